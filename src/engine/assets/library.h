@@ -1,0 +1,48 @@
+// The folder of packages, and the "package/name" references by which content names an asset in it.
+#pragma once
+
+#include "engine/assets/package.h"
+#include "engine/core/error.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+class AssetLibrary {
+public:
+    void Mount(std::filesystem::path packageFolder, std::size_t prefixLength);
+    bool Has(std::string_view packageName) const;
+
+    /// The file of exactly this name, shared while anyone holds it. An Error if it is missing or damaged.
+    std::shared_ptr<Package> Open(std::string_view packageName);
+
+    /// For a reference "Package/name", or "name" alone in the package called after it: its package, which then stays
+    /// open for the run, and the asset's name.
+    std::pair<Package&, std::string_view> Resolve(std::string_view reference);
+
+private:
+    std::filesystem::path folder;
+    std::size_t offset = 0;
+    std::map<std::string, std::weak_ptr<Package>, std::less<>> opened;
+    std::map<std::string, std::shared_ptr<Package>, std::less<>> kept;
+};
+
+inline AssetLibrary& Assets() {
+    return Service<AssetLibrary>();
+}
+
+/// An Error if it is missing or damaged.
+template <class T>
+AssetRef<T> LoadAsset(std::string_view reference) {
+    const auto [package, name] = Assets().Resolve(reference);
+    if (AssetRef<T> asset = package.template Load<T>(name)) return asset;
+    Fail("there is no {} \"{}\"", T::kExtension, reference);
+}
+
+struct TextAsset : Asset {
+    static constexpr const char* kExtension = "text";
+    static std::shared_ptr<TextAsset> Decode(Bytes bytes, Package&);
+
+    std::string text;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// An asset package: a zip archive that starts some bytes into its file.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/assets/asset.h"
+#include "engine/core/bytes.h"
+
+struct zip;
+
+namespace engine {
+
+/// An asset that reads its bulk later keeps shared_from_this() and calls Read when it needs it.
+class Package : public std::enable_shared_from_this<Package> {
+public:
+    /// Throws an Error if the file is missing or damaged.
+    static std::shared_ptr<Package> Open(const std::filesystem::path& file, std::size_t offset);
+    ~Package();
+
+    const std::string& Name() const { return name; }
+
+    /// Null if there is no such asset; an Error if it is damaged. While someone holds it, it is decoded only once.
+    template <class T>
+    AssetRef<T> Load(std::string_view assetName) {
+        return std::static_pointer_cast<const T>(Load(assetName, T::kExtension, [](Bytes bytes, Package& package) {
+            return std::shared_ptr<Asset>(T::Decode(std::move(bytes), package));
+        }));
+    }
+    /// In name order.
+    template <class T>
+    std::vector<AssetRef<T>> LoadAll() {
+        std::vector<AssetRef<T>> assets;
+        for (const std::string& assetName : Names(T::kExtension)) assets.push_back(Load<T>(assetName));
+        return assets;
+    }
+
+    /// The names of the assets of one kind, in order.
+    std::vector<std::string> Names(std::string_view extension) const;
+    bool Contains(std::string_view entry) const { return entries.contains(entry); }
+    /// The bytes of an entry; an Error if it is missing or damaged.
+    Bytes Read(std::string_view entry) const;
+
+private:
+    using Decoder = std::shared_ptr<Asset> (*)(Bytes, Package&);
+    struct Entry {
+        std::uint64_t index = 0;
+        std::weak_ptr<const Asset> loaded;
+        bool decoding = false;
+    };
+
+    Package() = default;
+    AssetRef<Asset> Load(std::string_view assetName, std::string_view extension, Decoder decode);
+
+    std::string name;
+    zip* archive = nullptr;
+    std::map<std::string, Entry, std::less<>> entries;
+};
+
+/// The bytes of a package file holding these entries.
+Bytes WritePackage(const std::map<std::string, Bytes>& entries, std::size_t offset);
+
+}  // namespace engine

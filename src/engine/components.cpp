@@ -1,0 +1,14 @@
+#include "engine/components.h"
+
+#include "engine/world/picking.h"
+#include "engine/world/pool.h"
+#include "engine/world/registry.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    ComponentRegistry& registry = Components();
+    registry.Add<BoxCollider, NodePool>();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// bake --project DIR --out DIR: turns DIR/content into the packages that the game loads.
+#include "app/components.h"
+#include "bake/bakery.h"
+#include "bake/nodes/node_baker.h"
+#include "engine/world/world.h"
+
+namespace bake {
+namespace {
+
+void BakeAll(Bakery& bakery) {
+    // Assets that need nothing but their sources.
+    bakery.Flush();
+
+    // Trees of nodes, which may load those assets.
+    BakeNodes(bakery);
+    bakery.Finish();
+
+    // Checks on the finished packages.
+    CheckNodes(bakery);
+    bakery.Flush();
+}
+
+}  // namespace
+}  // namespace bake
+
+int main(int count, char** arguments) {
+    using namespace std::string_view_literals;
+    if (count != 5 || arguments[1] != "--project"sv || arguments[3] != "--out"sv) {
+        fmt::print(stderr, "usage: bake --project DIR --out DIR\n");
+        return 2;
+    }
+    int status = 0;
+    try {
+        app::RegisterComponents();
+        bake::Bakery bakery(arguments[2], arguments[4]);
+        bake::BakeAll(bakery);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        status = 1;
+    }
+    engine::ResetEngine();
+    return status;
+}

@@ -39,7 +39,7 @@ struct Decimal {
         if (!up) return;
         while (digits.ends_with('9')) digits.pop_back();
         if (digits.empty()) {
-            digits = "1";
+            digits += '1';
             ++point;
         } else {
             ++digits.back();

@@ -1,6 +1,7 @@
 #include "engine/world/world.h"
 
 #include "engine/core/clock.h"
+#include "engine/platform/input.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ World::~World() {
 
 void World::Update(float realSeconds) {
     Time::Advance(realSeconds);
+    Input::Advance();
     StartPending();
     RunPhase(Phase::Input);
     RunPhase(Phase::Physics);

@@ -7,7 +7,9 @@ namespace bake {
 namespace {
 
 void AddTree(Bakery& bakery, Element root) {
-    const std::string asset = root.Get("asset", root.Get("name"));
+    // Panels are asked for by a key in lower case.
+    const bool isPanel = root.where.starts_with("content/panels/");
+    const std::string asset = root.Get("asset", isPanel ? ToLower(root.Get("name")) : root.Get("name"));
     const std::string package = root.Get("package", asset);
     root.Erase("asset");
     root.Erase("package");

@@ -204,8 +204,8 @@ private:
         Scope inner{nullptr, {}, &call.children};
         for (const auto& [name, fallback] : piece.attributes) {
             if (name == "tag") continue;
-            inner.values.push_back(
-                {name, call.Has(name) || fallback == "?" ? call.Get(name) : Fill(fallback, piece, inner)});
+            const bool given = call.Has(name) || fallback == "?";
+            inner.values.push_back({name, given ? call.Get(name) : Fill(fallback, call, inner)});
             call.Erase(name);
         }
 

@@ -1,5 +1,7 @@
 #include "engine/components.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/components.h"
 #include "engine/world/picking.h"
 #include "engine/world/pool.h"
@@ -10,6 +12,7 @@ namespace engine {
 void RegisterEngineComponents() {
     ComponentRegistry& registry = Components();
     registry.Add<BoxCollider, NodePool>();
+    registry.Add<Camera, MeshRenderer, SpriteRenderer>();
     RegisterInterfaceComponents();
 }
 

@@ -1,8 +1,15 @@
 #include "engine/ui/components.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/controls/virtual_list.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/line_layout.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/world_canvas.h"
 #include "engine/world/registry.h"
 
 namespace engine {
@@ -10,7 +17,8 @@ namespace engine {
 void RegisterInterfaceComponents() {
     ComponentRegistry& registry = Components();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter, IgnoreLayout>();
-    registry.Add<PointerTrigger>();
+    registry.Add<Canvas, WorldCanvas, Image, OpacityGroup, ClipMask>();
+    registry.Add<PointerTrigger, Button, Toggle, ToggleGroup, ScrollArea, VirtualList>();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ protected:
     void OnWake() override;
 };
 
-/// A subclass overrides Paint(Painter&), which runs only while it can be seen.
+/// A subclass overrides Paint, which runs only while the node can be seen.
 class Graphic : public Widget {
 public:
     Color color;
@@ -25,10 +25,16 @@ public:
 
     void SetAlpha(float alpha) { color.a = alpha; }
 
+    /// In the node's own coordinates; the painter already holds its transform, opacity and clip.
+    virtual void Paint(Painter&) {}
+
     /// The size it would like, for layouts and fitters.
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight(float /*width*/) const { return 0; }
 
+    /// Paints it, or has its effect do so.
+    void Draw(Painter& painter) { effect && effect->IsLive() ? effect->Paint(painter) : Paint(painter); }
+    Graphic* AsGraphic() final { return this; }
     bool CatchesPointer() const override { return blocksPointer; }
     void Bind(Fields& fields) override;
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Graphic;
 class Painter;
 struct PaintState;
 
@@ -12,8 +13,7 @@ class Widget : public Component {
 public:
     /// Changes how the node and everything below it is drawn.
     virtual void Restyle(PaintState&) const {}
-    /// In the node's own coordinates; the painter already holds its transform, opacity and clip.
-    virtual void Paint(Painter&) {}
+    virtual Graphic* AsGraphic() { return nullptr; }
 
     /// Whether a touch inside the node's rectangle stops here.
     virtual bool CatchesPointer() const { return false; }

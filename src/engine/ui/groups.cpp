@@ -1,0 +1,31 @@
+#include "engine/ui/groups.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/paint_state.h"
+#include "engine/world/fields.h"
+
+namespace engine {
+
+void OpacityGroup::Restyle(PaintState& state) const {
+    state.opacity *= Clamp01(alpha);
+}
+
+void OpacityGroup::Bind(Fields& fields) {
+    BIND(alpha, takesPointer);
+}
+
+void ClipMask::Restyle(PaintState& state) const {
+    if (state.clip)
+        state.clip = state.clip->Intersection(BoxAround(node->LocalRect(), state.view * node->WorldMatrix()));
+}
+
+bool ClipMask::AdmitsPointer(Vec2 screenPoint) const {
+    return ContainsScreenPoint(node, screenPoint);
+}
+
+Tween tween::Fade(Handle<OpacityGroup> group, float alpha, float seconds) {
+    return Value(
+        group, [=] { return group->alpha; }, [=](float value) { group->alpha = value; }, alpha, seconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/ui/pointer.h"
+
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/world_canvas.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+/// As a share of the screen's height: far enough that an unsteady tap is still a tap.
+constexpr float kDragThreshold = 14.f / Screen::kReferenceHeight;
+
+Handle<Node> HitTest(Node& node, Vec2 screenPoint) {
+    if (!node.IsActive()) return {};
+    bool catches = false;
+    for (const auto& component : node.ComponentList()) {
+        const auto* widget = component->IsLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+        if (widget && !widget->AdmitsPointer(screenPoint)) return {};
+        catches |= widget && widget->CatchesPointer();
+    }
+    for (auto child = node.ChildList().rbegin(); child != node.ChildList().rend(); ++child) {
+        if (const Handle<Node> hit = HitTest(**child, screenPoint)) return hit;
+    }
+    return catches && ContainsScreenPoint(node, screenPoint) ? &node : nullptr;
+}
+
+/// A snapshot, since any of them may change the node.
+std::vector<Handle<PointerHandler>> HandlersOn(Handle<Node> node) {
+    std::vector<Handle<PointerHandler>> handlers;
+    if (!node) return handlers;
+    for (const auto& component : node->ComponentList()) {
+        auto* handler = dynamic_cast<PointerHandler*>(component.get());
+        if (handler && handler->IsLive()) handlers.push_back(handler);
+    }
+    return handlers;
+}
+
+/// The nearest live handler that agrees, from the node upwards.
+template <class Agrees>
+Handle<PointerHandler> FindHandler(Handle<Node> node, Agrees agrees) {
+    for (; node; node = node->Parent()) {
+        for (const Handle<PointerHandler>& handler : HandlersOn(node)) {
+            if (agrees(*handler)) return handler;
+        }
+    }
+    return {};
+}
+
+Handle<Node> ReceiverOf(Handle<Node> hit) {
+    const Handle<PointerHandler> handler = FindHandler(hit, [](PointerHandler&) { return true; });
+    return handler ? handler->node : nullptr;
+}
+
+using Hook = void (PointerHandler::*)(const PointerEvent&);
+
+void Send(Handle<PointerHandler> handler, Hook hook, const PointerEvent& event) {
+    if (handler && handler->IsLive()) Guarded([&] { (handler.Get()->*hook)(event); });
+}
+
+void SendToAll(Handle<Node> node, Hook hook, const PointerEvent& event) {
+    for (const Handle<PointerHandler>& handler : HandlersOn(node)) Send(handler, hook, event);
+}
+
+}  // namespace
+
+Handle<Node> HitTestInterface(Vec2 screenPoint) {
+    FlushLayouts();
+    for (auto canvas = Canvas::All().rbegin(); canvas != Canvas::All().rend(); ++canvas) {
+        if (const Handle<Node> hit = HitTest(*(*canvas)->node, screenPoint)) return hit;
+    }
+    for (const Handle<WorldCanvas>& canvas : WorldCanvas::Touchable()) {
+        if (const Handle<Node> hit = HitTest(*canvas->node, screenPoint)) return hit;
+    }
+    return {};
+}
+
+void Pointer::OnCreate() {
+    OnPhase(Phase::Input).Add(this, &Pointer::Update);
+}
+
+void Pointer::Update() {
+    if (Input::PointerPressed()) {
+        Press();
+    } else if (touched && Input::PointerPosition() != event.position) {
+        Move();
+    }
+    if (Input::PointerReleased()) Release();
+    if (Input::Wheel() != 0) TurnWheel();
+}
+
+void Pointer::Press() {
+    Release();
+    event = {Input::PointerPosition(), Input::PointerPosition()};
+    touched = HitTestInterface(event.position);
+    beganOnInterface = static_cast<bool>(touched);
+    pressed = ReceiverOf(touched);
+    inside = true;
+    travelled = false;
+    SendToAll(pressed, &PointerHandler::OnPointerDown, event);
+}
+
+void Pointer::Move() {
+    event.position = Input::PointerPosition();
+    if (!travelled && glm::distance(event.position, event.pressPosition) > kDragThreshold * Screen::Height()) {
+        travelled = true;
+        TryBeginDrag();
+    }
+    Send(dragged, &PointerHandler::OnDrag, event);
+    if (!pressed) return;
+    const bool wasInside = std::exchange(inside, ReceiverOf(HitTestInterface(event.position)) == pressed);
+    if (wasInside && !inside) SendToAll(pressed, &PointerHandler::OnPointerExit, event);
+}
+
+void Pointer::TryBeginDrag() {
+    const Vec2 travel = event.position - event.pressPosition;
+    dragged = FindHandler(touched, [&](PointerHandler& handler) { return handler.TakesDrag(travel); });
+    if (!dragged) return;
+    // The touched row of a list may be recycled on the way, so from here on the dragged node stands in for it.
+    touched = dragged->node;
+    if (dragged->node != pressed) EndPress(false);
+    Send(dragged, &PointerHandler::OnBeginDrag, event);
+}
+
+void Pointer::Release() {
+    const bool click = pressed && Input::PointerReleased() && inside;
+    EndPress(click);
+    Send(std::exchange(dragged, nullptr), &PointerHandler::OnEndDrag, event);
+    touched = nullptr;
+}
+
+void Pointer::EndPress(bool click) {
+    const Handle<Node> node = std::exchange(pressed, nullptr);
+    SendToAll(node, &PointerHandler::OnPointerUp, event);
+    if (click) SendToAll(node, &PointerHandler::OnPointerClick, event);
+    if (inside) SendToAll(node, &PointerHandler::OnPointerExit, event);
+}
+
+void Pointer::TurnWheel() {
+    FindHandler(HitTestInterface(Input::WheelPosition()),
+                [](PointerHandler& handler) { return handler.OnWheel(Input::Wheel()); });
+}
+
+}  // namespace engine

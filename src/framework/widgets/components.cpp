@@ -1,0 +1,21 @@
+#include "framework/widgets/components.h"
+
+#include "engine/world/registry.h"
+#include "framework/widgets/auto_hide.h"
+#include "framework/widgets/button_click.h"
+#include "framework/widgets/button_extend.h"
+#include "framework/widgets/frame_animation.h"
+#include "framework/widgets/graphic_color.h"
+#include "framework/widgets/secque_animation.h"
+#include "framework/widgets/self_rotate.h"
+#include "framework/widgets/switch.h"
+
+namespace framework {
+
+void RegisterWidgetComponents() {
+    ComponentRegistry& registry = Components();
+    registry.Add<ButtonExtend, ButtonClick, Switch, SwitchGroup>();
+    registry.Add<UIAnimation, UISpriteAnimation, SecqueAnimation, SelfRotate, AutoHide, GraphicColor>();
+}
+
+}  // namespace framework

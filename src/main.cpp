@@ -1,3 +1,51 @@
-int main() {
-    return 0;
+// Second Helping, in a window.
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "build_settings.h"
+#include "engine/core/error.h"
+#include "engine/platform/device.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kTitle = "Second Helping";
+constexpr const char* kProgram = "second-helping";
+
+void Play(GameOptions options, const std::string& size) {
+    Window window(kTitle, size.empty() ? std::nullopt : std::optional(ParseSize(size)));
+    if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(kProgram);
+    options.seed = std::random_device()();
+    options.clock.reset();
+    options.size = window.ViewSize();
+    options.locale = Device::UserLocale();
+    const Game game(options);
+    RunUntilClosed(window);
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int count, char** arguments) {
+    app::GameOptions options;
+    std::string size;
+    CLI::App parser("Second Helping: run a food hall, and keep everyone coming back for more.", app::kProgram);
+    parser.add_option("--data-dir", options.dataDir, "Keep saves here, not in ~/.local/share/second-helping")
+        ->type_name("DIR");
+    parser.add_option("--size", size, "The window's size, such as 450x800")->type_name("WxH");
+    parser.add_flag("--developer", options.developer, "Switch on the developer tools");
+    parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    parser.set_version_flag("--version", fmt::format("{} {}", app::kTitle, build::kVersion));
+    CLI11_PARSE(parser, count, arguments);
+    try {
+        app::Play(options, size);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}.\n", app::kProgram, error.what());
+        return 1;
+    }
 }

@@ -1,0 +1,71 @@
+#include "app/game.h"
+
+#include <charconv>
+
+#include "app/components.h"
+#include "build_settings.h"
+#include "engine/assets/library.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/platform/device.h"
+#include "engine/world/scenes.h"
+#include "engine/world/world.h"
+
+namespace app {
+namespace {
+
+void SetUpDevice(const GameOptions& options) {
+    Random::Seed(options.seed);
+    if (options.clock) WallClock::Simulate(options.clock->ticks);
+    Screen::Resize(options.size.x, options.size.y);
+    Device::SetWritableFolder(options.dataDir);
+    Device::SetLocale(options.locale);
+    Device::SetDeveloper(options.developer);
+}
+
+void Launch(const std::string& scene) {
+    RegisterComponents();
+    Assets().Mount(Device::ReadOnlyFolder() / "AllAssetBundles" / build::kPlatformFolder, build::kScrambleKey);
+    if (!scene.empty()) Scenes().SwitchNow(scene);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) {
+    ResetEngine();
+    try {
+        SetUpDevice(options);
+        Launch(options.scene);
+    } catch (...) {
+        ResetEngine();
+        throw;
+    }
+}
+
+Game::~Game() {
+    Quit();
+    GetWorld().ClearScene();
+    GetWorld().DestroyAll();
+    ResetServices();
+}
+
+void Game::Quit() {
+    GetWorld().SetFocused(false);
+    GetWorld().Quit();
+}
+
+glm::ivec2 ParseSize(std::string_view text) {
+    constexpr int kLeast = 64, kMost = 8192;
+    const auto read = [&](std::string_view digits) {
+        int value = 0;
+        const char* end = digits.data() + digits.size();
+        if (std::from_chars(digits.data(), end, value).ptr != end || value < kLeast || value > kMost) {
+            Fail("\"{}\" is not a size like 720x1280, with sides from {} to {}", text, kLeast, kMost);
+        }
+        return value;
+    };
+    const std::size_t cross = text.find('x');
+    return {read(text.substr(0, cross)), read(cross == text.npos ? "" : text.substr(cross + 1))};
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "engine/platform/device.h"
+
+#include <cstdlib>
+
+#include "engine/core/error.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+const fs::path& Device::WritableFolder() {
+    const fs::path& folder = Service<Device>().writableFolder;
+    if (folder.empty()) Fail("no folder for saves has been chosen");
+    return folder;
+}
+
+void Device::SetWritableFolder(fs::path folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("can't make the folder for saves, {}: {}", folder.string(), error.message());
+    Service<Device>().writableFolder = fs::absolute(folder);
+}
+
+fs::path Device::UserDataFolder(std::string_view application) {
+    if (const fs::path shared = Environment("XDG_DATA_HOME"); shared.is_absolute()) return shared / application;
+    const fs::path home = Environment("HOME");
+    if (home.empty()) Fail("there is no home folder to keep saves in; name a folder with --data-dir");
+    return home / ".local/share" / application;
+}
+
+fs::path Device::ReadOnlyFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+void Device::SetLocale(std::string_view name) {
+    std::string locale(name.substr(0, name.find_first_of(".@:")));
+    std::ranges::replace(locale, '-', '_');
+    Service<Device>().locale = locale.empty() || locale == "C" || locale == "POSIX" ? "en_US" : locale;
+}
+
+std::string Device::UserLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string value = Environment(name); !value.empty()) return value;
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// What the game knows of the machine it runs on: its folders, its language and its user.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/service.h"
+
+namespace engine {
+
+class Device {
+public:
+    /// For saves and preferences. An Error until a game has set it, so that nothing strays into a player's real folder.
+    static const std::filesystem::path& WritableFolder();
+    /// Makes the folder; an Error if it can't.
+    static void SetWritableFolder(std::filesystem::path folder);
+    /// Where this user's desktop keeps an application's data.
+    static std::filesystem::path UserDataFolder(std::string_view application);
+
+    /// What the build put beside the executable, wherever that is run from.
+    static std::filesystem::path ReadOnlyFolder();
+
+    /// "en_US", "zh_TW" or "hi": a language, and perhaps a country.
+    static const std::string& Locale() { return Service<Device>().locale; }
+    /// Also takes "pt-BR" and "de_DE.UTF-8@euro". "C" and the like mean English.
+    static void SetLocale(std::string_view name);
+    /// As the environment spells it.
+    static std::string UserLocale();
+
+    /// Whether frames go on while the game has lost focus.
+    static bool RunsInBackground() { return Service<Device>().runsInBackground; }
+    static void SetRunsInBackground(bool value) { Service<Device>().runsInBackground = value; }
+
+    /// Whether the game was started with --developer.
+    static bool IsDeveloper() { return Service<Device>().developer; }
+    static void SetDeveloper(bool value) { Service<Device>().developer = value; }
+
+private:
+    std::filesystem::path writableFolder;
+    std::string locale = "en_US";
+    bool runsInBackground = false, developer = false;
+};
+
+}  // namespace engine

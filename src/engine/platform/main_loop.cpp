@@ -1,0 +1,57 @@
+#include "engine/platform/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/device.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_backend.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+class Pacer {
+public:
+    /// Sleeps out whatever the display's own pacing has left of the frame, and returns the frame's length.
+    float NextFrame() {
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        due = std::max(due + kFrame, now);
+        return std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestStep);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
+    /// After a stall the game slows for a frame, rather than have everyone jump across the room.
+    static constexpr float kLongestStep = 0.2f;
+
+    Clock::time_point last = Clock::now(), due = last + kFrame;
+};
+
+}  // namespace
+
+void RunUntilClosed(Window& window) {
+    GlBackend backend;
+    DrawList list;
+    Pacer pacer;
+    while (true) {
+        const float seconds = pacer.NextFrame();
+        window.Poll();
+        if (window.IsClosed()) return;
+        GetWorld().SetFocused(!window.IsMinimised());
+        if (window.IsMinimised() && !Device::RunsInBackground()) {
+            window.WaitForEvent();
+            continue;
+        }
+        GetWorld().Update(seconds);
+        if (window.IsMinimised()) continue;
+        list.Build();
+        backend.Render(list);
+        window.Show(backend);
+    }
+}
+
+}  // namespace engine

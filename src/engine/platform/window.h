@@ -1,0 +1,59 @@
+// The desktop window and its graphics context. Whatever its shape, the game keeps a portrait view in the middle.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class GlBackend;
+
+/// The part of a window that the game fills, in pixels from the bottom left.
+struct View {
+    glm::ivec2 corner{0}, size{1};
+
+    static View Within(glm::ivec2 windowPixels);
+};
+
+/// Must outlive the game, whose textures belong to its context.
+class Window {
+public:
+    /// Without a size, as tall as fits the desktop. An Error if there is no display.
+    Window(const char* title, std::optional<glm::ivec2> size);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// Hands what has happened to Input and Screen.
+    void Poll();
+    /// Sleeps until something happens, or for a moment at most.
+    void WaitForEvent();
+    /// Puts the frame that was last rendered on the display.
+    void Show(GlBackend& backend);
+
+    glm::ivec2 ViewSize() const { return view.size; }
+    bool IsMinimised() const { return minimised; }
+    /// By the player, or by SIGINT or SIGTERM.
+    bool IsClosed() const { return closed; }
+
+private:
+    void Measure();
+    void Handle(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    /// From window points, y down, to screen pixels.
+    Vec2 ToScreen(Vec2 point) const;
+
+    SDL_Window* window = nullptr;
+    glm::ivec2 points{1}, pixels{1};
+    View view;
+    bool minimised = false, closed = false;
+};
+
+/// Makes a graphics context that needs no display, once; it lasts as long as the process.
+void UseOffscreenGraphics();
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/platform/input.h"
+
+#include "engine/platform/device.h"
+#include "engine/platform/window.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, ClicksThatArriveInOneSlowFrameAreAllSeen) {
+    for (const float x : {10, 20}) {
+        Input::PostTouchDown(0, {x, 0});
+        Input::PostTouchUp(0, {x + 1, 0});
+    }
+    std::string seen;
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        if (Input::PointerPressed()) seen += fmt::format("down{} ", Input::PointerPosition().x);
+        if (Input::PointerReleased()) seen += fmt::format("up{} ", Input::PointerPosition().x);
+    }
+    EXPECT_EQ(seen, "down10 up11 down20 up21 ");
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(PlatformTest, ASecondFingerNeverBecomesThePointer) {
+    Input::PostTouchDown(7, {1, 1});
+    Input::PostTouchDown(8, {2, 2});
+    Input::PostTouchUp(7, {1, 1});
+    Input::PostTouchMove(8, {3, 3});
+    Frames(3);
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(1));
+}
+
+TEST_F(PlatformTest, TypingKeepsItsOrder) {
+    Input::PostText("né");
+    Input::PostKeyDown(Key::Backspace);
+    Input::PostText("ü");
+    Frames(1);
+    EXPECT_EQ(Input::TypedText(), "né");
+    EXPECT_THAT(Input::KeyStrokes(), testing::ElementsAre(Key::Backspace));
+    Frames(1);
+    EXPECT_EQ(Input::TypedText(), "ü");
+}
+
+TEST_F(PlatformTest, TheViewStaysPortraitAndCentred) {
+    const struct {
+        glm::ivec2 window, corner, size;
+    } cases[] = {{{720, 1280}, {0, 0}, {720, 1280}},
+                 {{1366, 768}, {467, 0}, {432, 768}},
+                 {{540, 1170}, {0, 0}, {540, 1170}},
+                 {{270, 1000}, {0, 185}, {270, 630}}};
+    for (const auto& [window, corner, size] : cases) {
+        EXPECT_EQ(View::Within(window).corner, corner) << window.x;
+        EXPECT_EQ(View::Within(window).size, size) << window.x;
+    }
+}
+
+TEST_F(PlatformTest, LocalesLoseTheirEncoding) {
+    for (const auto& [given, locale] : {std::pair{"zh_TW.UTF-8", "zh_TW"},
+                                        {"pt-BR", "pt_BR"},
+                                        {"hi:en", "hi"},
+                                        {"C.UTF-8", "en_US"},
+                                        {"", "en_US"}}) {
+        Device::SetLocale(given);
+        EXPECT_EQ(Device::Locale(), locale);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "drive/commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drive/arguments.h"
+#include "drive/reports.h"
+#include "engine/core/parse.h"
+
+namespace drive {
+namespace {
+
+/// What a command works with. It throws an Error to fail, and may add to the reply.
+struct Call {
+    Driver& driver;
+    Arguments& arguments;
+    Json& reply;
+};
+
+struct Command {
+    std::string_view name, usage;
+    void (*run)(Call call);
+};
+
+void Drag(Call call) {
+    const Vec2 from = call.arguments.Point();
+    call.driver.Drag(from, call.arguments.Point());
+}
+
+void PressKey(Call call) {
+    const std::string name = ToLower(call.arguments.Word());
+    Key key = Key::Enter;
+    if (name != "return") Parse(name == "f4" ? "FourFingers" : name, key);
+    call.driver.Press(key);
+}
+
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", [](Call call) { call.driver.Wait(call.arguments.Duration()); }},
+    {"drag", "X Y X Y", Drag},
+    {"zoom", "STEPS", [](Call call) { call.driver.Zoom(call.arguments.Number()); }},
+    {"type", "TEXT", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
+    {"key", "NAME", PressKey},
+    {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
+    {"shot", "FILE", [](Call call) { call.driver.Shot(call.arguments.Rest()); }},
+    {"state", "", [](Call call) { ReportState(call.reply); }},
+    {"profile", "SECONDS", [](Call call) { ReportProfile(call.driver, call.arguments.Duration(), call.reply); }},
+};
+
+void Run(Driver& driver, Arguments arguments, Json& reply) {
+    const std::string name = arguments.Word();
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) Fail("there is no command \"{}\"", name);
+    if (arguments.IsEmpty() && !command->usage.empty()) Fail("{} needs {}", name, command->usage);
+    command->run({driver, arguments, reply});
+    if (!arguments.IsEmpty()) Fail("{} has no use for \"{}\"", name, arguments.Rest());
+}
+
+}  // namespace
+
+Answer RunCommand(Driver& driver, std::string_view line) {
+    Json reply = {{"ok", true}};
+    try {
+        Run(driver, Arguments(line), reply);
+    } catch (const std::exception& error) {
+        reply = {{"ok", false}, {"error", error.what()}};
+    }
+    return {reply["ok"], reply.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace drive

@@ -1,0 +1,37 @@
+#include "drive/reports.h"
+
+#include <numeric>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/stopwatch.h"
+#include "engine/world/scenes.h"
+
+namespace drive {
+
+void ReportState(Json& reply) {
+    reply["scene"] = Scenes().Current();
+    reply["faults"] = Faults();
+}
+
+void ReportProfile(Driver& driver, double seconds, Json& reply) {
+    // The first picture decodes textures and fills the glyph pages, which is no part of a steady frame.
+    driver.Draw();
+
+    std::vector<double> updates(std::max(1, RoundHalfEven(seconds / Driver::kStep)));
+    double drawListMs = 0;
+    int drawCalls = 0;
+    for (double& milliseconds : updates) {
+        milliseconds = MillisecondsFor([&] { driver.Frames(1); });
+        const FrameStats stats = driver.Draw();
+        drawListMs += stats.drawListMs;
+        drawCalls = std::max(drawCalls, stats.drawCalls);
+    }
+    std::ranges::sort(updates);
+    reply["updateMs"] = std::accumulate(updates.begin(), updates.end(), 0.0) / updates.size();
+    reply["updateP99Ms"] = updates[(updates.size() - 1) * 99 / 100];
+    reply["drawListMs"] = drawListMs / updates.size();
+    reply["drawCalls"] = drawCalls;
+}
+
+}  // namespace drive

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "drive/monkey.h"
 #include "drive/reports.h"
 #include "engine/core/parse.h"
 
@@ -21,6 +22,16 @@ struct Command {
     void (*run)(Call call);
 };
 
+void Tap(Call call) {
+    if (call.arguments.IsPoint()) return call.driver.TapAt(call.arguments.Point());
+    call.driver.Tap(call.arguments.Rest());
+}
+
+void Hold(Call call) {
+    const std::string path = call.arguments.AllButLast();
+    call.driver.Hold(path, call.arguments.Duration());
+}
+
 void Drag(Call call) {
     const Vec2 from = call.arguments.Point();
     call.driver.Drag(from, call.arguments.Point());
@@ -35,12 +46,17 @@ void PressKey(Call call) {
 
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call call) { call.driver.Wait(call.arguments.Duration()); }},
+    {"tap", "PATH, or X Y", Tap},
+    {"hold", "PATH SECONDS", Hold},
     {"drag", "X Y X Y", Drag},
     {"zoom", "STEPS", [](Call call) { call.driver.Zoom(call.arguments.Number()); }},
     {"type", "TEXT", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
     {"key", "NAME", PressKey},
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
+    {"monkey", "SECONDS",
+     [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
     {"shot", "FILE", [](Call call) { call.driver.Shot(call.arguments.Rest()); }},
+    {"tree", "", [](Call call) { ReportTree(call.reply); }},
     {"state", "", [](Call call) { ReportState(call.reply); }},
     {"profile", "SECONDS", [](Call call) { ReportProfile(call.driver, call.arguments.Duration(), call.reply); }},
 };

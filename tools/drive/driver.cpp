@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/stopwatch.h"
+#include "drive/targets.h"
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
@@ -43,6 +44,14 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double mostSeconds) {
         Frames(1);
     }
     return true;
+}
+
+void Driver::Tap(Handle<Node> node) {
+    TapAt(PointToTap(node));
+}
+
+void Driver::Hold(std::string_view path, double seconds) {
+    HoldAt(PointToTap(path), seconds);
 }
 
 void Driver::HoldAt(Vec2 point, double seconds) {

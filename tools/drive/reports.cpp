@@ -5,9 +5,20 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/stopwatch.h"
+#include "engine/ui/inspect.h"
 #include "engine/world/scenes.h"
 
 namespace drive {
+
+void ReportTree(Json& reply) {
+    Json& nodes = reply["nodes"] = Json::array();
+    for (const ShownNode& shown : VisibleInterfaceNodes()) {
+        const Rect& rect = shown.rect;
+        const glm::ivec4 box = glm::round(Vec4(rect.min.x, Screen::Height() - rect.max.y, rect.Size()));
+        nodes.push_back(
+            {{"path", shown.node->Path()}, {"rect", {box.x, box.y, box.z, box.w}}, {"text", ""}, {"clipped", false}});
+    }
+}
 
 void ReportState(Json& reply) {
     reply["scene"] = Scenes().Current();

@@ -1,0 +1,74 @@
+#include "engine/platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/bytes.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+std::filesystem::path File() {
+    return Device::WritableFolder() / "Preferences.json";
+}
+}  // namespace
+
+Preferences::Preferences() {
+    std::error_code ignored;
+    json stored;
+    if (exists(File(), ignored)) Guarded([&] { stored = json::parse(ReadTextFile(File()), nullptr, false); });
+    if (!stored.is_object()) return;
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number_integer()) values[key] = value.get<int>();
+        if (value.is_number_float()) values[key] = value.get<float>();
+        if (value.is_string()) values[key] = value.get<std::string>();
+    }
+}
+
+template <class T>
+T Preferences::Get(const std::string& key, T fallback) const {
+    const auto entry = values.find(key);
+    const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    if (values.contains(key) && values[key] == value) return;
+    values[key] = std::move(value);
+    json stored;
+    for (const auto& entry : values) std::visit([&](const auto& held) { stored[entry.first] = held; }, entry.second);
+    Guarded([&] { WriteFile(File(), AsBytes(stored.dump(1, ' ', false, json::error_handler_t::replace))); });
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+    return Service<Preferences>().Get(key, fallback);
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) {
+    return Service<Preferences>().Get(key, fallback);
+}
+
+std::string Preferences::GetString(const std::string& key, std::string fallback) {
+    return Service<Preferences>().Get(key, std::move(fallback));
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    return Service<Preferences>().values.contains(key);
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Service<Preferences>().Set(key, value);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    Service<Preferences>().Set(key, value);
+}
+
+void Preferences::SetString(const std::string& key, std::string value) {
+    Service<Preferences>().Set(key, std::move(value));
+}
+
+}  // namespace engine

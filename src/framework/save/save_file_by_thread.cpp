@@ -1,0 +1,58 @@
+#include "framework/save/save_file_by_thread.h"
+
+#include <future>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "framework/save/encrypt_help.h"
+#include "framework/save/save_paths.h"
+#include "framework/save/serializ_help.h"
+
+namespace framework::SaveFileByThread {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Each write waits for the one before, so they happen one at a time and oldest first. Destroying the queue waits too.
+struct WriteQueue {
+    std::future<void> last;
+};
+
+void WriteAfter(std::future<void> previous, const fs::path& target, const Bytes& bytes) {
+    if (previous.valid()) previous.wait();
+    try {
+        Disk disk;
+        ProtectedWrite(disk, target, bytes);
+    } catch (const std::exception& error) {
+        ReportFault(fmt::format("the game could not be saved: {}", error.what()));
+    }
+}
+
+}  // namespace
+
+void SaveByBinary(const fs::path& filePath, const PlayerData& obj) {
+    if (filePath.empty()) return;
+    Bytes bytes = SerializHelp::ToFileBytes(obj);
+    std::future<void>& last = Service<WriteQueue>().last;
+    last = std::async(std::launch::async, WriteAfter, std::move(last), filePath, std::move(bytes));
+}
+
+void Drain() {
+    if (const std::future<void>& last = Service<WriteQueue>().last; last.valid()) last.wait();
+}
+
+void ProtectedWrite(Disk& disk, const fs::path& target, ByteSpan bytes) {
+    disk.Replace(AB_ResFilePath::TemporaryPathOf(target), bytes);
+    CopyFromTemporary(disk, target);
+}
+
+void CopyFromTemporary(Disk& disk, const fs::path& target) {
+    const fs::path temporary = AB_ResFilePath::TemporaryPathOf(target);
+    const Bytes bytes = disk.Read(temporary);
+    disk.Replace(target, bytes);
+    if (EncryptHelp::GetMD5HashFromFile(disk, target) != Md5Text(bytes)) Fail("{} is a bad copy", target.string());
+    disk.Remove(temporary);
+}
+
+}  // namespace framework::SaveFileByThread

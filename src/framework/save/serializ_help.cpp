@@ -1,0 +1,28 @@
+#include "framework/save/serializ_help.h"
+
+#include "engine/core/error.h"
+#include "framework/save/save_file_by_thread.h"
+
+namespace framework::SerializHelp {
+
+namespace {
+/// A finished game is about a fortieth of this.
+constexpr std::uintmax_t kMostFileSize = 4 << 20;
+}  // namespace
+
+void SerializeFile(const std::filesystem::path& filePath, const PlayerData& classObj) {
+    SaveFileByThread::SaveByBinary(filePath, classObj);
+}
+
+std::shared_ptr<PlayerData> DeserializeFileToObj(const std::filesystem::path& filePath) {
+    try {
+        if (!exists(filePath)) return nullptr;
+        if (file_size(filePath) > kMostFileSize) Fail("it is too large");
+        return FromFileBytes(ReadFile(filePath));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The save {} can't be read: {}\n", filePath.string(), error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace framework::SerializHelp

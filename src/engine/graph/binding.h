@@ -16,7 +16,9 @@
 namespace engine::graph {
 
 template <class T>
-concept SavedClass = requires { T::kSavedName; };
+concept SavedClass = requires {
+    T::kSavedName;
+};
 
 struct Packer {
     Graph graph;
@@ -135,7 +137,8 @@ template <class K, class V>
 struct Binding<std::pair<K, V>> {
     static Type Describe() { return PairType(TypeOf<K>(), TypeOf<V>()); }
     static Value Pack(Packer& out, const auto& pair) {
-        return out.graph.Add({&TypeOf<std::pair<K, V>>(), {graph::Pack(out, pair.first), graph::Pack(out, pair.second)}});
+        return out.graph.Add(
+            {&TypeOf<std::pair<K, V>>(), {graph::Pack(out, pair.first), graph::Pack(out, pair.second)}});
     }
     static std::pair<K, V> Unpack(Unpacker& in, Value value) {
         const Object& pair = in.Open(value, TypeOf<std::pair<K, V>>());

@@ -22,7 +22,8 @@ const Type* Int32() {
 std::string GenericName(std::string_view name, std::initializer_list<const Type*> arguments) {
     std::vector<std::string> qualified;
     for (const Type* type : arguments) {
-        qualified.push_back(fmt::format("[{}, {}]", type->name, type->library.empty() ? kSystemLibrary : type->library));
+        qualified.push_back(
+            fmt::format("[{}, {}]", type->name, type->library.empty() ? kSystemLibrary : type->library));
     }
     return fmt::format("System.Collections.Generic.{}`{}[{}]", name, arguments.size(), fmt::join(qualified, ","));
 }
@@ -34,10 +35,10 @@ Type Named(Primitive primitive, const char* name) {
 }  // namespace
 
 const Type& PrimitiveType(Primitive primitive) {
-    static const Type types[] = {Named(Primitive::Boolean, "System.Boolean"), Named(Primitive::Int32, "System.Int32"),
-                                 Named(Primitive::UInt32, "System.UInt32"),   Named(Primitive::Int64, "System.Int64"),
-                                 Named(Primitive::Single, "System.Single"),
-                                 Named(Primitive::DateTime, "System.DateTime")};
+    static const Type types[] = {
+        Named(Primitive::Boolean, "System.Boolean"), Named(Primitive::Int32, "System.Int32"),
+        Named(Primitive::UInt32, "System.UInt32"),   Named(Primitive::Int64, "System.Int64"),
+        Named(Primitive::Single, "System.Single"),   Named(Primitive::DateTime, "System.DateTime")};
     for (const Type& type : types) {
         if (type.primitive == primitive) return type;
     }
@@ -77,16 +78,17 @@ Type ComparerType(const Type& key) {
 
 Type DictionaryType(const Type& comparer, const Type& pairArray) {
     const std::vector<Type::Member>& pair = pairArray.element->members;
-    return {
-        .name = GenericName("Dictionary", {pair[0].type, pair[1].type}),
-        .members = {{"Version", Int32()}, {"Comparer", &comparer}, {"HashSize", Int32()}, {"KeyValuePairs", &pairArray}}};
+    return {.name = GenericName("Dictionary", {pair[0].type, pair[1].type}),
+            .members = {
+                {"Version", Int32()}, {"Comparer", &comparer}, {"HashSize", Int32()}, {"KeyValuePairs", &pairArray}}};
 }
 
 Type EnumType(std::string_view name) {
     return {Kind::Struct, std::string(name), kGameLibrary, {{"value__", Int32()}}};
 }
 
-Type RecordType(Kind kind, std::string_view name, std::string_view fieldNames, std::span<const Type* const> fieldTypes) {
+Type RecordType(Kind kind, std::string_view name, std::string_view fieldNames,
+                std::span<const Type* const> fieldTypes) {
     Type type{kind, std::string(name), kGameLibrary};
     for (const std::string_view field : Words(fieldNames)) {
         type.members.push_back({std::string(field), fieldTypes[type.members.size()]});

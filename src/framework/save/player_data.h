@@ -49,8 +49,8 @@ public:
     /// Nothing but zeros and nulls, to read a file into.
     explicit PlayerData(Blank) {}
 
-    /// Each takes a chapter, or -1 for the current one, and makes what is missing. The result is good for the whole run.
-    /// Another chapter's wallet is first given this chapter's diamonds, which the chapters share.
+    /// Each takes a chapter, or -1 for the current one, and makes what is missing. The result is good for the whole
+    /// run. Another chapter's wallet is first given this chapter's diamonds, which the chapters share.
     ItemSerData& GetItemSerDatas(int chapter = -1);
     StaffSerData& GetStaffSerData(int chapter = -1);
     BuildAreaSer& GetBuildAreaSers(int chapter = -1);

@@ -1,6 +1,7 @@
 // bake --project DIR --out DIR: turns DIR/content into the packages that the game loads.
 #include "app/components.h"
 #include "bake/bakery.h"
+#include "bake/images/image_baker.h"
 #include "bake/nodes/node_baker.h"
 #include "engine/world/world.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 void BakeAll(Bakery& bakery) {
     // Assets that need nothing but their sources.
+    BakeImages(bakery);
     bakery.Flush();
 
     // Trees of nodes, which may load those assets.

@@ -1,6 +1,7 @@
 // bake --project DIR --out DIR: turns DIR/content into the packages that the game loads.
 #include "app/components.h"
 #include "bake/bakery.h"
+#include "bake/balance/table_baker.h"
 #include "bake/images/image_baker.h"
 #include "bake/nodes/node_baker.h"
 #include "engine/world/world.h"
@@ -11,6 +12,7 @@ namespace {
 void BakeAll(Bakery& bakery) {
     // Assets that need nothing but their sources.
     BakeImages(bakery);
+    BakeTables(bakery);
     bakery.Flush();
 
     // Trees of nodes, which may load those assets.

@@ -1,11 +1,11 @@
 // Buildings, their scene slots, the areas and the unlock order.
 #include "bake/balance/rules/buildings.h"
 
-#include "config/app_const.h"
+#include "config/fixed_constants.h"
 
 namespace bake {
 
-using config::APPConst;
+namespace APPConst = config::APPConst;
 
 namespace {
 

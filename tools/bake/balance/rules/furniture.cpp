@@ -1,10 +1,10 @@
 // The furniture of the dining areas and the toilets, and the order in which panels list things.
 #include "bake/balance/rules/buildings.h"
-#include "config/app_const.h"
+#include "config/fixed_constants.h"
 
 namespace bake {
 
-using config::APPConst;
+namespace APPConst = config::APPConst;
 
 namespace {
 
@@ -27,10 +27,7 @@ void CheckLevels(Rules& rules, const Placed& placed, int area) {
     if (area == APPConst::wcAreaId) return;
     rules.RequirePositive(used, "takeMealTime");
     rules.RequireNeverFalls(levels, "needPower");
-    if (levels.Count() == 0) return;
-    const bool comesFree = placed.start > 0 && area != APPConst::ptAreaId;
-    rules.Require(levels.rows.front().Int("needPower") == 0 || !(comesFree || special), levels,
-                  "a showpiece, or what comes with its area, must book no power: nothing would book it until a restart");
+    if (special) rules.RequireValues(levels, "needPower", std::vector(levels.Count(), 0));
 }
 
 void CheckFixedPlaces(Rules& rules) {

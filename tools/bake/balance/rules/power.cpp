@@ -1,10 +1,10 @@
 // The kitchen's power against what books it. Cooks add more, but nothing may depend on hiring them.
 #include "bake/balance/rules/buildings.h"
-#include "config/app_const.h"
+#include "config/fixed_constants.h"
 
 namespace bake {
 
-using config::APPConst;
+namespace APPConst = config::APPConst;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The reception, the tray lines and the kitchen.
 #include "bake/balance/rules/buildings.h"
-#include "config/app_const.h"
+#include "config/fixed_constants.h"
 
 namespace bake {
 
-using config::APPConst;
+namespace APPConst = config::APPConst;
 
 namespace {
 

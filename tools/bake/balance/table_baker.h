@@ -1,0 +1,38 @@
+// Turns the rows under content/balance into the JSON tables that the game loads. See docs/balance.md.
+#pragma once
+
+#include "bake/balance/table_sources.h"
+
+namespace config {
+struct TableInfo;
+}
+
+namespace bake {
+
+/// The sheet of the language table that holds the words written in rows.
+inline constexpr int kTableTextSheet = 100;
+
+/// The English texts of the rows, each once.
+class TableTexts {
+public:
+    /// Its index in the sheet, adding it if it is new.
+    int IndexOf(const std::string& text);
+    const std::vector<std::string>& Sheet() const { return sheet; }
+
+private:
+    std::vector<std::string> sheet;
+    std::map<std::string, int> indexes;
+};
+
+/// An Error names the file, line, table, row and column. Leaves the table loaded with these rows.
+std::string TableJson(const config::TableInfo& table, const Rows& rows, TableTexts& texts);
+
+struct BakedTables {
+    TableSources sources;
+    TableTexts texts;
+};
+
+/// Bakes every table that the game loads, with no rows if none are written, and complains of broken rules.
+BakedTables BakeTables(Bakery& bakery);
+
+}  // namespace bake

@@ -1,6 +1,7 @@
 // bake --project DIR --out DIR: turns DIR/content into the packages that the game loads.
 #include "app/components.h"
 #include "bake/bakery.h"
+#include "bake/balance/icons.h"
 #include "bake/balance/table_baker.h"
 #include "bake/images/image_baker.h"
 #include "bake/nodes/node_baker.h"
@@ -11,8 +12,8 @@ namespace {
 
 void BakeAll(Bakery& bakery) {
     // Assets that need nothing but their sources.
+    const BakedTables tables = BakeTables(bakery);
     BakeImages(bakery);
-    BakeTables(bakery);
     bakery.Flush();
 
     // Trees of nodes, which may load those assets.
@@ -21,6 +22,7 @@ void BakeAll(Bakery& bakery) {
 
     // Checks on the finished packages.
     CheckNodes(bakery);
+    CheckTableSprites(bakery, tables.sources);
     bakery.Flush();
 }
 

@@ -1,5 +1,6 @@
 #include "bake/balance/table_baker.h"
 
+#include "bake/balance/icons.h"
 #include "bake/balance/rules.h"
 #include "config/json_data_loader_mgr.h"
 #include "config/table_reader.h"
@@ -110,6 +111,7 @@ BakedTables BakeTables(Bakery& bakery) {
                         }});
         });
     }
+    bakery.Try([&] { BakeIcons(bakery, baked.sources.icons); });
     // A file that didn't expand would break a flood of rules, so stop at it first.
     bakery.Flush();
 

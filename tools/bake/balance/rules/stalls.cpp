@@ -50,7 +50,14 @@ void CheckCounter(Rules& rules, const RowView& food) {
 
     const RowList times = rules.Table("StallTime").Where("id", id);
     rules.Require(times.Count() == kBuildLevels, times, "each build level needs a row");
-    rules.RequirePositive(times, "time");
+}
+
+void CheckTimeCuts(Rules& rules) {
+    double cut = 0;
+    for (const RowView& couple : rules.Table("LoveMap")) cut += 2 * couple.Number("time");
+    for (const RowView& row : rules.Table("StallTime")) {
+        rules.Require(row.Number("time") > cut, row, "time must stay above 0 after every couple's cut, doubled");
+    }
 }
 
 void CheckBar(Rules& rules) {
@@ -108,6 +115,7 @@ void CheckStalls(Rules& rules) {
         const RowView* food = rules.Table("StallFood").Find("ID", id);
         if (rules.Require(food, stall, "it needs a StallFood row") && id != APPConst::kejId) CheckCounter(rules, *food);
     }
+    CheckTimeCuts(rules);
     CheckBar(rules);
     CheckVending(rules);
 }

@@ -1,0 +1,98 @@
+#include "bake/balance/curves.h"
+#include "bake/balance/rules.h"
+#include "bake/balance/table_baker.h"
+#include "config/catalogue.h"
+#include "config/tables/stalls.h"
+#include "project_folder.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace bake {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Balance : public EngineTest {
+protected:
+    void BakeStages(std::string_view rows, std::string_view chapter = "2") {
+        TableSources sources;
+        sources.Add(Markup::Parse(fmt::format("<tables chapter='{}'>{}</tables>", chapter, rows), "test.xml"));
+        TableJson(*config::FindTable("StallLevel_2_Data"), sources.Of("StallLevel", 2), texts);
+    }
+
+    TableTexts texts;
+};
+
+TEST_F(Balance, RowsReachTheGameWithTheirColumnsTypes) {
+    BakeStages(
+        R"(<StallLevel ID="7" bz='a "b" \' BuildPrice="123456789012345678901234567890" foodName="Pie" foodIntro="-1"/>
+                  <StallLevel ID="8" bz="12" foodName="2 for 1" foodIntro="Pie"/>)");
+    const auto& rows = config::StallLevel_DataBase::All(2);
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[0].bz, R"(a "b" \)");
+    EXPECT_EQ(rows[1].bz, "12");
+    EXPECT_EQ(rows[0].BuildPrice.ToString(), "123456789012345678901234567890");
+    EXPECT_THAT(rows[0].foodIntro, ElementsAre(-1));
+    EXPECT_THAT(rows[1].foodName, ElementsAre(kTableTextSheet, 1));
+    EXPECT_THAT(rows[1].foodIntro, ElementsAre(kTableTextSheet, 0));
+    EXPECT_THAT(texts.Sheet(), ElementsAre("Pie", "2 for 1"));
+}
+
+TEST_F(Balance, AMistakeInARowSaysWhereItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<StallLevel/><StallLevel level='1'/>", "test.xml:1: StallLevel_2_Data row 2, level: there is no such column"},
+        {"<StallLevel ID='1.5'/>", "row 1, ID"},
+        {"<StallLevel occupyPower='3000000000'/>", "row 1, occupyPower"},
+        {"<StallLevel FoodSell='2.5'/>", "row 1, FoodSell"},
+        {"<StalLevel/>", "there is no table StalLevel"},
+        {"<AppConst GetRoses='1'/><AppConst GetRoses='2'/>", "GetRoses is set twice"}};
+    for (const auto& [rows, message] : cases) EXPECT_THAT([&] { BakeStages(rows); }, FailsWith(message));
+    EXPECT_THAT([&] { BakeStages("<StallLevel/>", ""); }, FailsWith("with a chapter"));
+}
+
+TEST_F(Balance, NicePricesStayCloseAndNeverFall) {
+    for (double price = 20; price < 1e13; price *= 1.01) {
+        const double nice = NiceNumber(price);
+        EXPECT_NEAR(nice / price, 1, 0.03);
+        EXPECT_GE(NiceNumber(price * 1.01), nice);
+    }
+}
+
+TEST_F(Balance, TheRulesCatchWhatWouldBreakTheGame) {
+    const TempFolder folder;
+    Bakery bakery(build::kProjectFolder, folder.path);
+    const TableSources shipped = TableSources::Read(bakery);
+    ASSERT_THAT(BrokenRules(shipped), testing::IsEmpty());
+
+    struct Damage {
+        const char* family;
+        int row;
+        const char *column, *value, *rule;
+    };
+    const Damage cases[] = {{"StallLevel", 2, "FoodMaxLevel", "50", "24 49 74 99"},
+                            {"StallCapacity", 1, "occupyPower", "1", "no power"},
+                            {"StallInventory", 6, "foodLevel", "90", "-1 on the last row"},
+                            {"StallTime", 4, "time", "0", "above 0"},
+                            {"BuildArea", 1, "IsUnLock", "1", "under a cover"},
+                            {"BuildInital", 1, "AdvancedGetStars", "1 2 3", "each level"},
+                            {"NormalArea", 3, "needPower", "1", "must not fall"},
+                            {"RepastOrder", 2, "normalIndex", "22003 0", "its area's buildings"},
+                            {"Reception", 10, "level", "10", "must read"},
+                            {"ColaMachineItem", 2, "itemUnlock", "0", "must be free"}};
+    for (const Damage& damage : cases) {
+        TableSources sources = shipped;
+        const_cast<Rows&>(sources.Of(damage.family, 2))[damage.row - 1].Set(damage.column, damage.value);
+        const std::string place = fmt::format("{}_2_Data row {}: ", damage.family, damage.row);
+        EXPECT_THAT(BrokenRules(sources), Contains(AllOf(HasSubstr(place), HasSubstr(damage.rule)))) << place;
+    }
+
+    TableSources hungry = shipped;
+    const_cast<Rows&>(hungry.Of("StallLevel", 1))[3].Set("occupyPower", "5000");
+    EXPECT_THAT(BrokenRules(hungry), ElementsAre(HasSubstr("short of a full restaurant")));
+}
+
+}  // namespace
+}  // namespace bake

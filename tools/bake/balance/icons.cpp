@@ -1,0 +1,69 @@
+#include "bake/balance/icons.h"
+
+#include "bake/balance/rules.h"
+#include "bake/images/image_baker.h"
+#include "engine/assets/library.h"
+#include "engine/render/texture.h"
+
+namespace bake {
+namespace {
+
+struct SpriteColumn {
+    const char* family;
+    const char* column;
+    /// The column that names the package, or else the package that the code always reads.
+    const char* packageColumn;
+    const char* package = "";
+};
+
+constexpr SpriteColumn kSpriteColumns[] = {
+    {"BuffetBase", "asset", "", "BuildIcon"},  {"BuildArea", "areaIcon", "", "BuildIcon"},
+    {"Chair", "icon", "", "BuildIcon"},        {"ColaMachineItem", "icon", "abName"},
+    {"KitchenLevel", "Icon", "", "BuildIcon"}, {"RepastBase", "asset", "", "BuildIcon"},
+    {"StallFood", "FoodIcon", "FoodIconAB"},   {"StallFood", "stallSmallIcon", "stallSmallIconAB"},
+    {"StallLevel", "foodIcon", "FoodIconAB"},
+};
+
+/// "content/balance/town/menus.xml:12" gives "town_menus".
+std::string AtlasOf(const Element& icon) {
+    const Path file = icon.where.substr(0, icon.where.rfind(':'));
+    return file.parent_path().filename().string() + '_' + file.stem().string();
+}
+
+bool HasSprite(const std::string& package, const std::string& name) {
+    const std::string file = ToLower(package);
+    return !file.empty() && Assets().Has(file) &&
+           Assets().Resolve(file + '/').first.Contains(fmt::format("{}.{}", name, Sprite::kExtension));
+}
+
+}  // namespace
+
+void BakeIcons(Bakery& bakery, const Rows& icons) {
+    std::map<std::pair<std::string, std::string>, Rows> atlases;
+    for (Element icon : icons) {
+        Rows& atlas = atlases[{icon.Get("package"), AtlasOf(icon)}];
+        icon.tag = "sprite";
+        icon.Erase("package");
+        // The emoji font's own pictures are no sharper than this.
+        if (!icon.Has("density")) icon.Set("density", "1.5");
+        atlas.push_back(std::move(icon));
+    }
+    for (auto& [place, sprites] : atlases) AddSprites(bakery, place.first, place.second, std::move(sprites));
+}
+
+void CheckTableSprites(Bakery& bakery, const TableSources& sources) {
+    for (const int chapter : {1, 2}) {
+        Rules rules(sources, chapter);
+        for (const SpriteColumn& named : kSpriteColumns) {
+            for (const RowView& row : rules.Table(named.family)) {
+                const std::string package = *named.package ? named.package : row.Text(named.packageColumn);
+                const std::string name = row.Text(named.column);
+                rules.Require(HasSprite(package, name), row,
+                              fmt::format("{}: there is no sprite {}/{}", named.column, package, name));
+            }
+        }
+        for (std::string& rule : rules.broken) bakery.Complain(std::move(rule));
+    }
+}
+
+}  // namespace bake

@@ -28,8 +28,8 @@ void TableSources::AddRow(const Element& row, const std::vector<int>& chapters) 
         for (const Element& inner : row.children) AddRow(inner, chapters);
         return;
     }
-    if (!row.children.empty()) row.Refuse(fmt::format("<{}> can't hold other elements", row.tag));
     if (row.tag == "Icon") return icons.push_back(row);
+    if (!row.children.empty()) row.Refuse(fmt::format("<{}> can't hold other elements", row.tag));
 
     const config::TableInfo* table = config::FindTable(TableName(row.tag, 1));
     if (!table) row.Refuse(fmt::format("there is no table {}", row.tag));

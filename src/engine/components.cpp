@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/animation/components.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/components.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     registry.Add<BoxCollider, NodePool>();
     registry.Add<Camera, MeshRenderer, SpriteRenderer>();
     RegisterInterfaceComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "framework/components.h"
 
 #include "engine/world/registry.h"
+#include "framework/animation/skeleton_ani_play.h"
+#include "framework/animation/skeleton_help.h"
 #include "framework/assets/pool_mgr.h"
 #include "framework/widgets/components.h"
 
@@ -10,6 +12,7 @@ void RegisterFrameworkComponents() {
     RegisterWidgetComponents();
     ComponentRegistry& registry = Components();
     registry.Add<PoolMgr, AutoDespawn>();
+    registry.Add<SkeletonHelp_Animtion, SkeletonHelp_UIAnim, SkeletonUIAniPlay, SkeletonAniPlay>();
 }
 
 }  // namespace framework

@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/world/scenes.h"
 #include "engine/world/world.h"
+#include "framework/assets/ab_res_file_path.h"
 
 namespace app {
 namespace {
@@ -25,7 +26,7 @@ void SetUpDevice(const GameOptions& options) {
 
 void Launch(const std::string& scene) {
     RegisterComponents();
-    Assets().Mount(Device::ReadOnlyFolder() / "AllAssetBundles" / build::kPlatformFolder, build::kScrambleKey);
+    Assets().Mount(AB_ResFilePath::GetAssetBundleDirPath(), build::kScrambleKey);
     if (!scene.empty()) Scenes().SwitchNow(scene);
 }
 

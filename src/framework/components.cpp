@@ -4,6 +4,9 @@
 #include "framework/animation/skeleton_ani_play.h"
 #include "framework/animation/skeleton_help.h"
 #include "framework/assets/pool_mgr.h"
+#include "framework/panels/auto_mach_canvas_scaler.h"
+#include "framework/panels/mask_panel.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "framework/widgets/components.h"
 
 namespace framework {
@@ -13,6 +16,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry& registry = Components();
     registry.Add<PoolMgr, AutoDespawn>();
     registry.Add<SkeletonHelp_Animtion, SkeletonHelp_UIAnim, SkeletonUIAniPlay, SkeletonAniPlay>();
+    registry.Add<UIPanelManager, AutoMachCanvasScaler, MaskPanel>();
 }
 
 }  // namespace framework

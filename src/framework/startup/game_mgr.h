@@ -2,11 +2,10 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "framework/assets/ab_res_file_path.h"
 #include "framework/base/singleton.h"
 
 namespace framework {
-
-enum class AssetLoadMode { EditorMode, AssetBundleMode };
 
 class GameMgr : public Singleton<GameMgr> {
 public:

@@ -1,0 +1,104 @@
+// The base of every screen and pop-up: its hooks, and its open and close animations.
+//
+// A panel is a class derived from this, a layout in content/panels, a row in panel_table.cpp and a line in its
+// folder's components.cpp.
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/world/tween.h"
+#include "framework/panels/panel_table.h"
+
+namespace engine {
+class Button;
+}
+
+namespace framework {
+
+/// Marks a panel's payload: struct StallPanelData : UIDataBase { int id; }, given as StallPanelData{.id = 12013}.
+struct UIDataBase {};
+
+/// A payload of any class, or none.
+class PanelPayload {
+public:
+    PanelPayload() = default;
+    template <std::derived_from<UIDataBase> Data>
+    PanelPayload(Data value) : data(std::make_shared<Data>(std::move(value))), type(&typeid(Data)) {}
+
+    explicit operator bool() const { return data != nullptr; }
+    /// Null if there is none, or it is of another class.
+    template <class Data>
+    std::shared_ptr<Data> As() const {
+        return data && *type == typeid(Data) ? std::static_pointer_cast<Data>(data) : nullptr;
+    }
+    /// The usual start of OnShow: without a payload, the one stored before stays.
+    template <class Data>
+    void StoreIn(std::shared_ptr<Data>& stored) const {
+        if (data) stored = As<Data>();
+    }
+
+private:
+    std::shared_ptr<void> data;
+    const std::type_info* type = nullptr;
+};
+
+class UIBase : public Component {
+public:
+    /// A subclass's Bind calls this one first.
+    void Bind(Fields& fields) override;
+
+    /// Once a run, just before the first show: wire buttons and set fixed texts here.
+    virtual void OnInit() {}
+    /// On every show, once the panel is active and its animation has started.
+    virtual void OnShow(const PanelPayload&) {}
+    /// At the start of every hide.
+    virtual void OnHide() {}
+    virtual void OnPreLoad() {}
+
+    /// Hides this panel through the manager.
+    void Close(Action action = {});
+    bool IsShowing() const;
+    /// Its close animation is running.
+    bool IsHiding() const { return hideSeq.IsActive(); }
+
+    /// A press bounce on one of its buttons.
+    void BtnClickAnimation(Handle<Node> trans, Action complete = {}, float pressedScale = 0.8f, float time = 0.2f);
+
+    UIShowMode showMode = UIShowMode::DoNothing;
+    UILevel uiLevel = UILevel::View;
+    UIAnimType animType = UIAnimType::DoNothing;
+
+    // Unless the layout names others, these three are the nodes below that are called the same, if there are any.
+
+    /// What the animations move; else the root.
+    Handle<Node> DoAnimContent;
+    /// Fades in and out.
+    Handle<Node> UIBackGround;
+    Handle<Button> CloseBtn;
+
+    float scaleSize = 1.1f;
+    float AnimPlayTime = 0.2f;
+    /// Runs when the next hide completes, and is then cleared.
+    Action HideCompleteCallBack;
+
+private:
+    friend class UIPanelManager;
+
+    void SetUp();
+    void Show(const PanelPayload& payload);
+    void Hide(Action action);
+    void FinishHiding() { hideSeq.Complete(); }
+    void PreLoad();
+
+    void AddOpenTweens();
+    void AddCloseTweens();
+    Tween FadeRootImage(float alpha, float seconds) const;
+    void OnHidden();
+
+    Timeline showSeq, hideSeq;
+    std::vector<Action> afterHide;
+    /// How far a slide goes.
+    Vec2 slide{0};
+};
+
+}  // namespace framework

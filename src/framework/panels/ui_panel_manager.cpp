@@ -1,0 +1,216 @@
+#include "framework/panels/ui_panel_manager.h"
+
+#include "devtools/m_debug_mgr.h"
+#include "engine/world/fields.h"
+#include "engine/world/scenes.h"
+#include "framework/assets/asset_mgr.h"
+
+namespace framework {
+namespace {
+
+constexpr std::string_view kTopBarKey = "topuipanel";
+
+}  // namespace
+
+void UIPanelManager::Bind(Fields& fields) {
+    BIND(PreloadUIPanel, PreLoadPanelName, UICanvas);
+    BIND(WorldToScreenTrans, BottomTrans, ViewTrans, DialogTrans, FrontTrans, GuideTrans, TipsTrans);
+    BIND_OPTIONAL(DesignObj);
+}
+
+void UIPanelManager::Init() {
+    if (DesignObj) DesignObj->SetActive(false);
+    for (const std::string& name : PreLoadPanelName) {
+        if (PreloadUIPanel && !name.empty()) PreLoad(name);
+    }
+    Scenes().onLoaded.Add(this, [this](const std::string&) { ClearWaitList(); });
+}
+
+void UIPanelManager::PreLoad(const std::string& name) {
+    if (GetUIByAllUIDic(name)) return LogInfo(ToLower(name) + ":该面板已经预加载过!");
+    const Handle<UIBase> panel = MakePanel(name);
+    if (!panel) return;
+    dicAllUI[ToLower(name)] = panel;
+    panel->PreLoad();
+    LogInfo("预加载面板:" + name);
+}
+
+Handle<Node> UIPanelManager::LayerOf(UILevel level) const {
+    const Handle<Node> layers[] = {WorldToScreenTrans, BottomTrans, ViewTrans, DialogTrans,
+                                   FrontTrans,         GuideTrans,  TipsTrans};
+    return layers[static_cast<int>(level)];
+}
+
+Handle<UIBase> UIPanelManager::MakePanel(std::string_view name) {
+    const std::string key = ToLower(name);
+    const auto refuse = [&](const std::string& why) {
+        LogError(why);
+        LogError(fmt::format("加载{}失败！", name));
+        ReportFault(fmt::format("the panel {} can't be made", name));
+        return Handle<UIBase>();
+    };
+    const AssetRef<Template> source = AssetMgr::Instance().LoadAsset<Template>(key, key);
+    if (!source) return refuse("加载:" + key + "失败!");
+    if (!source->Prototype()->Get<UIBase>()) return refuse("请在" + key + "上挂载脚本！");
+    if (!source->Prototype()->HasRect()) return refuse("加载" + key + "失败！");
+
+    // Made on the canvas, so that its widgets wake at their real size.
+    const Handle<Node> root = Instantiate(source, ViewTrans);
+    const Handle<UIBase> panel = root->Get<UIBase>();
+    panel->SetUp();
+    root->SetParent(LayerOf(panel->uiLevel), Keep::Local);
+    root->Stretch();
+    return panel;
+}
+
+void UIPanelManager::ShowUI(std::string_view panelAb_Name, const PanelPayload& uiDataBase) {
+    const std::string key = ToLower(panelAb_Name);
+    Handle<UIBase> panel = GetUIByAllUIDic(key);
+    if (panel) panel->FinishHiding();
+    if (dicShowingUI.contains(key)) return LogInfo(key + ":该面板已经显示出来了!");
+    if (!panel) panel = MakePanel(panelAb_Name);
+    if (!panel) return;
+
+    if (panel->showMode != UIShowMode::DoNothing) HideAllUI(panel->showMode == UIShowMode::HideAll);
+    dicAllUI[key] = panel;
+    dicShowingUI[key] = panel;
+    if (initPanelList.insert(key).second) panel->OnInit();
+    panel->Show(uiDataBase);
+}
+
+void UIPanelManager::HideUI(std::string_view name, Action action) {
+    const std::string key = ToLower(name);
+    if (!dicShowingUI.contains(key)) return;
+    const Handle<UIBase> panel = dicShowingUI[key];
+    if (action) {
+        panel->Hide([this, key, action] {
+            Guarded(action);
+            dicShowingUI.erase(key);
+        });
+    } else {
+        panel->Hide({});
+        dicShowingUI.erase(key);
+    }
+    CheckIsNeedShowWaitedUI();
+}
+
+void UIPanelManager::HideWhere(const std::function<bool(UIBase&)>& matches) {
+    Names hidden;
+    for (const std::string& name : ShowingNames()) {
+        const Handle<UIBase> panel = GetUIByAllUIDic(name);
+        // An earlier panel's OnHide may have closed this one.
+        if (!IsShowing(name) || !matches(*panel)) continue;
+        panel->Hide({});
+        hidden.push_back(ToLower(name));
+    }
+    for (const std::string& key : hidden) dicShowingUI.erase(key);
+}
+
+void UIPanelManager::HideAllUI(bool isHideAbove) {
+    HideWhere([=](UIBase& panel) {
+        const bool hides = isHideAbove || panel.uiLevel != UILevel::Bottom;
+        if (hides && !isHideAbove) devtools::ComLog("{}", panel.node->name);
+        return hides;
+    });
+}
+
+void UIPanelManager::HideAllUI(const Names& noHideUI) {
+    HideWhere([&](UIBase& panel) {
+        devtools::ComLog("2 {}", panel.node->name);
+        return std::ranges::count(noHideUI, panel.node->name) == 0;
+    });
+}
+
+void UIPanelManager::HideUIByUILevel(UILevel uILevel) {
+    HideWhere([=](UIBase& panel) { return panel.uiLevel == uILevel && ToLower(panel.node->name) != kTopBarKey; });
+}
+
+void UIPanelManager::DestroyUI(std::string_view panelName) {
+    HideUI(panelName);
+    RemoveDic(panelName);
+}
+
+void UIPanelManager::RemoveDic(std::string_view panelName) {
+    const std::string key = ToLower(panelName);
+    dicShowingUI.erase(key);
+    dicAllUI.erase(key);
+    // The next one is a new object, whose buttons need wiring too.
+    initPanelList.erase(key);
+}
+
+bool UIPanelManager::IsCanShowUI(std::string_view panelType, const PanelPayload& uiDataBase,
+                                 const Names& conditonPanelType) {
+    if (conditonPanelType.empty()) return true;
+    if (dicShowingUI.empty()) return false;
+    const auto isCondition = [&](const std::string& name) { return std::ranges::count(conditonPanelType, name) > 0; };
+    if (std::ranges::all_of(ShowingNames(), isCondition)) return true;
+
+    const auto parked = std::ranges::find(WaitingShowList, panelType, &WaitParam::panelType);
+    if (parked == WaitingShowList.end()) {
+        WaitingShowList.push_back({uiDataBase, conditonPanelType, std::string(panelType)});
+    } else {
+        parked->uiDataBase = uiDataBase;
+    }
+    return false;
+}
+
+void UIPanelManager::CheckIsNeedShowWaitedUI() {
+    for (const WaitParam& wait : std::vector(WaitingShowList)) {
+        const auto isThis = [&](const WaitParam& other) { return other.panelType == wait.panelType; };
+        if (std::ranges::none_of(WaitingShowList, isThis)) continue;
+        if (!IsCanShowUI(wait.panelType, wait.uiDataBase, wait.conditionPanelArray)) continue;
+        std::erase_if(WaitingShowList, isThis);
+        ShowUI(wait.panelType, wait.uiDataBase);
+    }
+}
+
+Handle<UIBase> UIPanelManager::GetUIByAllUIDic(std::string_view panelName) const {
+    const std::string key = ToLower(panelName);
+    return dicAllUI.contains(key) ? dicAllUI.at(key) : nullptr;
+}
+
+bool UIPanelManager::IsShowing(std::string_view panelName) const {
+    return dicShowingUI.contains(ToLower(panelName));
+}
+
+UIPanelManager::Names UIPanelManager::ShowingNames() const {
+    Names names;
+    for (const auto& [key, panel] : dicShowingUI) names.push_back(panel->node->name);
+    return names;
+}
+
+int UIPanelManager::GetDicShowingUIByLayout(UILevel layout, bool isRemoveSpeUI) const {
+    int count = 0;
+    for (const auto& [key, panel] : dicShowingUI) {
+        if (isRemoveSpeUI && key == kTopBarKey) continue;
+        if (panel->uiLevel != UILevel::View && panel->uiLevel != layout) continue;
+        devtools::ComLog(" 点击到的uiPanel num = {0} {1}", ++count, key);
+    }
+    return count;
+}
+
+int UIPanelManager::GetDicShowingUIByLayouts(const std::vector<UILevel>& lists) const {
+    int count = 0;
+    for (const auto& [key, panel] : dicShowingUI) count += std::ranges::count(lists, panel->uiLevel) > 0 ? 1 : 0;
+    return count;
+}
+
+void UIPanelManager::HandleWindow(PopUp popUp) {
+    if (IsInMainUI()) return popUp.show();
+    const auto isSame = [&](const PopUp& other) { return other.owner == popUp.owner && other.method == popUp.method; };
+    if (std::ranges::none_of(delegateQueue, isSame)) delegateQueue.push_back(std::move(popUp));
+}
+
+void UIPanelManager::ShowQueueUI() {
+    std::erase_if(delegateQueue, [](const PopUp& popUp) { return !popUp.owner; });
+    if (delegateQueue.empty() || !IsInMainUI()) return;
+    const PopUp oldest = std::move(delegateQueue.front());
+    delegateQueue.pop_front();
+    oldest.show();
+}
+
+void UIPanelManager::OfferWaitingPopUps() {
+    ShowQueueUI();
+}
+
+}  // namespace framework

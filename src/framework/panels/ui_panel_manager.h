@@ -1,0 +1,90 @@
+// Loads panels, keeps track of which are showing, and holds pop-ups back until the screen is clear.
+// Most code wants the shorter forms in ui_mgr.h. Panels go by their class name, in any case.
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "engine/core/ordered_map.h"
+#include "framework/base/event_manager.h"
+#include "framework/base/singleton.h"
+#include "framework/panels/ui_base.h"
+
+namespace framework {
+
+class UIPanelManager : public Singleton<UIPanelManager> {
+public:
+    using Names = std::vector<std::string>;
+
+    void Bind(Fields& fields) override;
+    void Init();
+
+    /// Does nothing if it is showing already. A hide that is still running is finished first.
+    void ShowUI(std::string_view panelAb_Name, const PanelPayload& uiDataBase = {});
+    /// With an action, the panel counts as showing until its animation ends and the action has run.
+    void HideUI(std::string_view name, Action action = {});
+    /// False spares the level Bottom.
+    void HideAllUI(bool isHideAbove);
+    void HideAllUI(const Names& noHideUI);
+    /// Spares the top bar, which nothing would bring back.
+    void HideUIByUILevel(UILevel uILevel);
+    /// Its next show makes a new panel.
+    void DestroyUI(std::string_view panelName);
+    void RemoveDic(std::string_view panelName);
+
+    /// True if only the condition panels are showing; otherwise the show is parked until they are.
+    bool IsCanShowUI(std::string_view panelType, const PanelPayload& uiDataBase, const Names& conditonPanelType);
+    void CheckIsNeedShowWaitedUI();
+    void ClearWaitList() { WaitingShowList.clear(); }
+
+    /// Loaded, whether showing or not.
+    Handle<UIBase> GetUIByAllUIDic(std::string_view panelName) const;
+    bool IsShowing(std::string_view panelName) const;
+    /// In the order they were shown.
+    Names ShowingNames() const;
+    int GetDicShowingUI() const { return static_cast<int>(dicShowingUI.size()); }
+    /// Views always count. `isRemoveSpeUI` leaves out the top bar.
+    int GetDicShowingUIByLayout(UILevel layout, bool isRemoveSpeUI) const;
+    int GetDicShowingUIByLayouts(const std::vector<UILevel>& lists) const;
+    bool IsInMainUI() const { return GetDicShowingUIByLayout(UILevel::Dialog, true) <= 0; }
+
+    /// Runs a pop-up's method now if the screen is clear, or else queues it, once.
+    template <class T>
+    void HandleWindow(T* owner, void (T::*method)()) {
+        HandleWindow({owner, IdOf(method), [=] { (owner->*method)(); }});
+    }
+    void ShowQueueUI();
+    /// The end of every hide.
+    void OfferWaitingPopUps();
+
+    Handle<Node> LayerOf(UILevel level) const;
+
+    bool PreloadUIPanel = false;
+    Names PreLoadPanelName;
+    Handle<Node> WorldToScreenTrans, BottomTrans, ViewTrans, DialogTrans, FrontTrans, GuideTrans, TipsTrans;
+    Handle<Node> DesignObj, UICanvas;
+
+private:
+    struct WaitParam {
+        PanelPayload uiDataBase;
+        Names conditionPanelArray;
+        std::string panelType;
+    };
+    struct PopUp {
+        Owner owner;
+        MethodId method;
+        Action show;
+    };
+
+    Handle<UIBase> MakePanel(std::string_view name);
+    void PreLoad(const std::string& name);
+    void HideWhere(const std::function<bool(UIBase&)>& matches);
+    void HandleWindow(PopUp popUp);
+
+    OrderedMap<std::string, Handle<UIBase>> dicAllUI, dicShowingUI;
+    std::set<std::string> initPanelList;
+    std::vector<WaitParam> WaitingShowList;
+    std::deque<PopUp> delegateQueue;
+};
+
+}  // namespace framework

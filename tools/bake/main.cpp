@@ -5,6 +5,7 @@
 #include "bake/balance/table_baker.h"
 #include "bake/images/image_baker.h"
 #include "bake/nodes/node_baker.h"
+#include "bake/shared_packages.h"
 #include "engine/world/world.h"
 
 namespace bake {
@@ -13,6 +14,7 @@ namespace {
 void BakeAll(Bakery& bakery) {
     // Assets that need nothing but their sources.
     const BakedTables tables = BakeTables(bakery);
+    BakeSharedPackages(bakery);
     BakeImages(bakery);
     bakery.Flush();
 

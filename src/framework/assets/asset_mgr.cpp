@@ -21,7 +21,7 @@ void AssetMgr::Init(AssetLoadMode LoadMode) {
     std::shared_ptr<Package> manifest;
     if (Assets().Has(build::kPlatformFolder)) Guarded([&] { manifest = Assets().Open(build::kPlatformFolder); });
 
-    // The shaders and materials are code here, so their packages only hold a list of names.
+    // Shaders and materials are part of the program, so their packages hold only a note that says so.
     LoadAllAssets<TextAsset>(ShareAssetABName::shaders);
     Guarded([&] { sharedTextures = Assets().Open(ShareAssetABName::sharetextures)->LoadAll<Sprite>(); });
     LoadAllAssets<TextAsset>(ShareAssetABName::materials);

@@ -6,13 +6,12 @@
 
 namespace framework {
 
-void AutoMachCanvasScaler::Init() {
-    SetScaler();
-    Screen::OnResize().RemoveAllOf(this);
-    Screen::OnResize().Add(this, &AutoMachCanvasScaler::SetScaler);
+void AutoMachCanvasScaler::OnUpdate() {
+    if (Screen::Size() != fittedTo) SetScaler();
 }
 
 void AutoMachCanvasScaler::SetScaler() {
+    fittedTo = Screen::Size();
     const Handle<Canvas> canvas = node->Get<Canvas>();
     if (!canvas) return;
     const bool isWide = Screen::Size().y / Screen::Size().x < BaseResolution.y / BaseResolution.x;

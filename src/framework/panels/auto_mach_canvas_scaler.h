@@ -9,12 +9,18 @@ class AutoMachCanvasScaler : public Singleton<AutoMachCanvasScaler> {
 public:
     static inline const Vec2 BaseResolution{720, 1280};
 
-    /// Also keeps up with a window that is resized.
-    void Init();
+    void Init() { SetScaler(); }
     void SetScaler();
 
     /// 0 matches the width, 1 the height.
     int matchValue = 0;
+
+protected:
+    /// Keeps up with a window that is resized.
+    void OnUpdate() override;
+
+private:
+    Vec2 fittedTo{0};
 };
 
 }  // namespace framework

@@ -1,0 +1,124 @@
+#include "engine/core/random.h"
+#include "engine/render/mesh.h"
+#include "engine/world/registry.h"
+#include "engine/world/scenes.h"
+#include "framework/assets/asset_mgr.h"
+#include "framework/assets/pool_mgr.h"
+#include "support/package_test.h"
+
+namespace framework {
+namespace {
+
+using Packages = PackageTest;
+
+TEST_F(Packages, CloseWhenTheLastReferenceIsGivenBack) {
+    AddPackage("menu", {{"Soup.text", ToBytes("hot")}});
+    AssetMgr& assets = AssetMgr::Instance();
+    const auto soup = assets.LoadAsset<TextAsset>("Menu", "Soup");
+    EXPECT_EQ(assets.LoadAsset<TextAsset>("menu", "Soup"), soup);
+
+    LogCapture log;
+    assets.UnloadAsset("MENU");
+    EXPECT_EQ(assets.GetAssetBundCache("menu")->refenceCount, 1);
+    assets.UnloadAsset("menu");
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+    assets.UnloadAsset("menu");
+    EXPECT_TRUE(log.Contains("找不到ab包:menu的缓存"));
+    EXPECT_EQ(soup->text, "hot");
+}
+
+TEST_F(Packages, WhatIsMissingGivesNothingAndAFault) {
+    AddPackage("menu", {{"Soup.text", ToBytes("hot")}});
+    LogCapture log;
+    EXPECT_FALSE(AssetMgr::Instance().LoadAsset<TextAsset>("menu", "soup"));
+    EXPECT_FALSE(AssetMgr::Instance().LoadGameobjFromPool("Ghost"));
+    EXPECT_FALSE(AssetMgr::Instance().LoadTexture("../" + folder.path.filename().string() + "/menu", "Soup"));
+    EXPECT_TRUE(log.Contains("加载:menu:soup错误！！"));
+    EXPECT_TRUE(log.Contains("加载 ghost 出错！"));
+    EXPECT_THAT(TakeFaults(), testing::SizeIs(4));
+}
+
+TEST_F(Packages, APooledTemplateOutlivesItsPackageAndReturnsByItself) {
+    Components().Add<AutoDespawn>();
+    AddTemplate("Coin", "<node name='Coin'><AutoDespawn DespawnTime='2'/></node>");
+    const auto coin = AssetMgr::Instance().LoadGameobjFromPool("Coin");
+    std::filesystem::remove(folder.path / "coin");
+    EXPECT_FALSE(AssetMgr::Instance().GetAssetBundCache("coin"));
+    for (int use = 0; use < 2; ++use) {
+        Wait(1.9f);
+        EXPECT_TRUE(coin->IsActive());
+        Wait(0.2f);
+        EXPECT_FALSE(coin->IsActive());
+        EXPECT_EQ(AssetMgr::Instance().LoadGameobjFromPool("Coin"), coin);
+    }
+}
+
+TEST_F(Packages, ATimedLoadCallsBackOnce) {
+    AddPackage("menu", {{"Soup.text", ToBytes("hot")}});
+    std::string got;
+    for (int ask = 0; ask < 2; ++ask) {
+        AssetMgr::Instance().LoadAssetAsync<TextAsset>("Menu", "Soup", [&](auto soup) { got += soup->text; });
+    }
+    EXPECT_EQ(got, "");
+    Frames(3);
+    EXPECT_EQ(got, "hot");
+}
+
+TEST_F(Packages, APreparedSceneWaitsForLeaveAndSparesThePersistent) {
+    AddTemplate("Hall", "<node name='Hall'><node name='door'/></node>");
+    const auto old = Node::Create(), kept = Node::Create();
+    kept->MakePersistent();
+    const auto load = Scenes().Prepare("Hall");
+    load->allowActivation = false;
+    Frames(5);
+    EXPECT_TRUE(old);
+    load->allowActivation = true;
+    Frames(1);
+    EXPECT_TRUE(load->isDone && kept && !old);
+    EXPECT_FALSE(GetWorld().Find("door")->Parent());
+}
+
+TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {
+    MeshGeometry triangle{.vertices = std::vector<MeshVertex>(3), .solid = {0, 1, 2}};
+    const std::map<std::string, Bytes> sound = {
+        {"a.nodes", bake::Markup::Parse("<node name='a'><node pos='1 2'/></node>", "a.xml").Encode()},
+        {"a.texture", Texture::Encode(4, 4)},
+        {"a.png", EncodePng(Bitmap(4, 4))},
+        {"a.sprite", Sprite::Encode("a", {})},
+        {"a.mesh", Mesh().Encode()},
+        {"a.geometry", triangle.Encode()},
+    };
+    const auto loads = [&] {
+        try {
+            const auto package = Package::Open(folder.path / "a", kPrefix);
+            package->LoadAll<Template>();
+            for (const auto& sprite : package->LoadAll<Sprite>()) sprite->texture->ReadPixels();
+            for (const auto& mesh : package->LoadAll<Mesh>()) mesh->Geometry();
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    AddPackage("a", sound);
+    ASSERT_TRUE(loads());
+
+    for (const auto& [name, bytes] : sound) {
+        auto entries = sound;
+        entries[name].resize(bytes.size() / 2);
+        AddPackage("a", entries);
+        EXPECT_FALSE(loads()) << name << " cut short";
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            Random::Pick(entries[name] = bytes) = Random::Closed(0, 255);
+            AddPackage("a", entries);
+            loads();
+        }
+    }
+    const Bytes file = WritePackage(sound, kPrefix);
+    for (std::size_t length = 0; length < file.size(); length += 41) {
+        WriteFile(folder.path / "a", ByteSpan(file).first(length));
+        EXPECT_FALSE(loads()) << length << " bytes";
+    }
+}
+
+}  // namespace
+}  // namespace framework

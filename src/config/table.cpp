@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "framework/save/player_data_mgr.h"
 
 namespace config {
 
@@ -22,7 +23,7 @@ void detail::LogBadIndex(int index) {
 }
 
 int detail::ResolveChapter(int chapterID) {
-    if (chapterID == kCurrentChapter) Fail("the current chapter is not known yet");
+    chapterID = PlayerDataMgr::ResolveChapter(chapterID);
     if (chapterID == 1 || chapterID == 2) return chapterID;
     LogError("找不到数据");
     return 0;

@@ -2,21 +2,26 @@
 
 #include "framework/numbers/time_help.h"
 #include "framework/save/all_records.h"
+#include "framework/save/new_records.h"
 #include "framework/startup/scene_change_mgr.h"
 
 namespace framework {
 
 namespace {
 
-/// What a chapter's new record holds beyond its defaults.
-void Seed(auto& /*record*/, int /*chapter*/) {}
+constexpr int kDiamonds = 4;
+
+template <class... T>
+void MakeEach(std::shared_ptr<T>&... parts) {
+    ((parts = std::make_shared<T>()), ...);
+}
 
 template <class T>
 T& OfChapter(PerChapter<T>& list, int chapter) {
     if (!list) list.emplace();
     while (std::ssize(*list) < chapter) {
         auto record = std::make_shared<T>();
-        Seed(*record, static_cast<int>(list->size()) + 1);
+        if constexpr (requires { Seed(*record, 1); }) Seed(*record, static_cast<int>(list->size()) + 1);
         list->push_back(std::move(record));
     }
     return *(*list)[chapter - 1];
@@ -24,12 +29,47 @@ T& OfChapter(PerChapter<T>& list, int chapter) {
 
 }  // namespace
 
+PlayerData::PlayerData()
+    : playerOfflineTime(DateTime::Now()),
+      curChapterID(1),
+      isFirstEnterGame(true),
+      isFirstName(true),
+      language(CurrentDeviceLanguage()),
+      useBenefitTimes(kBenefitUses) {
+    GetItemSerDatas();
+    GetStaffSerData();
+    GetBuildAreaSers();
+    GetBuildSerData();
+    GetAreaData();
+    GetStaffData();
+    GetCollectBoxData();
+    GetMissionSerData();
+    MakeEach(bubbleSerData, cubeSerData, fashSerData, gameComSettingSer, guideSer, mapSerData, buffDataSer, rankAward,
+             praiseGuideData);
+    playerInfo = std::make_shared<PlayerInfo>(NewPlayerInfo(curChapterID));
+    robotDatas = std::make_shared<RobotDataSer>(NewRivals(*playerInfo));
+}
+
 int PlayerData::Resolve(int chapter) const {
     if (chapter == -1) chapter = curChapterID;
     if (chapter < SceneChangeMgr::minChapterNum || chapter > SceneChangeMgr::maxChapterNum) {
         Fail("there is no chapter {}", chapter);
     }
     return chapter;
+}
+
+ItemSerData& PlayerData::GetItemSerDatas(int chapter) {
+    ItemSerData& wallet = OfChapter(itemSerDatas, Resolve(chapter));
+    if (Resolve(chapter) != curChapterID) wallet.itemProps[kDiamonds] = GetItemSerDatas().itemProps.Get(kDiamonds);
+    return wallet;
+}
+
+BuildAreaSer& PlayerData::GetBuildAreaSers(int chapter) {
+    return OfChapter(buildAreaSers, Resolve(chapter));
+}
+
+MissionSerData& PlayerData::GetMissionSerData(int chapter) {
+    return OfChapter(missionSerDatas, Resolve(chapter));
 }
 
 StaffSerData& PlayerData::GetStaffSerData(int chapter) {

@@ -140,8 +140,6 @@ public:
 
 private:
     int Resolve(int chapter) const;
-    void InitPlayerInfo();
-    void InitRobotDatas();
 };
 
 }  // namespace framework

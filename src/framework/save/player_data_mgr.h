@@ -29,8 +29,8 @@ public:
     static void SaveBackUpdate();
 
 private:
-    static bool LoadTemporaryData();
-    static bool LoadPlayerData();
+    static std::shared_ptr<PlayerData> LoadTemporaryData();
+    static std::shared_ptr<PlayerData> LoadPlayerData();
     static std::shared_ptr<PlayerData> LoadBasicBackUpData();
     static void HandleDiffGameVersion();
 };

@@ -33,7 +33,8 @@ void WriteAfter(std::future<void> previous, const fs::path& target, const Bytes&
 
 void SaveByBinary(const fs::path& filePath, const PlayerData& obj) {
     if (filePath.empty()) return;
-    Bytes bytes = SerializHelp::ToFileBytes(obj);
+    Bytes bytes;
+    if (!Guarded([&] { bytes = SerializHelp::ToFileBytes(obj); })) return;
     std::future<void>& last = Service<WriteQueue>().last;
     last = std::async(std::launch::async, WriteAfter, std::move(last), filePath, std::move(bytes));
 }

@@ -1,0 +1,90 @@
+#include "framework/save/save_mgr.h"
+
+#include "config/app_const.h"
+#include "config/tables/offers.h"
+#include "engine/core/format.h"
+#include "framework/numbers/time_help.h"
+#include "framework/save/player_data_mgr.h"
+#include "framework/save/save_file_by_thread.h"
+#include "framework/startup/scene_change_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
+
+namespace framework {
+
+namespace {
+constexpr float kSavePeriod = 60;
+// Offset so that a backup never falls in the same frame as a save.
+constexpr float kFirstBackup = 140, kBackupPeriod = 180;
+constexpr float kOfflineCheckDelay = 0.1f;
+constexpr int kOfflineRow = 1;
+}  // namespace
+
+void SaveMgr::OnWake() {
+    offlineTime = config::AppConst().OfflineTimeColseGame;
+    // Not OnQuit: this must come after every component has put its last state into the record.
+    GetWorld().onQuit.Add(this, &SaveMgr::SaveOnQuit);
+}
+
+void SaveMgr::OnStart() {
+    LogInfo("开始游戏");
+    Every(kSavePeriod, kSavePeriod, [this] { AutoSaveGameData(); });
+    Every(kFirstBackup, kBackupPeriod, [this] { SaveBackGameData(); });
+}
+
+void SaveMgr::OnFocus(bool focus) {
+    if (isOpenLog) LogError(Format("focus {0}", focus));
+    focus ? DelayShowOfflinePanel() : PlayerDataMgr::SaveData(true);
+}
+
+void SaveMgr::SaveOnQuit() {
+    // A game that is closed while minimised was left when it lost focus, and keeps that stamp.
+    PlayerDataMgr::SaveData(GetWorld().IsFocused());
+    SaveFileByThread::Drain();
+}
+
+void SaveMgr::AutoSaveGameData() {
+    PlayerDataMgr::SaveData(false);
+}
+
+void SaveMgr::SaveBackGameData() {
+    PlayerDataMgr::SaveBackUpdate();
+}
+
+void SaveMgr::DelayShowOfflinePanel() {
+    if (isOpenLog) LogInfo("ShowOfflinePanel 1");
+    After(kOfflineCheckDelay, [this] { ShowOfflinePanel(); });
+}
+
+void SaveMgr::ShowOfflinePanel() {
+    CaculeteOfflineTime(GetPlayerOfflineSceonds() / 60);
+}
+
+void SaveMgr::ShowOfflinePanel(int offline) {
+    CaculeteOfflineTime(offline);
+}
+
+int SaveMgr::GetPlayerOfflineSceonds() {
+    const DateTime now = TimeHelp::GetNowTime();
+    DateTime& stamp = PlayerDataMgr::Record().playerOfflineTime;
+    stamp = std::min(stamp, now);
+    const int seconds = TimeHelp::DiffSecondByTwoDateTime(now, stamp, std::numeric_limits<int>::max());
+    LogInfo(Format("离线时间:{0}", seconds));
+    return seconds;
+}
+
+std::optional<int> SaveMgr::CaculeteOfflineTime(int offline) {
+    PlayerData& record = PlayerDataMgr::Record();
+    const auto& tutorial = screens::GuideMgr::Instance();
+    if (SceneChangeMgr::Instance().isLoading || !tutorial.IsEndGuide() || record.offIncomeTag) return std::nullopt;
+    if (isOpenLog) LogInfo(Format("ShowOfflinePanel2 {0} {1} {2}", offline, offlineTime, !tutorial.isGuideIng));
+
+    std::optional<int> offered;
+    if (offline >= offlineTime) {
+        offered = std::min(offline, config::OffLineMan_DataBase::GetPropertyByID(kOfflineRow)->Time[1]);
+    }
+    offlineTime = config::AppConst().OfflineTimeInBackGround;
+    record.playerOfflineTime = TimeHelp::GetNowTime();
+    return offered;
+}
+
+}  // namespace framework

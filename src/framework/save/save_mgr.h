@@ -1,0 +1,37 @@
+// Decides when the game saves, and whether the player has been away long enough to earn offline income.
+#pragma once
+
+#include "framework/base/singleton.h"
+
+namespace framework {
+
+class SaveMgr : public Singleton<SaveMgr> {
+public:
+    /// Asking for the instance is all it takes to start the timers.
+    void Init() {}
+
+    void AutoSaveGameData();
+    void SaveBackGameData();
+
+    void DelayShowOfflinePanel();
+    /// For the time since the record's stamp, or for a number of minutes.
+    void ShowOfflinePanel();
+    void ShowOfflinePanel(int offline);
+    int GetPlayerOfflineSceonds();
+    /// The offline check for that many minutes. Gives the minutes that income is offered for, if it is.
+    std::optional<int> CaculeteOfflineTime(int offline);
+
+    /// The least minutes away that the next check accepts.
+    int offlineTime = 0;
+    bool isOpenLog = false;
+
+protected:
+    void OnWake() override;
+    void OnStart() override;
+    void OnFocus(bool focus) override;
+
+private:
+    void SaveOnQuit();
+};
+
+}  // namespace framework

@@ -32,7 +32,7 @@ void MoveAside(const fs::path& file) {
     fs::path aside = file.string() + ".unreadable";
     for (int n = 2; Exists(aside); ++n) aside = fmt::format("{}.unreadable{}", file.string(), n);
     Disk().Rename(file, aside);
-    fmt::print(stderr, "Starting a new game. The unreadable save is kept as {}\n", aside.string());
+    std::fprintf(stderr, "Starting a new game. The unreadable save is kept as %s\n", aside.c_str());
 }
 
 bool IsSavingAllowed() {
@@ -77,7 +77,8 @@ std::shared_ptr<PlayerData> PlayerDataMgr::LoadPlayerData() {
     const bool hasMainFile = Exists(PlayerMainDataSavePath());
     auto record = DeserializeFileToObj(PlayerMainDataSavePath());
     if (!record) {
-        hasMainFile ? LogError("读取玩家数据失败！尝试读取玩家备份存档！") : LogInfo("没有存档，尝试读取玩家备份存档！");
+        hasMainFile ? LogError("读取玩家数据失败！尝试读取玩家备份存档！")
+                    : LogInfo("没有存档，尝试读取玩家备份存档！");
         record = LoadBasicBackUpData();
     }
     if (!record) {

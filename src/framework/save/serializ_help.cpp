@@ -20,7 +20,7 @@ std::shared_ptr<PlayerData> DeserializeFileToObj(const std::filesystem::path& fi
         if (file_size(filePath) > kMostFileSize) Fail("it is too large");
         return FromFileBytes(ReadFile(filePath));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "The save {} can't be read: {}\n", filePath.string(), error.what());
+        std::fprintf(stderr, "The save %s can't be read: %s\n", filePath.c_str(), error.what());
         return nullptr;
     }
 }

@@ -22,8 +22,7 @@ protected:
 
 TEST(Cipher, AgreesWithKnownAnswers) {
     EXPECT_EQ(Md5Text(AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(ToBase64(AesEncrypt(AsBytes("soup"), AsBytes(std::string(32, 'k')))),
-              "1PiTwwuXXz8MHZp2zukkRg==");
+    EXPECT_EQ(ToBase64(AesEncrypt(AsBytes("soup"), AsBytes(std::string(32, 'k')))), "1PiTwwuXXz8MHZp2zukkRg==");
 }
 
 TEST_F(PreferenceStore, ValuesOutliveTheRunUnderHiddenKeys) {

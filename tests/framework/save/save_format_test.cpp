@@ -70,7 +70,7 @@ TEST(SaveFormat, IsTheOneThatPlayersFilesAreIn) {
 
     const auto record = SampleRecord(2);
     record->gameVersion = "1.2.0";
-    EXPECT_EQ(Md5Text(Scrambled(ToFileBytes(*record))), "DIGEST");
+    EXPECT_EQ(Md5Text(Scrambled(ToFileBytes(*record))), "c55de550ce80f287bc62615fa9e67426");
 }
 
 TEST(SaveFormat, AFieldTheFileLacksIsZeroNotItsDefault) {
@@ -96,7 +96,7 @@ TEST(SaveFormat, RefusesWhatCannotBePlayed) {
 TEST(SaveFormat, BoundsLengthsAndDepth) {
     using testing::HasSubstr;
     constexpr std::uint8_t kObjectArray = 16, kNullRun = 14;
-    const auto nested = [](int depth, std::uint32_t length) {
+    const auto nested = [&](int depth, std::uint32_t length) {
         ByteWriter out;
         out.Write(std::uint8_t{0});
         for (const int field : {1, -1, 1, 0}) out.Write(field);

@@ -45,7 +45,8 @@ protected:
                                             {.id = 3, .type = 3, .condition = {2}},
                                             {.id = 4, .type = 1, .condition = {1, 0}},
                                             {.id = 5, .type = 1, .condition = {1, 1}}};
-        RankingListInitData_Data::DataArray() = {{.roseCount = {50, 52}, .weight = 1}, {.roseCount = {0, 1}, .weight = 2}};
+        RankingListInitData_Data::DataArray() = {{.roseCount = {50, 52}, .weight = 1},
+                                                 {.roseCount = {0, 1}, .weight = 2}};
         OffLineMan_Data::DataArray() = {{.Id = 1, .Time = {0, 120}}};
         AppConst_Data::DataArray().OfflineTimeColseGame = 30;
         AppConst_Data::DataArray().OfflineTimeInBackGround = 5;

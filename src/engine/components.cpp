@@ -3,6 +3,7 @@
 #include "engine/animation/components.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/text/input_field.h"
 #include "engine/ui/components.h"
 #include "engine/world/picking.h"
 #include "engine/world/pool.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     ComponentRegistry& registry = Components();
     registry.Add<BoxCollider, NodePool>();
     registry.Add<Camera, MeshRenderer, SpriteRenderer>();
+    registry.Add<Text, InputField>();
     RegisterInterfaceComponents();
     RegisterAnimationComponents();
 }

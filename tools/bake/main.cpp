@@ -3,6 +3,7 @@
 #include "bake/bakery.h"
 #include "bake/balance/icons.h"
 #include "bake/balance/table_baker.h"
+#include "bake/fonts/font_baker.h"
 #include "bake/images/image_baker.h"
 #include "bake/nodes/node_baker.h"
 #include "bake/shared_packages.h"
@@ -15,6 +16,7 @@ void BakeAll(Bakery& bakery) {
     // Assets that need nothing but their sources.
     const BakedTables tables = BakeTables(bakery);
     BakeSharedPackages(bakery);
+    BakeFonts(bakery);
     BakeImages(bakery);
     bakery.Flush();
 

@@ -43,6 +43,9 @@ public:
     /// `edge`, smoothed over one screen pixel. 0.5 is the glyph; draw a whole text at a lower edge first to outline it.
     void DrawGlyph(const Texture& page, const Rect& area, const Rect& uv, Color color, float edge = 0.5f);
 
+    /// A field page's side, and the distance over which its values go from 0.5 to 0 or 1, in its pixels.
+    static constexpr int kFieldPageSide = 1024, kFieldReach = 12;
+
     // What a back end reads.
 
     static constexpr int kTexturesPerBatch = 12;

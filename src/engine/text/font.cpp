@@ -1,0 +1,167 @@
+#include "engine/text/font.h"
+
+#include <freetype/freetype.h>
+#include <hb.h>
+
+#include "engine/assets/library.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+/// Each has a library of its own, so that faces can be baked side by side and die in any order.
+class FontFile {
+public:
+    FontFile(ByteSpan file, int index) {
+        if (FT_Init_FreeType(&library) != 0) Fail("can't start the font library");
+        if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), index, &face) != 0 ||
+            !FT_IS_SFNT(face) || !FT_IS_SCALABLE(face)) {
+            FT_Done_FreeType(library);
+            Fail("the font is damaged, or is no TrueType or OpenType font");
+        }
+    }
+    FontFile(const FontFile&) = delete;
+    ~FontFile() { FT_Done_FreeType(library); }
+
+    FT_Face face = nullptr;
+
+private:
+    FT_Library library = nullptr;
+};
+
+struct LanguageState {
+    std::string tag = "en";
+    int version = 0;
+};
+
+struct DefaultFontState {
+    void OnCreate() {
+        Guarded([&] { font = LoadAsset<Font>(Font::kDefault); });
+    }
+
+    AssetRef<Font> font;
+};
+
+}  // namespace
+
+struct Typeface::Opened {
+    Opened(Bytes contents, int index) : bytes(std::move(contents)), file(bytes, index) {
+        hb_blob_t* blob =
+            hb_blob_create(AsText(bytes).data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_face_t* face = hb_face_create(blob, index);
+        shaper = hb_font_create(face);
+        hb_font_set_scale(shaper, kShapingScale, kShapingScale);
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+    }
+    ~Opened() { hb_font_destroy(shaper); }
+
+    Bytes bytes;
+    FontFile file;
+    hb_font_t* shaper = nullptr;
+};
+
+Bytes Typeface::Encode(ByteSpan file, int index) {
+    const FontFile font(file, index);
+    std::vector<Range> ranges;
+    FT_UInt glyph = 0;
+    for (auto code = FT_Get_First_Char(font.face, &glyph); glyph; code = FT_Get_Next_Char(font.face, code, &glyph)) {
+        const auto character = static_cast<char32_t>(code);
+        if (ranges.empty() || ranges.back().last + 1 != character) ranges.push_back({character, character});
+        ranges.back().last = character;
+    }
+    if (ranges.empty()) Fail("the font has no characters");
+    ByteWriter out;
+    out.Write(index);
+    out.WriteArray(ranges);
+    return std::move(out.bytes);
+}
+
+std::shared_ptr<Typeface> Typeface::Decode(Bytes bytes, Package& package) {
+    ByteReader in(bytes);
+    auto face = std::make_shared<Typeface>();
+    face->index = in.Read<int>();
+    face->ranges = in.ReadArray<Range>();
+    face->source = package.shared_from_this();
+    return face;
+}
+
+bool Typeface::Has(char32_t character) const {
+    const auto range = std::ranges::lower_bound(ranges, character, {}, &Range::last);
+    return range != ranges.end() && range->first <= character;
+}
+
+bool Typeface::Open() const {
+    if (opened || damaged) return !damaged;
+    try {
+        opened = std::make_shared<Opened>(source->Read(fmt::format("{}.{}", name, kFileExtension)), index);
+    } catch (const Error& error) {
+        damaged = true;
+        ReportFault(fmt::format("{} (in {}/{})", error.what(), packageName, name));
+    }
+    return !damaged;
+}
+
+hb_font_t* Typeface::Shaper() const {
+    return opened->shaper;
+}
+
+Typeface::Coverage Typeface::Rasterize(unsigned glyph, int pixelsPerEm) const {
+    const FT_Face face = opened->file.face;
+    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        return {};
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    Coverage coverage{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+                      static_cast<int>(bitmap.rows), {}};
+    for (int y = 0; y < coverage.height; ++y) {
+        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);
+    }
+    return coverage;
+}
+
+Bytes Font::Encode(const std::vector<std::string>& faces, std::string_view language) {
+    ByteWriter out;
+    out.WriteString(language);
+    out.WriteCount(faces.size());
+    for (const std::string& face : faces) out.WriteString(face);
+    return std::move(out.bytes);
+}
+
+std::shared_ptr<Font> Font::Decode(Bytes bytes, Package&) {
+    ByteReader in(bytes);
+    auto font = std::make_shared<Font>();
+    font->language = in.ReadString();
+    for (std::size_t left = in.ReadCount(); left > 0; --left) {
+        font->faces.push_back(LoadAsset<Typeface>(in.ReadString()));
+    }
+    return font;
+}
+
+const AssetRef<Typeface>* Font::FaceFor(char32_t character) const {
+    for (const AssetRef<Typeface>& face : faces) {
+        if (face->Has(character) && face->Open()) return &face;
+    }
+    return nullptr;
+}
+
+void SetTextLanguage(std::string tag) {
+    LanguageState& state = Service<LanguageState>();
+    if (state.tag != tag) state = {std::move(tag), state.version + 1};
+}
+
+const std::string& TextLanguage() {
+    return Service<LanguageState>().tag;
+}
+
+int TextLanguageVersion() {
+    return Service<LanguageState>().version;
+}
+
+const AssetRef<Font>& DefaultFont() {
+    return Service<DefaultFontState>().font;
+}
+
+}  // namespace engine

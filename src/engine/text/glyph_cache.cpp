@@ -1,0 +1,123 @@
+#include "engine/text/glyph_cache.h"
+
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPixelsPerEm = 48;
+constexpr int kPageSide = Painter::kFieldPageSide, kReach = Painter::kFieldReach;
+/// Distances are measured on a finer grid. Odd, so that a field's pixel has one in its middle.
+constexpr int kFineness = 3;
+constexpr float kFar = 1e9f;
+
+/// Squared distances to the nearest seed, by the lower envelope of parabolas (Felzenszwalb and Huttenlocher).
+class DistanceGrid {
+public:
+    DistanceGrid(glm::ivec2 size, float start) : size(size), cells(size.x * size.y, start) {
+        const int longest = std::max(size.x, size.y);
+        heights.resize(longest);
+        apexes.resize(longest);
+        starts.resize(longest);
+    }
+
+    float& At(int x, int y) { return cells[y * size.x + x]; }
+
+    /// Only the rows that will be sampled are finished.
+    void Spread() {
+        for (int x = 0; x < size.x; ++x) SpreadAlong(&At(x, 0), size.x, size.y);
+        for (int y = kFineness / 2; y < size.y; y += kFineness) SpreadAlong(&At(0, y), 1, size.x);
+    }
+
+private:
+    void SpreadAlong(float* line, int stride, int length) {
+        int top = -1;
+        for (int i = 0; i < length; ++i) {
+            heights[i] = line[i * stride];
+            if (heights[i] >= kFar) continue;
+            while (top >= 0 && Crossing(apexes[top], i) <= starts[top]) --top;
+            ++top;
+            starts[top] = top == 0 ? -kFar : Crossing(apexes[top - 1], i);
+            apexes[top] = i;
+        }
+        for (int i = length - 1; i >= 0 && top >= 0; --i) {
+            while (starts[top] > static_cast<float>(i)) --top;
+            line[i * stride] = heights[apexes[top]] + static_cast<float>((i - apexes[top]) * (i - apexes[top]));
+        }
+    }
+    float Crossing(int a, int b) const {
+        return (heights[b] - heights[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
+    }
+
+    glm::ivec2 size;
+    std::vector<float> cells, heights, starts;
+    std::vector<int> apexes;
+};
+
+Bytes FieldOf(const Typeface::Coverage& coverage, glm::ivec2 size) {
+    constexpr int kMargin = kReach * kFineness;
+    DistanceGrid toInk(size * kFineness, kFar), toBlank(size * kFineness, 0);
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x) {
+            const int cover = coverage.pixels[y * coverage.width + x];
+            if (cover == 0) continue;
+            // How much of a pixel is covered tells where inside it the edge runs.
+            const float depth = static_cast<float>(cover) / 255 - 0.5f;
+            toInk.At(x + kMargin, y + kMargin) = depth < 0 ? depth * depth : 0;
+            toBlank.At(x + kMargin, y + kMargin) = cover == 255 ? kFar : depth > 0 ? depth * depth : 0;
+        }
+    }
+    toInk.Spread();
+    toBlank.Spread();
+
+    Bytes field;
+    for (int y = kFineness / 2; y < size.y * kFineness; y += kFineness) {
+        for (int x = kFineness / 2; x < size.x * kFineness; x += kFineness) {
+            const float outside = std::sqrt(toInk.At(x, y)) - std::sqrt(toBlank.At(x, y));
+            field.push_back(static_cast<std::uint8_t>(Clamp01(0.5f - outside / (2 * kMargin)) * 255 + 0.5f));
+        }
+    }
+    return field;
+}
+
+}  // namespace
+
+const GlyphImage& GlyphCache::Find(const AssetRef<Typeface>& face, unsigned glyph) {
+    const auto [entry, added] = images[face].try_emplace(glyph);
+    if (added) entry->second = Make(*face, glyph);
+    return entry->second;
+}
+
+float GlyphCache::EdgeAt(float ems) {
+    // Any lower, and the smoothing of small text would show the corners of each glyph's quad.
+    constexpr float kLowest = 0.1f;
+    return std::max(0.5f - ems * kPixelsPerEm / (2 * kReach), kLowest);
+}
+
+GlyphImage GlyphCache::Make(const Typeface& face, unsigned glyph) {
+    const Typeface::Coverage coverage = face.Rasterize(glyph, kPixelsPerEm * kFineness);
+    const glm::ivec2 size = (glm::ivec2(coverage.width, coverage.height) + kFineness - 1) / kFineness + 2 * kReach;
+    if (coverage.pixels.empty() || std::max(size.x, size.y) > kPageSide) return {};
+
+    const glm::ivec2 at = Reserve(size);
+    Texture& page = *pages.back();
+    page.WriteField(at.x, at.y, size.x, size.y, FieldOf(coverage, size).data());
+    const Vec2 topLeft = Vec2(coverage.left, coverage.top) / float(kFineness) + Vec2(-kReach, kReach);
+    const Rect area{(topLeft - Vec2(0, size.y)) / float(kPixelsPerEm), (topLeft + Vec2(size.x, 0)) / float(kPixelsPerEm)};
+    return {&page, page.UvOf(at.x, at.y, size.x, size.y), area};
+}
+
+glm::ivec2 GlyphCache::Reserve(glm::ivec2 size) {
+    if (pen.x + size.x > kPageSide) pen = {0, shelfBottom};
+    if (pages.empty() || pen.y + size.y > kPageSide) {
+        pages.push_back(Texture::MakeField(kPageSide, kPageSide));
+        pen = {0, 0};
+        shelfBottom = 0;
+    }
+    const glm::ivec2 at = pen;
+    pen.x += size.x;
+    shelfBottom = std::max(shelfBottom, pen.y + size.y);
+    return at;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Glyphs as distance fields, made when first drawn. One field serves every size, and outlines too.
+#pragma once
+
+#include <map>
+
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+struct GlyphImage {
+    /// Null for a blank glyph.
+    const Texture* page = nullptr;
+    Rect uv;
+    /// In ems, from the glyph's origin.
+    Rect area;
+};
+
+class GlyphCache {
+public:
+    /// Valid as long as the cache.
+    const GlyphImage& Find(const AssetRef<Typeface>& face, unsigned glyph);
+    /// The field's value this many ems outside a glyph, for Painter::DrawGlyph. Outlines end at a fifth of an em.
+    static float EdgeAt(float ems);
+
+private:
+    GlyphImage Make(const Typeface& face, unsigned glyph);
+    glm::ivec2 Reserve(glm::ivec2 size);
+
+    std::map<AssetRef<Typeface>, std::map<unsigned, GlyphImage>> images;
+    std::vector<std::shared_ptr<Texture>> pages;
+    glm::ivec2 pen{0};
+    int shelfBottom = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/text/paragraph.h"
+
+namespace engine {
+namespace {
+
+/// A box made to a text's measure must hold it, however the sums were rounded.
+constexpr float kSlack = 0.05f;
+
+}  // namespace
+
+void Paragraph::Break(ShapedText& shaped, float width, float lineSpacing) {
+    lines.clear();
+    size = Vec2(0);
+    splitsWord = false;
+    for (int begin = 0; begin < std::ssize(shaped.glyphs); begin = lines.back().end) {
+        AddLine(shaped, begin, EndOfLine(shaped, begin, width), lineSpacing);
+    }
+}
+
+int Paragraph::EndOfLine(ShapedText& shaped, int begin, float width) {
+    const int count = static_cast<int>(shaped.glyphs.size());
+    int over = begin;
+    for (float pen = 0; over < count; ++over) {
+        const Glyph& glyph = shaped.glyphs[over];
+        if (glyph.endsLine) return over + 1;
+        pen += glyph.advance;
+        if (pen > width + kSlack && !glyph.isSpace && glyph.cluster != shaped.glyphs[begin].cluster) break;
+    }
+    if (over == count) return count;
+
+    for (int end = over; end > begin; --end) {
+        if (shaped.CanBreakBefore(end)) return end;
+    }
+    splitsWord = true;
+    while (!shaped.StartsCluster(over)) --over;
+    return over;
+}
+
+void Paragraph::AddLine(const ShapedText& shaped, int begin, int end, float lineSpacing) {
+    Line line{begin, end};
+    float pen = 0;
+    for (const Glyph& glyph : std::span(shaped.glyphs).subspan(begin, end - begin)) {
+        pen += glyph.advance;
+        if (!glyph.isSpace) line.width = pen;
+        line.em = std::max(line.em, glyph.size);
+    }
+    const float top = lines.empty() ? 0 : size.y + (lineSpacing - 1) * kLineHeight * line.em;
+    line.baseline = top + kAscent * line.em;
+    size = {std::max(size.x, line.width), top + kLineHeight * line.em};
+    lines.push_back(line);
+}
+
+bool Paragraph::FitsIn(Vec2 box) const {
+    const float blank = lines.empty() ? 0 : (kLineHeight - 1) * (lines.front().em + lines.back().em) / 2;
+    return size.x <= box.x + kSlack && size.y - blank <= box.y + kSlack;
+}
+
+}  // namespace engine

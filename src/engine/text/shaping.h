@@ -1,0 +1,49 @@
+// Turns a string into a row of glyphs, once for any width.
+#pragma once
+
+#include "engine/text/font.h"
+#include "engine/text/rich_text.h"
+
+namespace engine {
+
+struct Sprite;
+struct GlyphImage;
+
+struct Glyph {
+    /// Neither for a line feed or a character that no face has.
+    const AssetRef<Typeface>* face = nullptr;
+    const Sprite* sprite = nullptr;
+    unsigned id = 0;
+    /// The first character it stands for. Glyphs that share one are never parted.
+    int cluster = 0;
+    float size = 0, advance = 0;
+    Vec2 offset{0};
+    bool isSpace = false, endsLine = false;
+    /// Looked up when it is first drawn.
+    const GlyphImage* image = nullptr;
+};
+
+class ShapedText {
+public:
+    /// Keeps its memory, so that a counter can change every frame. The font must outlive the glyphs.
+    void Shape(std::string_view source, const Font& font, float size, bool tags);
+
+    const TextStyle& StyleOf(const Glyph& glyph) const { return text.styles[text.styleOf[glyph.cluster]]; }
+    bool StartsCluster(int glyph) const { return glyph == 0 || glyphs[glyph].cluster != glyphs[glyph - 1].cluster; }
+    /// By the rules of its script; Thai takes a dictionary, so this is worked out only for a text that has to wrap.
+    bool CanBreakBefore(int glyph);
+
+    RichText text;
+    std::vector<Glyph> glyphs;
+    bool lacksGlyph = false;
+
+private:
+    void AddRun(const AssetRef<Typeface>& face, int begin, int end, const std::string& language);
+    void AddUnshaped(int character);
+    void FindBreaks();
+
+    std::vector<AssetRef<Sprite>> sprites;
+    std::vector<bool> breaks;
+};
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "framework/animation/skeleton_ani_play.h"
 #include "framework/animation/skeleton_help.h"
 #include "framework/assets/pool_mgr.h"
+#include "framework/language/auto_set_font.h"
+#include "framework/language/local_text.h"
 #include "framework/panels/auto_mach_canvas_scaler.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_panel_manager.h"
@@ -15,6 +17,7 @@ void RegisterFrameworkComponents() {
     RegisterWidgetComponents();
     ComponentRegistry& registry = Components();
     registry.Add<PoolMgr, AutoDespawn>();
+    registry.Add<AutoSetFont, LocalText>();
     registry.Add<SkeletonHelp_Animtion, SkeletonHelp_UIAnim, SkeletonUIAniPlay, SkeletonAniPlay>();
     registry.Add<UIPanelManager, AutoMachCanvasScaler, MaskPanel>();
 }

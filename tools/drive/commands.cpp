@@ -5,6 +5,9 @@
 #include "drive/arguments.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
+#include "framework/language/game_com_setting.h"
+#include "framework/language/languages.h"
+#include "framework/startup/globe_function.h"
 #include "engine/core/parse.h"
 
 namespace drive {
@@ -44,6 +47,15 @@ void PressKey(Call call) {
     call.driver.Press(key);
 }
 
+void ChooseLanguage(Call call) {
+    using namespace framework;
+    const double row = call.arguments.Number();
+    if (row < 0 || row >= kLanguages.size() || row != std::floor(row)) Fail("there is no language {}", row);
+    GameComSetting::Instance().ChangeLanguage(LanguageAtRow(static_cast<int>(row)));
+    GlobeFunction::Instance().OnLanguageChange.Raise();
+    call.driver.Frames(1);
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call call) { call.driver.Wait(call.arguments.Duration()); }},
     {"tap", "PATH, or X Y", Tap},
@@ -55,6 +67,7 @@ constexpr Command kCommands[] = {
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
+    {"language", "INDEX", ChooseLanguage},
     {"shot", "FILE", [](Call call) { call.driver.Shot(call.arguments.Rest()); }},
     {"tree", "", [](Call call) { ReportTree(call.reply); }},
     {"state", "", [](Call call) { ReportState(call.reply); }},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/stopwatch.h"
+#include "engine/text/text.h"
 #include "engine/ui/inspect.h"
 #include "engine/world/scenes.h"
 
@@ -15,8 +16,9 @@ void ReportTree(Json& reply) {
     for (const ShownNode& shown : VisibleInterfaceNodes()) {
         const Rect& rect = shown.rect;
         const glm::ivec4 box = glm::round(Vec4(rect.min.x, Screen::Height() - rect.max.y, rect.Size()));
+        const Handle<Text> label = shown.node->Get<Text>();
         nodes.push_back(
-            {{"path", shown.node->Path()}, {"rect", {box.x, box.y, box.z, box.w}}, {"text", ""}, {"clipped", false}});
+            {{"path", shown.node->Path()}, {"rect", {box.x, box.y, box.z, box.w}}, {"text", label ? label->GetText() : ""}, {"clipped", label && label->IsClipped()}});
     }
 }
 

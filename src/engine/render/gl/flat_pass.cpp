@@ -17,9 +17,10 @@ uniform vec3 tint;
 centroid out vec2 at;
 centroid out vec4 tone;
 flat out vec4 how;
+out vec2 evenAt;
 
 void main() {
-    at = uv;
+    at = evenAt = uv;
     tone = vec4(color.rgb * tint * color.a, color.a);
     how = style;
     gl_Position = toClip * vec4(position, 1);
@@ -36,6 +37,7 @@ uniform sampler2D pages[{}];
 centroid in vec2 at;
 centroid in vec4 tone;
 flat in vec4 how;
+in vec2 evenAt;
 out vec4 result;
 
 vec4 Sample(int slot) {{
@@ -46,7 +48,8 @@ void main() {{
     const int grey = 1, additive = 2, field = 3;
     int mode = int(how.y);
     vec4 texel = Sample(int(how.x));
-    float pixel = max(length(vec2(dFdx(texel.r), dFdy(texel.r))), 0.002);
+    // From the scale, since the field itself is level along the middle of a thin stroke.
+    float pixel = max(length(vec4(dFdx(evenAt), dFdy(evenAt))) * {:.3f}, 0.002);
     if (mode == field) texel = vec4(clamp((texel.r - how.w / 255.0) / pixel + 0.5, 0.0, 1.0));
 
     result = texel * tone;
@@ -54,7 +57,7 @@ void main() {{
     result.rgb = mix(result.rgb, vec3(result.a), how.z / 255.0);
     if (mode == additive) result.a = 0.0;
 }})",
-                       Painter::kTexturesPerBatch, sample);
+                       Painter::kTexturesPerBatch, sample, Painter::kFieldPageSide / (2 * std::sqrt(2.0) * Painter::kFieldReach));
 }
 
 /// Multiplied by alpha, so that filtering doesn't drag the colour of clear pixels into an edge.

@@ -1,0 +1,18 @@
+// What belongs to the whole run rather than to a chapter.
+#pragma once
+
+#include "framework/base/singleton.h"
+
+namespace framework {
+
+class GlobeFunction : public Singleton<GlobeFunction> {
+public:
+    /// The settings screen raises it after a change of language.
+    Signal<> OnLanguageChange;
+
+    /// The system's own language codes have no value for these two.
+    bool IsIndiaLanguage() const;
+    bool IsMalaysiaLanguage() const;
+};
+
+}  // namespace framework

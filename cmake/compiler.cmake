@@ -31,7 +31,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Left to fork, it may still hold a tool open when the build runs it.
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 add_link_options(-Wl,--as-needed)
 # Thin archives only list their objects, so changing one file doesn't copy hundreds.

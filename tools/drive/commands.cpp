@@ -5,10 +5,10 @@
 #include "drive/arguments.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
+#include "engine/core/parse.h"
 #include "framework/language/game_com_setting.h"
 #include "framework/language/languages.h"
 #include "framework/startup/globe_function.h"
-#include "engine/core/parse.h"
 
 namespace drive {
 namespace {

@@ -17,8 +17,10 @@ void ReportTree(Json& reply) {
         const Rect& rect = shown.rect;
         const glm::ivec4 box = glm::round(Vec4(rect.min.x, Screen::Height() - rect.max.y, rect.Size()));
         const Handle<Text> label = shown.node->Get<Text>();
-        nodes.push_back(
-            {{"path", shown.node->Path()}, {"rect", {box.x, box.y, box.z, box.w}}, {"text", label ? label->GetText() : ""}, {"clipped", label && label->IsClipped()}});
+        nodes.push_back({{"path", shown.node->Path()},
+                         {"rect", {box.x, box.y, box.z, box.w}},
+                         {"text", label ? label->GetText() : ""},
+                         {"clipped", label && label->IsClipped()}});
     }
 }
 

@@ -46,8 +46,7 @@ struct DefaultFontState {
 
 struct Typeface::Opened {
     Opened(Bytes contents, int index) : bytes(std::move(contents)), file(bytes, index) {
-        hb_blob_t* blob =
-            hb_blob_create(AsText(bytes).data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_blob_t* blob = hb_blob_create(AsText(bytes).data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, index);
         shaper = hb_font_create(face);
         hb_font_set_scale(shaper, kShapingScale, kShapingScale);
@@ -113,8 +112,11 @@ Typeface::Coverage Typeface::Rasterize(unsigned glyph, int pixelsPerEm) const {
         return {};
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    Coverage coverage{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width),
-                      static_cast<int>(bitmap.rows), {}};
+    Coverage coverage{face->glyph->bitmap_left,
+                      face->glyph->bitmap_top,
+                      static_cast<int>(bitmap.width),
+                      static_cast<int>(bitmap.rows),
+                      {}};
     for (int y = 0; y < coverage.height; ++y) {
         const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);

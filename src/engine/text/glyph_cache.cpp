@@ -103,7 +103,8 @@ GlyphImage GlyphCache::Make(const Typeface& face, unsigned glyph) {
     Texture& page = *pages.back();
     page.WriteField(at.x, at.y, size.x, size.y, FieldOf(coverage, size).data());
     const Vec2 topLeft = Vec2(coverage.left, coverage.top) / float(kFineness) + Vec2(-kReach, kReach);
-    const Rect area{(topLeft - Vec2(0, size.y)) / float(kPixelsPerEm), (topLeft + Vec2(size.x, 0)) / float(kPixelsPerEm)};
+    const Rect area{(topLeft - Vec2(0, size.y)) / float(kPixelsPerEm),
+                    (topLeft + Vec2(size.x, 0)) / float(kPixelsPerEm)};
     return {&page, page.UvOf(at.x, at.y, size.x, size.y), area};
 }
 

@@ -3,14 +3,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/input.h"
-#include "engine/render/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/fields.h"
 
 namespace engine {
 namespace {
 
-constexpr float kBlinkSeconds = 1, kCaretWidth = 3;
+constexpr float kBlinkSeconds = 1;
 
 struct Focus {
     Handle<InputField> field;
@@ -70,6 +69,7 @@ void InputField::BeginEdit() {
 void InputField::EndEdit() {
     if (!std::exchange(editing, false)) return;
     Input::SetTextEntry(false);
+    if (label) label->caret.reset();
     onEndEdit.Raise(std::string(text));
 }
 
@@ -82,7 +82,8 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     // The first tap leaves the caret at the end, where one mostly wants it.
     if (editing) {
         const Rect onScreen = ScreenRectOf(*label->node), local = label->node->LocalRect();
-        MoveCaret(label->CharacterNear(glm::mix(local.min, local.max, (event.position - onScreen.min) / onScreen.Size())));
+        MoveCaret(
+            label->CharacterNear(glm::mix(local.min, local.max, (event.position - onScreen.min) / onScreen.Size())));
     } else {
         Control::OnPointerClick(event);
     }
@@ -96,13 +97,15 @@ void InputField::OnUpdate() {
         if (editing) Press(key);
     }
     if (!editing) return;
+    label->caret = std::fmod(blinkTime, kBlinkSeconds) < kBlinkSeconds / 2 ? std::optional(caret) : std::nullopt;
     const bool pressedElsewhere = Input::PointerPressed() && !ScreenRectOf(*node).Contains(Input::PointerPosition());
     if (pressedElsewhere || !IsInteractable()) EndEdit();
 }
 
 void InputField::Insert(std::string_view typed) {
     std::u32string characters = DecodeUtf8(text), added = Printable(typed);
-    if (characterLimit > 0) added = added.substr(0, std::max<std::ptrdiff_t>(characterLimit - std::ssize(characters), 0));
+    if (characterLimit > 0)
+        added = added.substr(0, std::max<std::ptrdiff_t>(characterLimit - std::ssize(characters), 0));
     characters.insert(caret, added);
     caret += static_cast<int>(added.size());
     SetText(EncodeUtf8(characters));
@@ -131,14 +134,6 @@ void InputField::Press(Key key) {
 void InputField::MoveCaret(int character) {
     caret = std::clamp(character, 0, CharacterCount(text));
     blinkTime = 0;
-}
-
-void InputField::Paint(Painter& painter) {
-    if (!editing || std::fmod(blinkTime, kBlinkSeconds) > kBlinkSeconds / 2) return;
-    const Rect line = label->CaretAt(caret);
-    const auto own = [&](Vec2 point) { return Vec2(node->ToLocal(label->node->ToWorld(Vec3(point, 0)))); };
-    const Vec2 half(kCaretWidth / 2, 0);
-    painter.DrawQuad(nullptr, Rect{own(line.min - half), own(line.max + half)}, {}, label->color);
 }
 
 }  // namespace engine

@@ -36,7 +36,6 @@ public:
     int Caret() const { return caret; }
 
     void OnPointerClick(const PointerEvent& event) override;
-    void Paint(Painter& painter) override;
     void Bind(Fields& fields) override;
 
 protected:

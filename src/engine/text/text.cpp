@@ -12,6 +12,7 @@ constexpr int kShrinkSteps = 7;
 /// In ems from the origin: where an inline picture goes, and the block shown for a missing glyph.
 const Rect kSpriteArea{{0.05f, -0.2f}, {1.15f, 0.9f}}, kMissingArea{{0.1f, 0}, {0.5f, 0.7f}};
 constexpr float kMissingAlpha = 0.35f;
+const Vec2 kHalfCaret{1.5f, 0};
 
 float LimitOf(float side) {
     return side > 0 ? side : Paragraph::kUnbounded;
@@ -192,6 +193,10 @@ int Text::CharacterNear(Vec2 point) const {
 }
 
 void Text::Paint(Painter& painter) {
+    if (caret) {
+        const Rect line = CaretAt(*caret);
+        painter.DrawQuad(nullptr, Rect{line.min - kHalfCaret, line.max + kHalfCaret}, {}, color);
+    }
     if (text.empty() || color.a <= 0) return;
     const ShapedText& shaped = Fitted().shaped;
     const int shown = Saturate<int>(revealed * static_cast<float>(shaped.text.characters.size()));

@@ -1,6 +1,8 @@
 // A text in a rectangle: wrapped, shrunk to fit, outlined, with tags (rich_text.h). See docs/text.md.
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/asset.h"
 #include "engine/ui/graphic.h"
 
@@ -20,6 +22,8 @@ public:
     /// Its width; 0 for none.
     float outline = 0;
     Color outlineColor = Color::Hex(0x000000);
+    /// The character before which a caret is drawn.
+    std::optional<int> caret;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);

@@ -22,7 +22,7 @@ std::string Refuse(LogKind kind, std::string_view message) {
 
 std::optional<LanguageData> ReadTable(const std::string& name) {
     AssetMgr& assets = AssetMgr::Instance();
-    const auto file = assets.LoadAsset<TextAsset>(name, name + ABResFilePath::LanguageSuffix);
+    const auto file = assets.LoadAsset<TextAsset>(name, name + AB_ResFilePath::LanguageSuffix);
     assets.UnloadAsset(name);
     if (!file) Fail("{} can't be read", name);
     return ParseLanguageTable(file->text);

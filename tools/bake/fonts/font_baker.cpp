@@ -34,7 +34,8 @@ void AddFont(Bakery& bakery, const Element& font, const std::set<std::string>& k
     }
     const std::string name = font.Get("name");
     const Bytes encoded = Font::Encode(faces, font.Get("language", ""));
-    bakery.Add({"font " + name, {kOwnSources}, encoded, [=](Output& output) { output.Add<Font>(name, name, encoded); }});
+    bakery.Add(
+        {"font " + name, {kOwnSources}, encoded, [=](Output& output) { output.Add<Font>(name, name, encoded); }});
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void main() {{
     result.rgb = mix(result.rgb, vec3(result.a), how.z / 255.0);
     if (mode == additive) result.a = 0.0;
 }})",
-                       Painter::kTexturesPerBatch, sample, Painter::kFieldPageSide / (2 * std::sqrt(2.0) * Painter::kFieldReach));
+                       Painter::kTexturesPerBatch, sample,
+                       Painter::kFieldPageSide / (2 * std::sqrt(2.0) * Painter::kFieldReach));
 }
 
 /// Multiplied by alpha, so that filtering doesn't drag the colour of clear pixels into an edge.

@@ -1,0 +1,180 @@
+#include "engine/text/text.h"
+
+#include "build_settings.h"
+#include "engine/assets/library.h"
+#include "engine/core/utf8.h"
+#include "engine/render/painter.h"
+#include "engine/text/input_field.h"
+#include "engine/text/paragraph.h"
+#include "framework/assets/ab_res_file_path.h"
+#include "support/interface_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TextTest : public InterfaceTest {
+protected:
+    TextTest() { Assets().Mount(framework::AB_ResFilePath::GetAssetBundleDirPath(), build::kScrambleKey); }
+
+    static Handle<Text> Label(std::string_view text, Vec2 box, std::string_view fields = "") {
+        const auto label =
+            Build(fmt::format("<node size='{} {}'><Text size='40' {}/></node>", box.x, box.y, fields))->Get<Text>();
+        label->SetText(text);
+        return label;
+    }
+    static ShapedText Shape(std::string_view text) {
+        ShapedText shaped;
+        shaped.Shape(text, *DefaultFont(), 40, true);
+        return shaped;
+    }
+    static std::vector<std::string> Lines(std::string_view text, float width) {
+        ShapedText shaped = Shape(text);
+        Paragraph paragraph;
+        paragraph.Break(shaped, width, 1);
+        std::vector<std::string> lines;
+        for (const Paragraph::Line& line : paragraph.lines) {
+            const std::size_t from = shaped.glyphs[line.begin].cluster;
+            const std::size_t to = line.end < std::ssize(shaped.glyphs) ? shaped.glyphs[line.end].cluster : text.size();
+            lines.emplace_back(Trim(EncodeUtf8(shaped.text.characters.substr(from, to - from))));
+        }
+        return lines;
+    }
+    /// One for each quad, in drawing order.
+    static std::vector<Color32> Painted(Handle<Text> label) {
+        Painter painter;
+        label->Paint(painter);
+        std::vector<Color32> colors;
+        for (std::size_t i = 0; i < painter.Vertices().size(); i += 4) colors.push_back(painter.Vertices()[i].color);
+        return colors;
+    }
+
+    static constexpr Color32 kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255};
+};
+
+TEST(Utf8, CountsCharactersAndSurvivesGarbage) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé語🍜")), "aé語🍜");
+    EXPECT_EQ(FirstCharacters("aé語🍜", 3), "aé語");
+    EXPECT_EQ(DecodeUtf8("\xff-\xe8\xaa"), U"\uFFFD-\uFFFD");
+}
+
+TEST_F(TextTest, TagsNestAndBadOnesChangeNothing) {
+    EXPECT_THAT(Painted(Label("a<color=#FF0000>b<color=#00000o>c</color>d</color>e</color>", {0, 0})),
+                ElementsAre(kWhite, kRed, kRed, kRed, kWhite));
+    EXPECT_EQ(Shape("1<2 <b> <size=nan>x</size><size=50%>y <color").text.characters, U"1<2 <b> xy <color");
+    const ShapedText sized = Shape("<size=-3>a<size=50%>b</size>c");
+    EXPECT_EQ(sized.glyphs[1].size, 20);
+    EXPECT_EQ(sized.glyphs[2].size, 40);
+    EXPECT_EQ(Painted(Label("<size=9>", {0, 0}, "tags='false'")).size(), 8u);
+    EXPECT_NE(Shape("<sprite=9>").glyphs[0].sprite, nullptr);
+}
+
+TEST_F(TextTest, LinesBreakByTheRulesOfTheirScript) {
+    EXPECT_THAT(Lines("Miso ramen bar\n\nhot", 240), ElementsAre("Miso ramen", "bar", "", "hot"));
+    EXPECT_THAT(Lines("欢迎光临。请坐", 165), ElementsAre("欢迎光", "临。请坐"));
+    EXPECT_THAT(Lines("어서 오세요", 170), ElementsAre("어서", "오세요"));
+    EXPECT_THAT(Lines("ยินดีต้อนรับ", 150), ElementsAre("ยินดี", "ต้อนรับ"));
+    EXPECT_THAT(Lines("e\u0301x\u0301", 1), ElementsAre("e\u0301", "x\u0301"));
+}
+
+TEST_F(TextTest, ShapingJoinsConjunctsAndFollowsTheLanguage) {
+    EXPECT_EQ(Shape("क्ष").glyphs.size(), 1u);
+    std::set<unsigned> forms;
+    for (const char* language : {"zh-Hans", "zh-Hant", "ja"}) {
+        SetTextLanguage(language);
+        forms.insert(Shape("骨").glyphs[0].id);
+    }
+    EXPECT_EQ(forms.size(), 3u);
+}
+
+TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {
+    const Handle<Text> label = Label("Restaurant", {150, 200});
+    EXPECT_EQ(label->LineCount(), 1);
+    EXPECT_NEAR(label->DrawnSize(), 40 * 150 / label->PreferredWidth(), 0.5f);
+    EXPECT_FALSE(label->IsClipped());
+
+    label->SetText("A long line of words that has to wrap");
+    label->node->SetSize({200, label->PreferredHeight(200)});
+    EXPECT_EQ(label->DrawnSize(), 40);
+    label->node->SetSize({200, 18});
+    EXPECT_TRUE(label->IsClipped());
+
+    EXPECT_FALSE(Label("Œß Ж ไทย हिंदी 한 語（：）★→ ×… ❤\uFE0F", {0, 0})->IsClipped());
+    EXPECT_TRUE(Label("\U0010FF00", {0, 0})->IsClipped());
+    EXPECT_TRUE(Label("<sprite=404>", {0, 0})->IsClipped());
+}
+
+TEST_F(TextTest, TheTypewriterKeepsTagsAndOutlinesGoUnderneath) {
+    const Handle<Text> label = Label("", {0, 0}, "outline='3'");
+    tween::Type(label, "a<color=red>bcd</color>", 1);
+    Wait(0.6f);
+    EXPECT_THAT(Painted(label), ElementsAre(kBlack, kBlack, kWhite, kRed));
+    Wait(0.5f);
+    EXPECT_EQ(Painted(label).size(), 8u);
+}
+
+TEST_F(TextTest, AFaceIsReadOnlyWhenOneOfItsGlyphsIsNeeded) {
+    const auto openFaces = [] { return std::ranges::count_if(DefaultFont()->faces, &Typeface::IsOpen); };
+    const Handle<Text> label = Label("Ramen \U0010FF00", {0, 0});
+    Frames(2);
+    EXPECT_EQ(openFaces(), 0);
+    label->PreferredWidth();
+    EXPECT_EQ(openFaces(), 1);
+}
+
+TEST_F(TextTest, AGarbageFontIsAClearError) {
+    const Bytes garbage(500, 0x5a);
+    EXPECT_THAT([&] { Typeface::Encode(garbage, 0); }, FailsWith("the font is damaged"));
+
+    const TempFolder folder;
+    const std::map<std::string, Bytes> entries{{"Default.font", Font::Encode({"default/Bad"}, "")},
+                                               {"Bad.typeface", Assets().Open("typefaces")->Read("Quicksand.typeface")},
+                                               {"Bad.sfnt", garbage}};
+    WriteFile(folder.path / "default", WritePackage(entries, 0));
+    Assets().Mount(folder.path, 0);
+    EXPECT_TRUE(Label("Ramen", {0, 0})->IsClipped());
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("default/Bad")));
+}
+
+TEST_F(TextTest, AFieldEditsByCharactersWithinItsLimit) {
+    Show(R"(<node name="field" size="400 80"><InputField characterLimit="4" placeholder="@hint"/>
+              <node name="label" anchor="stretch"><Text align="left"/></node>
+              <node name="hint"><Text text="Name"/></node></node>)");
+    const Handle<InputField> field = The<InputField>("field");
+    std::vector<std::string> events;
+    field->onValueChanged.Add(field, [&](const std::string& text) { events.push_back(text); });
+    field->onSubmit.Add(field, [&](const std::string&) { events.push_back("submit"); });
+    field->onEndEdit.Add(field, [&](const std::string&) { events.push_back("end"); });
+    const auto type = [](std::string text, std::initializer_list<Key> keys = {}) {
+        Input::PostText(std::move(text));
+        for (const Key key : keys) {
+            Input::PostKeyDown(key);
+            Input::PostKeyUp(key);
+        }
+        Frames(8);
+    };
+
+    type("unheard");
+    Tap("field");
+    type("拉\n麺é", {Key::Left, Key::Backspace});
+    EXPECT_FALSE(At("hint")->IsActive());
+    type("xyz", {Key::Enter});
+    EXPECT_THAT(events, ElementsAre("拉麺é", "拉é", "拉xyé", "submit", "end"));
+
+    events.clear();
+    Tap("field");
+    Press({ScreenRectOf(At("field")).min.x + 1, CenterOf("field").y});
+    Lift();
+    type("", {Key::Delete});
+    Press({1, 1});
+    field->SetCharacterLimit(2);
+    field->SetText("xy");
+    EXPECT_THAT(events, ElementsAre("xyé", "end", "xy"));
+    EXPECT_FALSE(Input::IsTextEntry());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/audio/speaker.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "engine/platform/device.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 32;
+/// Anything longer is music: it is decoded on another thread, and only the latest such clip is kept.
+constexpr float kLongestEffectSeconds = 8;
+
+/// Without a sound card the system's libraries print a screenful of complaints, and silence is no error here.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+struct Pcm {
+    int channels = 0;
+    std::vector<std::int16_t> samples;
+};
+
+Pcm ToPcm(const Bytes& ogg) {
+    const Waveform waveform = DecodeOgg(ogg);
+    Pcm pcm{waveform.channels, std::vector<std::int16_t>(waveform.samples.size())};
+    std::ranges::transform(waveform.samples, pcm.samples.begin(), [](float sample) { return Saturate<std::int16_t>(sample * 32767); });
+    return pcm;
+}
+
+ALint Ask(ALuint source, ALenum what) {
+    ALint value = 0;
+    alGetSourcei(source, what, &value);
+    return value;
+}
+
+}  // namespace
+
+class Speaker::Output {
+public:
+    Output(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
+        alcMakeContextCurrent(context);
+        for (Channel& channel : channels) alGenSources(1, &channel.source);
+    }
+    ~Output() {
+        for (Channel& channel : channels) alDeleteSources(1, &channel.source);
+        for (auto& [clip, sound] : sounds) alDeleteBuffers(1, &sound.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
+    int Play(const AssetRef<AudioClip>& clip, const Playback& playback) {
+        const ALuint buffer = BufferOf(clip);
+        const auto channel = std::ranges::find(channels, 0, &Channel::id);
+        if (!buffer || channel == channels.end()) return 0;
+        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(channel->source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcei(channel->source, AL_LOOPING, playback.loop);
+        alSourcef(channel->source, AL_GAIN, playback.volume);
+        alSourcef(channel->source, AL_PITCH, playback.pitch);
+        alSourcef(channel->source, AL_SEC_OFFSET, static_cast<float>(playback.fromSeconds));
+        alSourcePlay(channel->source);
+        return channel->id = ++lastId;
+    }
+
+    void Stop(int id) {
+        const auto channel = std::ranges::find(channels, id, &Channel::id);
+        if (channel == channels.end()) return;
+        // The mixer ramps a change of gain, where stopping at once would click.
+        alSourcef(channel->source, AL_GAIN, 0);
+        channel->framesToFade = kFadeFrames;
+    }
+
+    void FreeFinishedChannels() {
+        for (Channel& channel : channels) {
+            if (channel.id == 0) continue;
+            const bool faded = channel.framesToFade > 0 && --channel.framesToFade == 0;
+            if (!faded && Ask(channel.source, AL_SOURCE_STATE) == AL_PLAYING) continue;
+            alSourceStop(channel.source);
+            alSourcei(channel.source, AL_BUFFER, 0);
+            channel = {channel.source};
+        }
+    }
+
+    void SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+
+private:
+    static constexpr int kFadeFrames = 4;
+
+    struct Channel {
+        ALuint source = 0;
+        /// 0 while it is free.
+        int id = 0;
+        int framesToFade = 0;
+    };
+    struct Sound {
+        std::future<Pcm> decoding;
+        ALuint buffer = 0;
+    };
+
+    /// 0 while it is being decoded, and for ever if it is damaged.
+    ALuint BufferOf(const AssetRef<AudioClip>& clip) {
+        const auto [entry, isNew] = sounds.try_emplace(clip);
+        Sound& sound = entry->second;
+        try {
+            const bool isMusic = clip->seconds > kLongestEffectSeconds;
+            if (isNew && isMusic) ForgetIdleMusic();
+            if (isNew) sound.decoding = std::async(isMusic ? std::launch::async : std::launch::deferred, ToPcm, clip->ReadOgg());
+            if (sound.decoding.valid() && sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+                sound.buffer = Upload(sound.decoding.get());
+            }
+        } catch (const Error& error) {
+            ReportFault(fmt::format("{}: {}", clip->name, error.what()));
+        }
+        return sound.buffer;
+    }
+
+    static ALuint Upload(const Pcm& pcm) {
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.samples.data(),
+                     static_cast<ALsizei>(std::span(pcm.samples).size_bytes()), Waveform::kRate);
+        return buffer;
+    }
+
+    void ForgetIdleMusic() {
+        std::erase_if(sounds, [&](const auto& entry) {
+            const ALuint buffer = entry.second.buffer;
+            const auto plays = [&](const Channel& channel) { return std::cmp_equal(Ask(channel.source, AL_BUFFER), buffer); };
+            if (!buffer || entry.first->seconds <= kLongestEffectSeconds || std::ranges::any_of(channels, plays)) return false;
+            alDeleteBuffers(1, &buffer);
+            return true;
+        });
+    }
+
+    ALCdevice* device;
+    ALCcontext* context;
+    std::array<Channel, kChannels> channels;
+    std::map<AssetRef<AudioClip>, Sound> sounds;
+    int lastId = 0;
+};
+
+Speaker::Speaker() = default;
+Speaker::~Speaker() = default;
+
+bool Speaker::SwitchOn() {
+    if (output) return true;
+    ALCdevice* device = OpenQuietly();
+    if (!device) return false;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return false;
+    }
+    output = std::make_unique<Output>(device, context);
+    OnPhase(Phase::EndOfFrame).Add(this, [this] { output->FreeFinishedChannels(); });
+    GetWorld().onFocus.Add(this, [this](bool focused) { output->SetPaused(!focused && !Device::RunsInBackground()); });
+    return true;
+}
+
+int Speaker::Play(const AssetRef<AudioClip>& clip, const Playback& playback) {
+    return output ? output->Play(clip, playback) : 0;
+}
+
+void Speaker::Stop(int channel) {
+    if (output) output->Stop(channel);
+}
+
+}  // namespace engine

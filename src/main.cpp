@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "build_settings.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/error.h"
 #include "engine/platform/device.h"
 #include "engine/platform/main_loop.h"
@@ -24,6 +25,7 @@ void Play(GameOptions options, const std::string& size) {
     options.size = window.ViewSize();
     options.locale = Device::UserLocale();
     const Game game(options);
+    Service<Speaker>().SwitchOn();
     RunUntilClosed(window);
 }
 

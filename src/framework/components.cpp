@@ -9,6 +9,8 @@
 #include "framework/panels/auto_mach_canvas_scaler.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_panel_manager.h"
+#include "framework/audio/bg_music_controller.h"
+#include "framework/audio/music_mgr.h"
 #include "framework/widgets/components.h"
 
 namespace framework {
@@ -20,6 +22,7 @@ void RegisterFrameworkComponents() {
     registry.Add<AutoSetFont, LocalText>();
     registry.Add<SkeletonHelp_Animtion, SkeletonHelp_UIAnim, SkeletonUIAniPlay, SkeletonAniPlay>();
     registry.Add<UIPanelManager, AutoMachCanvasScaler, MaskPanel>();
+    registry.Add<MusicMgr, BgMusicController>();
 }
 
 }  // namespace framework

@@ -7,6 +7,7 @@
 #include "bake/images/image_baker.h"
 #include "bake/nodes/node_baker.h"
 #include "bake/shared_packages.h"
+#include "bake/sounds/sound_baker.h"
 #include "engine/world/world.h"
 
 namespace bake {
@@ -17,6 +18,7 @@ void BakeAll(Bakery& bakery) {
     const BakedTables tables = BakeTables(bakery);
     BakeSharedPackages(bakery);
     BakeFonts(bakery);
+    BakeSounds(bakery);
     BakeImages(bakery);
     bakery.Flush();
 

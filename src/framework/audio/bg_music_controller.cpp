@@ -1,0 +1,51 @@
+#include "framework/audio/bg_music_controller.h"
+
+#include "engine/world/fields.h"
+#include "framework/audio/music_mgr.h"
+#include "framework/save/player_data_mgr.h"
+
+namespace framework {
+namespace {
+
+constexpr float kFirstTrackDelay = 0.1f, kGapBetweenTracks = 1.5f;
+
+}  // namespace
+
+void BgMusicController::Bind(Fields& fields) {
+    BIND(musicNum, chapter1BG, chapter2BG, musicCubeNum);
+}
+
+void BgMusicController::CubeGameEvent(int playType) {
+    currentPlayMusicIndex = currentPlayCubeMusicIndex = 0;
+    currentPlayType = playType;
+    MusicMgr& music = MusicMgr::Instance();
+    music.IsCloseBG() ? music.PauseBG() : music.ResumBG();
+    isResetPlay = true;
+}
+
+void BgMusicController::OnStart() {
+    const int chapter = PlayerDataMgr::Record().curChapterID;
+    if (chapter == 1) musicNum = chapter1BG;
+    if (chapter == 2) musicNum = chapter2BG;
+}
+
+void BgMusicController::OnUpdate() {
+    const MusicMgr& music = MusicMgr::Instance();
+    if (isLoopMusic && !music.IsCloseBG() && (isResetPlay || !music.IsPlayingMusic())) Run(PlayNext());
+}
+
+Routine BgMusicController::PlayNext() {
+    isLoopMusic = false;
+    co_await Seconds(isResetPlay ? kFirstTrackDelay : kGapBetweenTracks);
+    MusicMgr& music = MusicMgr::Instance();
+    isLoopMusic = true;
+    // Switched off in the meantime: the track is still owed, or the last restaurant's would come back.
+    if (music.IsCloseBG()) co_return;
+    isResetPlay = false;
+    music.ResumBG();
+    const std::vector<std::string>& playlist = currentPlayType != 0 ? musicCubeNum : musicNum;
+    std::size_t& index = currentPlayType != 0 ? currentPlayCubeMusicIndex : currentPlayMusicIndex;
+    if (!playlist.empty()) music.PlayMusicBG(playlist[index++ % playlist.size()]);
+}
+
+}  // namespace framework

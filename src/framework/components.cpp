@@ -6,11 +6,11 @@
 #include "framework/assets/pool_mgr.h"
 #include "framework/language/auto_set_font.h"
 #include "framework/language/local_text.h"
+#include "framework/audio/bg_music_controller.h"
+#include "framework/audio/music_mgr.h"
 #include "framework/panels/auto_mach_canvas_scaler.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_panel_manager.h"
-#include "framework/audio/bg_music_controller.h"
-#include "framework/audio/music_mgr.h"
 #include "framework/widgets/components.h"
 
 namespace framework {

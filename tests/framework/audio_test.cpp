@@ -4,6 +4,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "support/play_test.h"
+#include "support/sample_record.h"
 
 namespace drive {
 namespace {
@@ -12,8 +13,9 @@ class MusicTest : public PlayTest {
 protected:
     MusicTest() {
         StartIn("");
-        PlayerDataMgr::SetRecord(std::make_shared<PlayerData>());
+        PlayerDataMgr::SetRecord(SampleRecord(1));
         PlayerDataMgr::Record().curChapterID = 2;
+        PlayerDataMgr::Record().isCloseBG = PlayerDataMgr::Record().IsCloseEff = false;
         AssetMgr::Instance().Init(AssetLoadMode::AssetBundleMode);
         MusicMgr& music = MusicMgr::Instance();
         for (auto* source : {&music.defaultBGAudioSource, &music.defaultEffectAudioSource, &music.buildAudioSource}) {

@@ -34,7 +34,8 @@ TEST(ScoreTest, AMistakeIsReportedWithItsLine) {
                                                          {"1 2 3 5", "no tone 2"},
                                                          {"X - - - | X - - -", "2 bars"}};
     for (const auto& [notes, cause] : cases) {
-        const std::string xml = fmt::format("<track><section chords='C'>\n<part play='harp' steps='1'>{}</part></section></track>", notes);
+        const std::string xml =
+            fmt::format("<track><section chords='C'>\n<part play='harp' steps='1'>{}</part></section></track>", notes);
         EXPECT_THAT([&] { ScoreOf(xml); }, testing::AllOf(FailsWith("tune.xml:2"), FailsWith(cause)));
     }
 }

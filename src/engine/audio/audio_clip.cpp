@@ -47,7 +47,8 @@ struct MemoryFile {
 
 Bytes EncodeOgg(const Waveform& waveform) {
     MemoryFile memory;
-    SF_INFO info{.samplerate = Waveform::kRate, .channels = waveform.channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    SF_INFO info{
+        .samplerate = Waveform::kRate, .channels = waveform.channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     auto file = memory.Open(SFM_WRITE, info);
     if (!file) Fail("can't encode a sound: {}", sf_strerror(nullptr));
     const auto frames = static_cast<sf_count_t>(waveform.Frames());

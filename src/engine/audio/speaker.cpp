@@ -36,7 +36,8 @@ struct Pcm {
 Pcm ToPcm(const Bytes& ogg) {
     const Waveform waveform = DecodeOgg(ogg);
     Pcm pcm{waveform.channels, std::vector<std::int16_t>(waveform.samples.size())};
-    std::ranges::transform(waveform.samples, pcm.samples.begin(), [](float sample) { return Saturate<std::int16_t>(sample * 32767); });
+    std::ranges::transform(waveform.samples, pcm.samples.begin(),
+                           [](float sample) { return Saturate<std::int16_t>(sample * 32767); });
     return pcm;
 }
 
@@ -118,8 +119,11 @@ private:
         try {
             const bool isMusic = clip->seconds > kLongestEffectSeconds;
             if (isNew && isMusic) ForgetIdleMusic();
-            if (isNew) sound.decoding = std::async(isMusic ? std::launch::async : std::launch::deferred, ToPcm, clip->ReadOgg());
-            if (sound.decoding.valid() && sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+            if (isNew)
+                sound.decoding =
+                    std::async(isMusic ? std::launch::async : std::launch::deferred, ToPcm, clip->ReadOgg());
+            if (sound.decoding.valid() &&
+                sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
                 sound.buffer = Upload(sound.decoding.get());
             }
         } catch (const Error& error) {
@@ -139,8 +143,11 @@ private:
     void ForgetIdleMusic() {
         std::erase_if(sounds, [&](const auto& entry) {
             const ALuint buffer = entry.second.buffer;
-            const auto plays = [&](const Channel& channel) { return std::cmp_equal(Ask(channel.source, AL_BUFFER), buffer); };
-            if (!buffer || entry.first->seconds <= kLongestEffectSeconds || std::ranges::any_of(channels, plays)) return false;
+            const auto plays = [&](const Channel& channel) {
+                return std::cmp_equal(Ask(channel.source, AL_BUFFER), buffer);
+            };
+            if (!buffer || entry.first->seconds <= kLongestEffectSeconds || std::ranges::any_of(channels, plays))
+                return false;
             alDeleteBuffers(1, &buffer);
             return true;
         });

@@ -16,7 +16,8 @@ public:
 
     void PlayMusicBG(std::string_view audioName, bool loop = false);
     /// On the default source an effect cuts the one before it short; on any other it plays over it.
-    void PlayMusicEff(std::string_view audioName, Handle<AudioSource> otherAudioSource = {}, bool loop = false, float pitch = 1);
+    void PlayMusicEff(std::string_view audioName, Handle<AudioSource> otherAudioSource = {}, bool loop = false,
+                      float pitch = 1);
     /// Paused music counts, so that no other track is started in its place.
     bool IsPlayingMusic() const;
 

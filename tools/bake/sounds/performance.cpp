@@ -128,7 +128,8 @@ float Loudness(std::span<const float> samples, std::size_t window) {
 }
 
 void FadeEnds(std::vector<float>& samples, double fadeOutSeconds) {
-    const float in = SamplesIn(kFadeInSeconds), out = std::clamp(SamplesIn(fadeOutSeconds), std::size_t{1}, samples.size() / 2);
+    const float in = SamplesIn(kFadeInSeconds),
+                out = std::clamp(SamplesIn(fadeOutSeconds), std::size_t{1}, samples.size() / 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] *= Clamp01(i / in) * glm::smoothstep(0.f, out, static_cast<float>(samples.size() - 1 - i));
     }

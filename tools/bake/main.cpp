@@ -5,6 +5,7 @@
 #include "bake/balance/table_baker.h"
 #include "bake/fonts/font_baker.h"
 #include "bake/images/image_baker.h"
+#include "bake/models/model_baker.h"
 #include "bake/nodes/node_baker.h"
 #include "bake/shared_packages.h"
 #include "bake/sounds/sound_baker.h"
@@ -15,10 +16,11 @@ namespace {
 
 void BakeAll(Bakery& bakery) {
     // Assets that need nothing but their sources.
-    const BakedTables tables = BakeTables(bakery);
     BakeSharedPackages(bakery);
     BakeFonts(bakery);
     BakeSounds(bakery);
+    const BakedModels models = BakeModels(bakery);
+    const BakedTables tables = BakeTables(bakery, models.icons);
     BakeImages(bakery);
     bakery.Flush();
 
@@ -27,6 +29,7 @@ void BakeAll(Bakery& bakery) {
     bakery.Finish();
 
     // Checks on the finished packages.
+    CheckModels(bakery, models);
     CheckNodes(bakery);
     CheckTableSprites(bakery, tables.sources);
     bakery.Flush();

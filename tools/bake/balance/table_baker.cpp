@@ -100,7 +100,7 @@ std::string TableJson(const config::TableInfo& table, const Rows& rows, TableTex
     return json;
 }
 
-BakedTables BakeTables(Bakery& bakery) {
+BakedTables BakeTables(Bakery& bakery, const std::set<std::string>& modelIcons) {
     BakedTables baked{TableSources::Read(bakery), {}};
     for (const config::TableInfo& table : config::LoadedTables()) {
         bakery.Try([&] {
@@ -111,7 +111,12 @@ BakedTables BakeTables(Bakery& bakery) {
                         }});
         });
     }
-    bakery.Try([&] { BakeIcons(bakery, baked.sources.icons); });
+    bakery.Try([&] {
+        std::erase_if(baked.sources.icons, [&](const Element& icon) {
+            return modelIcons.contains(ToLower(icon.Get("package") + "/" + icon.Get("name")));
+        });
+        BakeIcons(bakery, baked.sources.icons);
+    });
     // A file that didn't expand would break a flood of rules, so stop at it first.
     bakery.Flush();
 

@@ -33,6 +33,7 @@ struct BakedTables {
 };
 
 /// Bakes every table that the game loads, with no rows if none are written, and complains of broken rules.
-BakedTables BakeTables(Bakery& bakery);
+/// An <Icon> row only stands in until a model gives that sprite: `modelIcons` are those, in lower case.
+BakedTables BakeTables(Bakery& bakery, const std::set<std::string>& modelIcons);
 
 }  // namespace bake

@@ -58,14 +58,19 @@ const std::vector<Handle<Canvas>>& Canvas::All() {
 }
 
 void Canvas::OnEnable() {
-    auto& canvases = Service<CanvasList>().canvases;
-    canvases.insert(std::ranges::upper_bound(canvases, order, {}, [](auto each) { return each->order; }), this);
+    Service<CanvasList>().canvases.push_back(this);
+    SetOrder(order);
     FitScreen();
     Pointer::Listen();
 }
 
 void Canvas::OnDisable() {
     std::erase(Service<CanvasList>().canvases, Handle(this));
+}
+
+void Canvas::SetOrder(int value) {
+    order = value;
+    std::ranges::stable_sort(Service<CanvasList>().canvases, {}, [](Handle<Canvas> each) { return each->order; });
 }
 
 void Canvas::SetMatch(Match value) {

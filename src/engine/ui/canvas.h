@@ -24,7 +24,7 @@ public:
     static constexpr float kWorldPerUnit = 10.f / 1280;
 
     /// Higher is drawn later and touched first.
-    int order = 0;
+    void SetOrder(int value);
 
     Match GetMatch() const { return match; }
     void SetMatch(Match value);
@@ -44,6 +44,7 @@ private:
     friend class CanvasList;
     void FitScreen();
 
+    int order = 0;
     Match match = Match::Auto;
 };
 

@@ -9,12 +9,13 @@
 #include "framework/widgets/secque_animation.h"
 #include "framework/widgets/self_rotate.h"
 #include "framework/widgets/switch.h"
+#include "framework/widgets/texture_adapt_text.h"
 
 namespace framework {
 
 void RegisterWidgetComponents() {
     ComponentRegistry& registry = Components();
-    registry.Add<ButtonExtend, ButtonClick, Switch, SwitchGroup>();
+    registry.Add<ButtonExtend, ButtonClick, Switch, SwitchGroup, TextureAdaptText>();
     registry.Add<UIAnimation, UISpriteAnimation, SecqueAnimation, SelfRotate, AutoHide, GraphicColor>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/controls/virtual_list.h"
 #include "engine/ui/groups.h"
@@ -18,7 +19,7 @@ void RegisterInterfaceComponents() {
     ComponentRegistry& registry = Components();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter, IgnoreLayout>();
     registry.Add<Canvas, WorldCanvas, Image, OpacityGroup, ClipMask>();
-    registry.Add<PointerTrigger, Button, Toggle, ToggleGroup, ScrollArea, VirtualList>();
+    registry.Add<PointerTrigger, Button, Toggle, ToggleGroup, Dropdown, ScrollArea, VirtualList>();
 }
 
 }  // namespace engine

@@ -20,8 +20,12 @@ public:
 /// Nothing in the subtree is drawn or touched outside the node's rectangle.
 class ClipMask : public Widget {
 public:
+    /// Drawing may reach this far beyond the sides, and beyond the top and bottom.
+    Vec2 bleed{0};
+
     void Restyle(PaintState& state) const override;
     bool AdmitsPointer(Vec2 screenPoint) const override;
+    void Bind(Fields& fields) override;
 };
 
 namespace tween {

@@ -12,7 +12,8 @@ void TextureAdaptText::Bind(Fields& fields) {
 void TextureAdaptText::OnWake() {
     texture->sliced = true;
     if (needAdaptText->node->Get<SizeFitter>()) return;
-    needAdaptText->node->Add<SizeFitter>()->SetFit(adaptmode == AdaptMode::Horizontal, adaptmode == AdaptMode::Vertical);
+    needAdaptText->node->Add<SizeFitter>()->SetFit(adaptmode == AdaptMode::Horizontal,
+                                                   adaptmode == AdaptMode::Vertical);
 }
 
 Vec2 TextureAdaptText::TextureSelfAdaptText(std::string_view content) {

@@ -15,8 +15,12 @@ void OpacityGroup::Bind(Fields& fields) {
 }
 
 void ClipMask::Restyle(PaintState& state) const {
-    if (state.clip)
-        state.clip = state.clip->Intersection(BoxAround(node->LocalRect(), state.view * node->WorldMatrix()));
+    const Rect window{node->LocalRect().min - bleed, node->LocalRect().max + bleed};
+    if (state.clip) state.clip = state.clip->Intersection(BoxAround(window, state.view * node->WorldMatrix()));
+}
+
+void ClipMask::Bind(Fields& fields) {
+    BIND(bleed);
 }
 
 bool ClipMask::AdmitsPointer(Vec2 screenPoint) const {

@@ -1,5 +1,6 @@
 #include "framework/audio/music_mgr.h"
 
+#include "engine/ui/controls/control.h"
 #include "engine/world/fields.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/save/player_data_mgr.h"
@@ -23,6 +24,8 @@ void MusicMgr::Init() {
     for (const AssetRef<AudioClip>& clip : AssetMgr::Instance().LoadAllAssets<AudioClip>(kSoundPackage)) {
         if (!allMusicDictionary.emplace(clip->name, clip).second) LogError("  music " + clip->name + " repeat");
     }
+    OnControlSound().RemoveAllOf(this);
+    OnControlSound().Add(this, PlaySound);
     ResumBG();
 }
 

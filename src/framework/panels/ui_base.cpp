@@ -47,6 +47,12 @@ void UIBase::Close(Action action) {
     UIPanelManager::Instance().HideUI(node->name, std::move(action));
 }
 
+bool UIBase::RunAction(std::string_view name) {
+    if (name != "Close") return false;
+    Close();
+    return true;
+}
+
 bool UIBase::IsShowing() const {
     return UIPanelManager::Instance().IsShowing(node->name);
 }

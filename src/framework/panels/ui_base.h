@@ -6,6 +6,7 @@
 
 #include <typeinfo>
 
+#include "engine/ui/controls/action_target.h"
 #include "engine/world/tween.h"
 #include "framework/panels/panel_table.h"
 
@@ -42,7 +43,7 @@ private:
     const std::type_info* type = nullptr;
 };
 
-class UIBase : public Component {
+class UIBase : public Component, public ActionTarget {
 public:
     /// A subclass's Bind calls this one first.
     void Bind(Fields& fields) override;
@@ -57,6 +58,8 @@ public:
 
     /// Hides this panel through the manager.
     void Close(Action action = {});
+    /// Knows "Close". A panel with actions of its own passes the rest on to this.
+    bool RunAction(std::string_view name) override;
     bool IsShowing() const;
     /// Its close animation is running.
     bool IsHiding() const { return hideSeq.IsActive(); }

@@ -2,22 +2,13 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/ui/controls/action_target.h"
 #include "engine/ui/controls/control.h"
 
 namespace engine {
 
 class Image;
 struct Sprite;
-
-/// For a component that answers to <Button action="Name"/> on or below its node.
-class ActionTarget {
-public:
-    /// False passes the name on to those further up.
-    virtual bool RunAction(std::string_view name) = 0;
-
-protected:
-    ~ActionTarget() = default;
-};
 
 class Button : public Control {
 public:

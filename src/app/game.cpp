@@ -10,7 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/world/scenes.h"
 #include "engine/world/world.h"
-#include "framework/assets/ab_res_file_path.h"
+#include "framework/startup/game_mgr.h"
 
 namespace app {
 namespace {
@@ -28,6 +28,7 @@ void Launch(const std::string& scene) {
     RegisterComponents();
     Assets().Mount(AB_ResFilePath::GetAssetBundleDirPath(), build::kScrambleKey);
     if (!scene.empty()) Scenes().SwitchNow(scene);
+    if (const auto game = GameMgr::Existing(); game && !game->startUpError.empty()) Fail("{}", game->startUpError);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "drive/game_commands.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
 #include "engine/core/parse.h"
@@ -67,6 +68,9 @@ constexpr Command kCommands[] = {
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
+    {"chapter", "N", [](Call call) { EnterChapter(call.driver, Saturate<int>(call.arguments.Number())); }},
+    {"show", "PANEL", [](Call call) { ShowPanel(call.driver, call.arguments.Word()); }},
+    {"hide", "PANEL", [](Call call) { HidePanel(call.driver, call.arguments.Word()); }},
     {"language", "INDEX", ChooseLanguage},
     {"shot", "FILE", [](Call call) { call.driver.Shot(call.arguments.Rest()); }},
     {"tree", "", [](Call call) { ReportTree(call.reply); }},

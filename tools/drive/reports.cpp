@@ -8,6 +8,8 @@
 #include "engine/text/text.h"
 #include "engine/ui/inspect.h"
 #include "engine/world/scenes.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "framework/save/player_data_mgr.h"
 
 namespace drive {
 
@@ -26,6 +28,8 @@ void ReportTree(Json& reply) {
 
 void ReportState(Json& reply) {
     reply["scene"] = Scenes().Current();
+    if (const auto panels = framework::UIPanelManager::Existing()) reply["panels"] = panels->ShowingNames();
+    if (const auto& record = framework::PlayerDataMgr::g_playerData) reply["chapter"] = record->curChapterID;
     reply["faults"] = Faults();
 }
 

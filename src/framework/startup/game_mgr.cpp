@@ -1,6 +1,17 @@
 #include "framework/startup/game_mgr.h"
 
+#include "config/json_data_loader_mgr.h"
+#include "engine/platform/device.h"
+#include "engine/platform/unbiased_clock.h"
+#include "framework/assets/asset_mgr.h"
+#include "framework/audio/music_mgr.h"
+#include "framework/language/language_mgr.h"
 #include "framework/numbers/time_help.h"
+#include "framework/panels/auto_mach_canvas_scaler.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/save/player_data_mgr.h"
+#include "framework/save/save_mgr.h"
+#include "framework/startup/scene_change_mgr.h"
 
 namespace framework {
 
@@ -11,5 +22,44 @@ std::int64_t GameMgr::CurrentDateTime() {
 std::int64_t GameMgr::TotalSeconds(DateTime date) {
     return RoundHalfEven<std::int64_t>(date.SecondsSince(DateTime::Epoch()));
 }
+
+void GameMgr::OnWake() {
+    try {
+        UnbiasedClock::Start();
+        Init();
+    } catch (const std::exception& error) {
+        startUpError = error.what();
+    }
+}
+
+void GameMgr::OnStart() {
+    if (!startUpError.empty()) return;
+    if (entersChapter) SceneChangeMgr::Instance().EnterLoadIng(-1);
+    UIMgr::Init();
+}
+
+void GameMgr::Init() {
+    node->MakePersistent();
+    InitEnvironment();
+    InitGame();
+    InitData();
+}
+
+void GameMgr::InitEnvironment() {
+    SetLogEnabled(Device::IsDeveloper());
+    LoadMode = AssetLoadMode::AssetBundleMode;
+}
+
+void GameMgr::InitGame() {
+    AssetMgr::Instance().Init(LoadMode);
+    config::JsonDataLoaderMgr::Instance().LoadGameData(LoadMode);
+    PlayerDataMgr::InitPlayerData();
+    LanguageMgr::InitLanguage();
+    AutoMachCanvasScaler::Instance().Init();
+    MusicMgr::Instance().Init();
+    SaveMgr::Instance().Init();
+}
+
+void GameMgr::InitData() {}
 
 }  // namespace framework

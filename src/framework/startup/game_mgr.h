@@ -1,4 +1,5 @@
-// The component on the persistent manager node, and the clock that cool-downs and boosts are stamped with.
+// The component on the persistent manager node: it sets the game up, and has the clock that cool-downs are stamped
+// with.
 #pragma once
 
 #include "engine/core/date_time.h"
@@ -14,6 +15,20 @@ public:
     static std::int64_t TotalSeconds(DateTime date);
 
     AssetLoadMode LoadMode = AssetLoadMode::EditorMode;
+    /// Off in a tool's scene, which wants the managers and the saved chapter's data but no restaurant.
+    bool entersChapter = true;
+    /// Why the set-up stopped, if it did. The game must not go on then.
+    std::string startUpError;
+
+protected:
+    void OnWake() override;
+    void OnStart() override;
+
+private:
+    void Init();
+    void InitEnvironment();
+    void InitGame();
+    void InitData();
 };
 
 }  // namespace framework

@@ -1,0 +1,22 @@
+#include "framework/panels/tip_common_tool.h"
+
+#include "framework/panels/tip_panel.h"
+#include "framework/panels/ui_mgr.h"
+
+namespace framework {
+namespace {
+
+/// One that is on its way out is shown afresh. Empty if it can't be loaded.
+template <class Panel>
+Handle<Panel> MakeSureItIsUp() {
+    if (!UIMgr::IsShowing<Panel>()) UIMgr::ShowPanel<Panel>();
+    return UIMgr::GetUI<Panel>();
+}
+
+}  // namespace
+
+void TipCommonTool::ShowTip(std::string_view str) {
+    if (const auto tip = MakeSureItIsUp<TipPanel>()) tip->PlayAnimation(str);
+}
+
+}  // namespace framework

@@ -1,0 +1,25 @@
+// A line of feedback that fades in, stays a moment and fades out. TipCommonTool is the way to show one.
+#pragma once
+
+#include "framework/panels/ui_base.h"
+
+namespace engine {
+class OpacityGroup;
+class Text;
+}  // namespace engine
+
+namespace framework {
+
+class TipPanel : public UIBase {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+
+    /// Replaces the tip that is showing, and starts its time again.
+    void PlayAnimation(std::string_view str);
+
+    Handle<Text> tip_text;
+    Handle<OpacityGroup> canvas;
+};
+
+}  // namespace framework

@@ -1,0 +1,48 @@
+#include "drive/game_commands.h"
+
+#include "drive/typical_payloads.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "framework/startup/game_mgr.h"
+#include "framework/startup/scene_change_mgr.h"
+
+namespace drive {
+
+using namespace framework;
+
+void WaitForChapter(Driver& driver) {
+    constexpr int kMostFrames = 60 * 60;
+    if (!GameMgr::Existing()) Fail("this scene has no game in it");
+    // The first frame is the one that begins the entry at start-up.
+    int frames = 0;
+    do {
+        if (++frames > kMostFrames) Fail("the chapter never finished loading");
+        driver.Frames(1);
+    } while (SceneChangeMgr::Instance().isLoading);
+    driver.Frames(1);
+}
+
+void EnterChapter(Driver& driver, int chapter) {
+    if (chapter < SceneChangeMgr::minChapterNum || chapter > SceneChangeMgr::maxChapterNum) {
+        Fail("there is no chapter {}", chapter);
+    }
+    WaitForChapter(driver);
+    SceneChangeMgr::Instance().EnterLoadIng(chapter);
+    WaitForChapter(driver);
+}
+
+void ShowPanel(Driver& driver, const std::string& name) {
+    if (std::ranges::count(PanelTable(), name, &PanelTraits::name) == 0) Fail("there is no panel {}", name);
+    WaitForChapter(driver);
+    UIMgr::ShowPanel(name, TypicalPayload(name));
+    if (!UIMgr::IsShowing(name)) Fail("{} didn't open", name);
+    driver.Frames(1);
+}
+
+void HidePanel(Driver& driver, const std::string& name) {
+    if (!UIPanelManager::Existing() || !UIMgr::IsShowing(name)) Fail("{} isn't showing", name);
+    UIMgr::HideUI(name);
+    driver.Frames(1);
+}
+
+}  // namespace drive

@@ -21,6 +21,12 @@ const Names<int> kInstruments = {
     {"square", 80}, {"pad", 89}, {"koto", 107}, {"kalimba", 108}, {"steel-drum", 114}, {"wood-block", 115},
     {"waves", 122}};
 const Names<int> kKits = {{"drums", 0}, {"brushes", 40}};
+/// The font's instruments differ by 20 dB. With these, a velocity means about the same on all of them.
+const Names<int> kTrims = {
+    {"electric-piano", -6}, {"celesta", -2}, {"vibraphone", 6}, {"xylophone", 8}, {"guitar", -2}, {"bass", -4},
+    {"fretless-bass", -4}, {"pizzicato", -3}, {"strings", 3}, {"voice", -3}, {"trombone", -5}, {"bassoon", -2},
+    {"clarinet", -5}, {"whistle", -7}, {"ocarina", -3}, {"square", -3}, {"pad", 6}, {"koto", 4}, {"kalimba", 5},
+    {"steel-drum", 3}, {"wood-block", 4}, {"waves", 3}, {"drums", 3}, {"brushes", 2}};
 const Names<int> kDrums = {
     {"kick", 36}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42}, {"pedal", 44}, {"tom", 45}, {"ride", 51},
     {"tambourine", 54}, {"splash", 55}, {"bongo", 60}, {"low-bongo", 61}, {"conga", 63}, {"low-conga", 64},
@@ -67,8 +73,9 @@ int KeyOfDrum(std::string_view name) {
 }
 
 Player PlayerOf(std::string_view instrument) {
-    if (kKits.contains(instrument)) return {kKits.at(instrument), true};
-    return {Lookup(kInstruments, instrument, "instrument")};
+    const bool isDrums = kKits.contains(instrument);
+    const int trim = kTrims.contains(instrument) ? kTrims.at(instrument) : 0;
+    return {Lookup(isDrums ? kKits : kInstruments, instrument, "instrument"), isDrums, trim};
 }
 
 Chord::Chord(std::string_view name) {

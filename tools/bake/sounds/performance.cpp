@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr int kStereo = 2;
-constexpr int kPanControl = 10, kReverbControl = 91, kDrumBank = 128;
+constexpr int kVolumeControl = 7, kPanControl = 10, kReverbControl = 91, kDrumBank = 128;
 constexpr int kBendCentre = 8192, kBendSemitones = 24;
 constexpr double kSlideStepSeconds = 0.004;
 
@@ -89,6 +89,8 @@ public:
 
 private:
     bool Seat(const Player& player, int channel, int font) {
+        // MIDI's volume goes by the square; the middle of its range leaves 12 dB to turn up.
+        fluid_synth_cc(synth, channel, kVolumeControl, RoundHalfEven(64 * std::pow(10.0, player.trim / 40.0)));
         fluid_synth_cc(synth, channel, kPanControl, RoundHalfEven(64 + 63 * player.pan));
         fluid_synth_cc(synth, channel, kReverbControl, RoundHalfEven(127 * player.reverb));
         fluid_synth_pitch_wheel_sens(synth, channel, kBendSemitones);
@@ -127,6 +129,16 @@ float Loudness(std::span<const float> samples, std::size_t window) {
     return static_cast<float>(std::sqrt(most / window));
 }
 
+/// Some of the font's samples sit off centre, which would thump when a clip is paused.
+void RemoveRumble(std::vector<float>& samples) {
+    constexpr float kFollow = 2 * kPi * 20 / Waveform::kRate;
+    float centres[kStereo] = {};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] -= centres[i % kStereo];
+        centres[i % kStereo] += samples[i] * kFollow;
+    }
+}
+
 void FadeEnds(std::vector<float>& samples, double fadeOutSeconds) {
     const float in = SamplesIn(kFadeInSeconds),
                 out = std::clamp(SamplesIn(fadeOutSeconds), std::size_t{1}, samples.size() / 2);
@@ -140,8 +152,9 @@ void FadeEnds(std::vector<float>& samples, double fadeOutSeconds) {
 Waveform Perform(const Score& score) {
     Waveform waveform = Band(score.players).Play(score);
     std::vector<float>& samples = waveform.samples;
+    RemoveRumble(samples);
     const float peak = Peak(samples);
-    if (peak < 1e-4f) Fail("it is silent; its notes may be out of the instrument's range");
+    if (peak < 1e-5f) Fail("it is silent; its notes may be out of the instrument's range");
 
     while (Peak(std::span(samples).last(kStereo)) < peak * kSilence) samples.resize(samples.size() - kStereo);
     FadeEnds(samples, score.tail * 0.7);

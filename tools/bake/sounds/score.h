@@ -10,6 +10,8 @@ struct Player {
     /// A General MIDI program, or a drum kit's.
     int program = 0;
     bool isDrums = false;
+    /// Decibels that bring the instrument in line with the others.
+    int trim = 0;
     /// From -1, left, to 1, and from 0 to 1.
     float pan = 0, reverb = 0;
 

@@ -1,13 +1,19 @@
 #include "app/components.h"
 
+#include "activities/components.h"
+#include "customers/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
+#include "staff/components.h"
 
 namespace app {
 
 void RegisterComponents() {
     engine::RegisterEngineComponents();
     framework::RegisterFrameworkComponents();
+    customers::RegisterCustomerComponents();
+    staff::RegisterStaffComponents();
+    activities::RegisterActivityComponents();
 }
 
 }  // namespace app

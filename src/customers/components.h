@@ -1,0 +1,8 @@
+// Makes the customers' components known to content.
+#pragma once
+
+namespace customers {
+
+void RegisterCustomerComponents();
+
+}  // namespace customers

@@ -29,16 +29,17 @@ protected:
 TEST_F(Balance, RowsReachTheGameWithTheirColumnsTypes) {
     BakeStages(
         R"(<StallLevel ID="7" bz='a "b" \' BuildPrice="123456789012345678901234567890" foodName="Pie" foodIntro="-1"/>
-                  <StallLevel ID="8" bz="12" foodName="2 for 1" foodIntro="Pie"/>)");
+                  <StallLevel ID="8" bz="12" foodName="2 for 1" foodIntro="Pie | Hot\npie"/>)");
     const auto& rows = config::StallLevel_DataBase::All(2);
     ASSERT_EQ(rows.Count(), 2);
     EXPECT_EQ(rows[0].bz, R"(a "b" \)");
     EXPECT_EQ(rows[1].bz, "12");
     EXPECT_EQ(rows[0].BuildPrice.ToString(), "123456789012345678901234567890");
     EXPECT_THAT(rows[0].foodIntro, ElementsAre(-1));
-    EXPECT_THAT(rows[1].foodName, ElementsAre(kTableTextSheet, 1));
-    EXPECT_THAT(rows[1].foodIntro, ElementsAre(kTableTextSheet, 0));
-    EXPECT_THAT(texts.Sheet(), ElementsAre("Pie", "2 for 1"));
+    EXPECT_EQ(texts.Sheet().size(), 3u);
+    EXPECT_THAT(rows[1].foodName, ElementsAre(kTableTextSheet, texts.IndexOf("2 for 1")));
+    EXPECT_THAT(rows[1].foodIntro,
+                ElementsAre(kTableTextSheet, texts.IndexOf("Pie"), kTableTextSheet, texts.IndexOf("Hot\npie")));
 }
 
 TEST_F(Balance, AMistakeInARowSaysWhereItIs) {

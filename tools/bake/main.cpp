@@ -9,18 +9,24 @@
 #include "bake/nodes/node_baker.h"
 #include "bake/shared_packages.h"
 #include "bake/sounds/sound_baker.h"
+#include "bake/texts/text_baker.h"
 #include "engine/world/world.h"
 
 namespace bake {
 namespace {
 
 void BakeAll(Bakery& bakery) {
+    // Any markup may name a text.
+    const TextSources texts = ReadTexts(bakery);
+
     // Assets that need nothing but their sources.
     BakeSharedPackages(bakery);
     BakeFonts(bakery);
     BakeSounds(bakery);
     const BakedModels models = BakeModels(bakery);
     const BakedTables tables = BakeTables(bakery, models.icons);
+    const BakedTables tables = BakeTables(bakery);
+    BakeTexts(bakery, texts, tables.texts);
     BakeImages(bakery);
     bakery.Flush();
 

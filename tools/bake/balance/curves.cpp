@@ -45,6 +45,14 @@ std::string Field(std::string_view record, int index) {
     return std::string(Trim(rest.substr(0, rest.find('|'))));
 }
 
+/// The list with `to` for each `from`, and `otherwise`, if given, for the rest.
+std::string Substituted(std::string_view list, std::string_view from, std::string_view to,
+                        std::optional<std::string_view> otherwise) {
+    std::vector<std::string_view> words = Words(list);
+    for (std::string_view& word : words) word = word == from ? to : otherwise.value_or(word);
+    return fmt::to_string(fmt::join(words, " "));
+}
+
 }  // namespace
 
 double NiceNumber(double value) {
@@ -58,6 +66,8 @@ void DefineCurves(Markup& markup) {
     Define(markup, "pow", 2, [](const Arguments& a) { return RealText(std::pow(As<double>(a[0]), As<double>(a[1]))); });
     Define(markup, "nice", 1, [](const Arguments& a) { return fmt::format("{:.0f}", NiceNumber(As<double>(a[0]))); });
     Define(markup, "field", 2, [](const Arguments& a) { return Field(a[0], As<int>(a[1])); });
+    Define(markup, "swap", 3, [](const Arguments& a) { return Substituted(a[0], a[1], a[2], std::nullopt); });
+    Define(markup, "pick", 4, [](const Arguments& a) { return Substituted(a[0], a[1], a[2], a[3]); });
     Define(markup, "cost", 2,
            [&markup](const Arguments& a) { return RealText(Cost(markup, As<int>(a[0]), As<double>(a[1]))); });
 }

@@ -8,7 +8,7 @@ namespace bake {
 /// A whole number that reads well as a price: two significant digits, or three in fives below 200.
 double NiceNumber(double value);
 
-/// Defines pow, nice, cost and field.
+/// Defines pow, nice, cost, field, swap and pick.
 void DefineCurves(Markup& markup);
 
 }  // namespace bake

@@ -1,7 +1,10 @@
 #include "bake/balance/table_baker.h"
 
+#include <ranges>
+
 #include "bake/balance/icons.h"
 #include "bake/balance/rules.h"
+#include "bake/texts/text_sources.h"
 #include "config/json_data_loader_mgr.h"
 #include "config/table_reader.h"
 #include "engine/assets/library.h"
@@ -9,13 +12,14 @@
 namespace bake {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') json += '\\';
-        json += static_cast<unsigned char>(c) < ' ' ? fmt::format("\\u{:04x}", static_cast<int>(c)) : std::string(1, c);
-    }
-    return json + '"';
+/// Roomy, so that a new text seldom takes an old one's index.
+constexpr std::uint32_t kSheetSize = 16384;
+
+/// FNV-1a, which unlike std::hash is the same in every build.
+std::uint32_t SteadyHash(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
 }
 
 /// Spells a value as the reader wants it for a column's type.
@@ -27,7 +31,7 @@ public:
     std::string operator()(config::Long*) const { return Whole(); }
     std::string operator()(BigInteger*) const { return Whole(); }
     std::string operator()(double*) const { return fmt::format("{:.7f}", As<double>()); }
-    std::string operator()(config::String*) const { return Quoted(value); }
+    std::string operator()(config::String*) const { return JsonString(value); }
     std::string operator()(config::Floats*) const { return List<float>(); }
     std::string operator()(config::Strings*) const { return List<config::String>(); }
 
@@ -39,8 +43,11 @@ public:
     }
 
     std::string operator()(config::Ints*) const {
-        const bool isWords = value.find_first_not_of("0123456789-.,; \t\n") != value.npos;
-        return isWords ? fmt::format("[{},{}]", kTableTextSheet, texts.IndexOf(std::string(value))) : List<int>();
+        std::vector<std::string> references;
+        for (const std::string& text : TextsIn(value)) {
+            references.push_back(fmt::format("{},{}", kTableTextSheet, texts.IndexOf(text)));
+        }
+        return references.empty() ? List<int>() : fmt::format("[{}]", fmt::join(references, ","));
     }
 
 private:
@@ -69,9 +76,27 @@ private:
 }  // namespace
 
 int TableTexts::IndexOf(const std::string& text) {
-    const auto [entry, added] = indexes.try_emplace(text, static_cast<int>(sheet.size()));
-    if (added) sheet.push_back(text);
-    return entry->second;
+    int index = static_cast<int>(SteadyHash(text) % kSheetSize);
+    while (sheet.try_emplace(index, text).first->second != text) ++index;
+    return index;
+}
+
+std::vector<std::string> TextsIn(std::string_view cell) {
+    std::vector<std::string> texts;
+    if (cell.find_first_not_of("0123456789-.,; \t\n") == cell.npos) return texts;
+    for (const auto text : std::views::split(cell, '|')) {
+        texts.push_back(WithLineBreaks(Trim({text.begin(), text.end()})));
+    }
+    return texts;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') json += '\\';
+        json += static_cast<unsigned char>(c) < ' ' ? fmt::format("\\u{:04x}", static_cast<int>(c)) : std::string(1, c);
+    }
+    return json + '"';
 }
 
 std::string TableJson(const config::TableInfo& table, const Rows& rows, TableTexts& texts) {
@@ -86,7 +111,7 @@ std::string TableJson(const config::TableInfo& table, const Rows& rows, TableTex
             try {
                 const auto column = std::ranges::find(table.columns, name, &config::Column::name);
                 if (column == table.columns.end()) Fail("there is no such column");
-                cells.push_back(Quoted(name) + ':' + std::visit(CellWriter(value, texts), column->cell(sample)));
+                cells.push_back(JsonString(name) + ':' + std::visit(CellWriter(value, texts), column->cell(sample)));
             } catch (const Error& error) {
                 row.Refuse(fmt::format("{} row {}, {}: {}", table.name, objects.size() + 1, name, error.what()));
             }

@@ -15,14 +15,19 @@ inline constexpr int kTableTextSheet = 100;
 /// The English texts of the rows, each once.
 class TableTexts {
 public:
-    /// Its index in the sheet, adding it if it is new.
+    /// Its index in the sheet, adding it if it is new. Saved reviews keep indexes, so they come from the words and not
+    /// from the order of the rows.
     int IndexOf(const std::string& text);
-    const std::vector<std::string>& Sheet() const { return sheet; }
+    const std::map<int, std::string>& Sheet() const { return sheet; }
 
 private:
-    std::vector<std::string> sheet;
-    std::map<std::string, int> indexes;
+    std::map<int, std::string> sheet;
 };
+
+/// The texts in a cell of an integer column, which separates several with "|". None if it holds numbers.
+std::vector<std::string> TextsIn(std::string_view cell);
+
+std::string JsonString(std::string_view text);
 
 /// An Error names the file, line, table, row and column. Leaves the table loaded with these rows.
 std::string TableJson(const config::TableInfo& table, const Rows& rows, TableTexts& texts);

@@ -25,7 +25,6 @@ void BakeAll(Bakery& bakery) {
     BakeSounds(bakery);
     const BakedModels models = BakeModels(bakery);
     const BakedTables tables = BakeTables(bakery, models.icons);
-    const BakedTables tables = BakeTables(bakery);
     BakeTexts(bakery, texts, tables.texts);
     BakeImages(bakery);
     bakery.Flush();

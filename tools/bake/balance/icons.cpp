@@ -21,7 +21,9 @@ constexpr SpriteColumn kSpriteColumns[] = {
     {"Chair", "icon", "", "BuildIcon"},        {"ColaMachineItem", "icon", "abName"},
     {"KitchenLevel", "Icon", "", "BuildIcon"}, {"RepastBase", "asset", "", "BuildIcon"},
     {"StallFood", "FoodIcon", "FoodIconAB"},   {"StallFood", "stallSmallIcon", "stallSmallIconAB"},
-    {"StallLevel", "foodIcon", "FoodIconAB"},
+    {"StallLevel", "foodIcon", "FoodIconAB"},  {"Map", "MapIcon", "", "Map"},
+    {"Item", "IconName", "IconDir"},           {"LoveMap", "iconAsset", "iconAssetAB"},
+    {"CubeItem", "TextureName", "AbName"},
 };
 
 /// "content/balance/town/menus.xml:12" gives "town_menus".

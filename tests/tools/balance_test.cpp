@@ -82,11 +82,25 @@ TEST_F(Balance, TheRulesCatchWhatWouldBreakTheGame) {
                             {"NormalArea", 3, "needPower", "1", "must not fall"},
                             {"RepastOrder", 2, "normalIndex", "22003 0", "its area's buildings"},
                             {"Reception", 10, "level", "10", "must read"},
-                            {"ColaMachineItem", 2, "itemUnlock", "0", "must be free"}};
+                            {"ColaMachineItem", 2, "itemUnlock", "0", "must be free"},
+ {"Staff", 2, "SkillType", "1", "the code expects"},
+ {"Staff", 1, "SpInfo", "Mood +{1}", "given 1 arguments"},
+ {"CookStaff", 11, "currencyType", "1", "cost diamonds"},
+ {"CustomerNormal", 1, "InitLocal", "1 0 0", "each gender"},
+ {"CustomerNormal", 2, "BindStall", "12014 -1 -1", "isn't built"},
+ {"CustomerAttributes", 3, "goWcRatio", "0 0", "each variant"},
+ {"LoveMap", 4, "triggerConditionId1", "4 3", "two customers"},
+ {"LoveMap", 1, "buff", "0.1", "one bonus"},
+ {"TaskList", 2, "TaskParam", "12013 101", "can't be reached"},
+ {"TaskList", 2, "TaskParam", "12006 5", "no earlier mission"},
+ {"NewEvaluate", 21, "Eva", "Yes. | No.", "its answer"},
+ {"GuideStep", 10, "AnchorType", "0", "no target"},
+ {"RankAward", 2, "rankRange", "0", "must not fall"},
+ {"Cube", 1, "IndexPos", "1 2 3", "even number"}};
     for (const Damage& damage : cases) {
         TableSources sources = shipped;
         const_cast<Rows&>(sources.Of(damage.family, 2))[damage.row - 1].Set(damage.column, damage.value);
-        const std::string place = fmt::format("{}_2_Data row {}: ", damage.family, damage.row);
+        const std::string place = fmt::format("{} row {}: ", TableName(damage.family, 2), damage.row);
         EXPECT_THAT(BrokenRules(sources), Contains(AllOf(HasSubstr(place), HasSubstr(damage.rule)))) << place;
     }
 

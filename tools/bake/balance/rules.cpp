@@ -2,7 +2,19 @@
 
 #include <numeric>
 
+#include "bake/balance/table_baker.h"
+#include "bake/texts/text_sources.h"
+
 namespace bake {
+
+int RowView::Count(std::string_view column) const {
+    return static_cast<int>(ListItems(Text(column), true).size());
+}
+
+int RowView::TextCount(std::string_view column) const {
+    const int written = static_cast<int>(TextsIn(Text(column)).size());
+    return written > 0 ? written : Count(column) / 2;
+}
 
 RowList RowList::Where(std::string_view column, int value) const {
     RowList found{fmt::format("{}, {} {}", description, column, value), {}};
@@ -87,6 +99,20 @@ void Rules::RequireGrouped(const RowList& rows, std::string_view column) {
     }
 }
 
+bool Rules::RequireRanges(const RowList& rows, std::string_view column) {
+    return std::ranges::all_of(rows, [&](const RowView& row) {
+        const std::vector<double> range = row.Numbers(column);
+        return Require(range.size() == 2 && range[0] <= range[1], row, fmt::format("{} is a low and a high", column));
+    });
+}
+
+void Rules::RequireText(const RowView& row, std::string_view column, int arguments) {
+    Require(row.Count(column) > 0, row, fmt::format("{} needs a text, or -1", column));
+    for (const std::string& text : TextsIn(row.Text(column))) {
+        Require(ArgumentCount(text) <= arguments, row, fmt::format("{} is given {} arguments", column, arguments));
+    }
+}
+
 std::vector<int> OneTo(int count) {
     std::vector<int> numbers(std::max(count, 0));
     std::iota(numbers.begin(), numbers.end(), 1);
@@ -98,7 +124,7 @@ std::vector<std::string> BrokenRules(const TableSources& sources) {
     for (const int chapter : {1, 2}) {
         Rules rules(sources, chapter);
         for (const auto check :
-             {CheckConstants, CheckBuildings, CheckStalls, CheckFurniture, CheckService, CheckPower}) {
+             {CheckConstants, CheckBuildings, CheckStalls, CheckFurniture, CheckService, CheckPower, CheckStaff, CheckCustomers, CheckMissions, CheckRemarks, CheckGuides, CheckEvents, CheckRanking, CheckTiles}) {
             check(rules);
         }
         // Tables that the chapters share are checked twice.

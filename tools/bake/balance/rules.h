@@ -5,6 +5,9 @@
 
 namespace bake {
 
+/// Item ids.
+constexpr int kCoins = 1, kDiamonds = 4;
+
 /// One row as a rule sees it. Columns that were left out read as the game reads them: zero or empty.
 class RowView {
 public:
@@ -14,7 +17,11 @@ public:
     int Int(std::string_view column) const { return source->Get(column, 0); }
     double Number(std::string_view column) const { return source->Get(column, 0.0); }
     std::vector<int> Ints(std::string_view column) const { return source->Get(column, std::vector<int>()); }
+    std::vector<double> Numbers(std::string_view column) const { return source->Get(column, std::vector<double>()); }
     std::string Text(std::string_view column) const { return source->Get(column, ""); }
+    /// The entries of a list, and the texts of a list of texts.
+    int Count(std::string_view column) const;
+    int TextCount(std::string_view column) const;
 
     /// "content/balance/town/menus.xml:2: StallFood_1_Data row 3"
     std::string Place() const { return fmt::format("{}: {} row {}", source->where, table, number); }
@@ -61,6 +68,10 @@ public:
     void RequireClosed(const RowList& rows, std::string_view column);
     /// Rows with the same value stand next to each other.
     void RequireGrouped(const RowList& rows, std::string_view column);
+    /// The column is two numbers, the lower first.
+    bool RequireRanges(const RowList& rows, std::string_view column);
+    /// The column is filled in, and its words use no more arguments than the code passes.
+    void RequireText(const RowView& row, std::string_view column, int arguments = 0);
 
     const int chapter;
     std::vector<std::string> broken;
@@ -76,12 +87,20 @@ std::vector<int> OneTo(int count);
 /// Every broken rule of both chapters, as "file:line: table row n: rule".
 std::vector<std::string> BrokenRules(const TableSources& sources);
 
-// Each lives in its own file in rules/.
+// These live in rules/.
 void CheckConstants(Rules& rules);
 void CheckBuildings(Rules& rules);
 void CheckStalls(Rules& rules);
 void CheckFurniture(Rules& rules);
 void CheckService(Rules& rules);
 void CheckPower(Rules& rules);
+void CheckStaff(Rules& rules);
+void CheckCustomers(Rules& rules);
+void CheckMissions(Rules& rules);
+void CheckRemarks(Rules& rules);
+void CheckGuides(Rules& rules);
+void CheckEvents(Rules& rules);
+void CheckRanking(Rules& rules);
+void CheckTiles(Rules& rules);
 
 }  // namespace bake

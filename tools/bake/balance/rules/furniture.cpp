@@ -8,7 +8,6 @@ namespace APPConst = config::APPConst;
 
 namespace {
 
-constexpr int kCoins = 1, kDiamonds = 4;
 constexpr int kUsedByCustomers = 1;
 constexpr int kMaxCubicles = 4;
 

@@ -124,7 +124,8 @@ std::vector<std::string> BrokenRules(const TableSources& sources) {
     for (const int chapter : {1, 2}) {
         Rules rules(sources, chapter);
         for (const auto check :
-             {CheckConstants, CheckBuildings, CheckStalls, CheckFurniture, CheckService, CheckPower, CheckStaff, CheckCustomers, CheckMissions, CheckRemarks, CheckGuides, CheckEvents, CheckRanking, CheckTiles}) {
+             {CheckConstants, CheckBuildings, CheckStalls, CheckFurniture, CheckService, CheckPower, CheckStaff,
+              CheckCustomers, CheckMissions, CheckRemarks, CheckGuides, CheckEvents, CheckRanking, CheckTiles}) {
             check(rules);
         }
         // Tables that the chapters share are checked twice.

@@ -2,6 +2,7 @@
 
 #include "bake/balance/table_baker.h"
 #include "engine/assets/library.h"
+#include "framework/language/languages.h"
 
 namespace bake {
 namespace {
@@ -9,15 +10,9 @@ namespace {
 const Path kTextFolder = "content/texts";
 constexpr std::string_view kEnglish = "en";
 
-struct Language {
-    std::string_view folder, table;
-};
-
-constexpr Language kLanguages[] = {
-    {"zh-hans", "CNFont"}, {"en", "ENFont"}, {"zh-hant", "CHTFont"}, {"th", "ThaiFont"}, {"id", "IDFont"},
-    {"fr", "REFont"},      {"ja", "JAFont"}, {"ko", "KOFont"},       {"es", "ESFont"},   {"pt", "PTFont"},
-    {"de", "DEFont"},      {"hi", "HIFont"}, {"ms", "MSFont"},
-};
+std::string FolderOf(const framework::Language& language) {
+    return ToLower(language.tag);
+}
 
 std::vector<TextLine> ReadLanguage(Bakery& bakery, std::string_view folder) {
     std::vector<TextLine> lines;
@@ -33,7 +28,7 @@ std::vector<TextLine> ReadLanguage(Bakery& bakery, std::string_view folder) {
 void CheckFolders(Bakery& bakery) {
     for (const Path& file : bakery.Files(kTextFolder, ".txt")) {
         const std::string folder = file.lexically_relative(kTextFolder).begin()->string();
-        if (std::ranges::count(kLanguages, folder, &Language::folder) == 0) {
+        if (std::ranges::count(framework::kLanguages, folder, FolderOf) == 0) {
             bakery.Complain(fmt::format("{}: {} is not a language's folder", file.string(), folder));
         }
     }
@@ -71,11 +66,11 @@ TextSources ReadTexts(Bakery& bakery) {
 
 void BakeTexts(Bakery& bakery, TextSources texts, const TableTexts& rowTexts) {
     texts.AddRowTexts(kTableTextSheet, rowTexts.Sheet());
-    for (const Language& language : kLanguages) {
+    for (const framework::Language& language : framework::kLanguages) {
         bakery.Try([&] {
-            const bool isEnglish = language.folder == kEnglish;
+            const bool isEnglish = FolderOf(language) == kEnglish;
             const Bytes json = SheetsJson(
-                texts.Translated(isEnglish ? std::vector<TextLine>() : ReadLanguage(bakery, language.folder)));
+                texts.Translated(isEnglish ? std::vector<TextLine>() : ReadLanguage(bakery, FolderOf(language))));
             const std::string table(language.table);
             bakery.Add({.name = table, .recipe = json, .run = [table, json](Output& output) {
                             output.Add<TextAsset>(table, table + ".txt", json);

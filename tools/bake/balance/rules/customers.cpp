@@ -11,16 +11,16 @@ namespace {
 constexpr int kGrades = 3, kGradeStep = 100;
 constexpr int kVariantAvatar = 1, kStaffAvatar = 3, kAdvertAvatar = 4;
 
-constexpr const char* kKindLists[] = {
-    "gender",          "CreatWeight",   "BindStall",      "BindStallLevel",   "BindStall2",
-    "BindStallLevel2", "UnlockGoodsId", "UnlockGreatNum", "UnlockKCPowerNum", "UnlockStarNum",
-    "UnlockRoseNum",   "asset",         "MatchOtherText", "CusIcons",         "rowOrder"};
+constexpr const char* kKindLists[] = {"gender",           "CreatWeight",     "BindStall",     "BindStallLevel",
+                                      "BindStall2",       "BindStallLevel2", "UnlockGoodsId", "UnlockGreatNum",
+                                      "UnlockKCPowerNum", "UnlockStarNum",   "UnlockRoseNum", "asset",
+                                      "MatchOtherText",   "CusIcons",        "rowOrder"};
 constexpr const char* kFactorLists[] = {"takeNumberAddTime", "tMAddTime",        "foodAddTime",   "diningAddTime",
                                         "wCAddTime",         "enduranceAddTime", "moveSpeedRatio"};
 constexpr const char* kAttributeLists[] = {
-    "CostMoodValue", "initMoodValue", "SecBuyFoodRatio",  "SecBuyFoodStallId", "SecBuyFoodStallLeve", "DoubleBFRatio",
-    "SecondMlRatio", "goWcRatio",     "ADDOnceFoodRatio", "FWYTipRatio",       "CpFailGBTRatio",      "ClientGrade",
-    "LikeGoodsId"};
+    "CostMoodValue",  "initMoodValue", "SecBuyFoodRatio", "SecBuyFoodStallId", "SecBuyFoodStallLeve",
+    "DoubleBFRatio",  "SecondMlRatio", "goWcRatio",       "ADDOnceFoodRatio",  "FWYTipRatio",
+    "CpFailGBTRatio", "ClientGrade",   "LikeGoodsId"};
 
 /// One look of a kind whose lists are known to be long enough.
 struct Variant {
@@ -34,7 +34,8 @@ struct Variant {
 
 bool CheckLists(Rules& rules, const RowView& row, std::span<const char* const> columns, int count) {
     return std::ranges::all_of(columns, [&](const char* column) {
-        return rules.Require(row.Count(column) == count, row, fmt::format("{} needs an entry for each variant", column));
+        return rules.Require(row.Count(column) == count, row,
+                             fmt::format("{} needs an entry for each variant", column));
     });
 }
 
@@ -81,9 +82,11 @@ void CheckVariant(Rules& rules, const Variant& variant) {
     const RowList& goods = rules.Table("ColaMachineItem");
     const int awaited = variant.Of("UnlockGoodsId"), grade = variant.Attribute("ClientGrade") / kGradeStep;
     rules.Require(awaited == -1 || goods.Find("itemId", awaited), kind, "UnlockGoodsId names no goods");
-    rules.Require(goods.Find("itemId", variant.Attribute("LikeGoodsId")), *variant.attributes, "LikeGoodsId names no goods");
+    rules.Require(goods.Find("itemId", variant.Attribute("LikeGoodsId")), *variant.attributes,
+                  "LikeGoodsId names no goods");
     rules.Require(grade >= 1 && grade <= kGrades, *variant.attributes, "the grade is 1, 2 or 3");
-    rules.Require(variant.Attribute("initMoodValue") > 0, *variant.attributes, "a customer with no mood leaves at once");
+    rules.Require(variant.Attribute("initMoodValue") > 0, *variant.attributes,
+                  "a customer with no mood leaves at once");
 }
 
 const Variant* FindVariant(const std::vector<Variant>& variants, const std::vector<int>& kindAndIndex) {
@@ -105,7 +108,8 @@ void CheckCouples(Rules& rules, const std::vector<Variant>& variants) {
         rules.Require(couple.Int("moodValue") <= APPConst::CusMaxMoodValue, couple, "no mood is that good");
 
         int bonuses = 0;
-        for (const char* column : {"yield", "buff", "barIncome", "time", "offline"}) bonuses += couple.Number(column) > 0;
+        for (const char* column : {"yield", "buff", "barIncome", "time", "offline"})
+            bonuses += couple.Number(column) > 0;
         rules.Require(bonuses == 1, couple, "a couple has one bonus");
         const bool namesStall = rules.Table("StallFood").Find("ID", couple.Int("stallId"));
         rules.Require(couple.Number("yield") > 0 ? namesStall : couple.Int("stallId") <= 1, couple,

@@ -11,8 +11,8 @@ struct Numbered {
 };
 
 constexpr Numbered kNumberedTables[] = {
-    {"Map", "ID", 2},       {"CustomerSpecial", "ID", 5}, {"ActivityEvent", "ID", 2}, {"Carnival", "ID", 1},
-    {"Publicity", "ID", 4}, {"Lottery", "rewardID", 6},   {"OffLineMan", "Id", 1},    {"GiftBag", "Id", 2},
+    {"Map", "ID", 2},        {"CustomerSpecial", "ID", 5}, {"ActivityEvent", "ID", 2}, {"Carnival", "ID", 1},
+    {"Publicity", "ID", 4},  {"Lottery", "rewardID", 6},   {"OffLineMan", "Id", 1},    {"GiftBag", "Id", 2},
     {"DiamonData", "Id", 6}, {"LanguageName", "id", 13}};
 
 constexpr int kRivals = 100;
@@ -46,11 +46,14 @@ void CheckNames(Rules& rules, const RowList& rows, const char* column, int rival
 }  // namespace
 
 void CheckEvents(Rules& rules) {
-    for (const Numbered& table : kNumberedTables) rules.RequireValues(rules.Table(table.family), table.key, OneTo(table.count));
-    for (const char* column : {"ID", "UserType"}) rules.RequireValues(rules.Table("Item"), column, {1, 2, 3, 4, 10, 11, 12});
+    for (const Numbered& table : kNumberedTables)
+        rules.RequireValues(rules.Table(table.family), table.key, OneTo(table.count));
+    for (const char* column : {"ID", "UserType"})
+        rules.RequireValues(rules.Table("Item"), column, {1, 2, 3, 4, 10, 11, 12});
 
     for (const RowView& chapter : rules.Table("Map")) {
-        rules.Require(chapter.Int("isUnlock") == (chapter.Int("ID") == 1), chapter, "only the first chapter starts open");
+        rules.Require(chapter.Int("isUnlock") == (chapter.Int("ID") == 1), chapter,
+                      "only the first chapter starts open");
         rules.Require(chapter.Number("NeedStar") <= config::APPConst::MaxStarNum * (chapter.Int("ID") - 1), chapter,
                       "the earlier chapters can't earn that rating");
     }
@@ -87,7 +90,8 @@ void CheckRanking(Rules& rules) {
     rules.RequireNeverFalls(awards, "rankRange");
     rules.Require(bounds.size() >= 2 && bounds.back() == bounds[bounds.size() - 2], awards,
                   "the last row must repeat the bound before it, or some ranks win nothing");
-    for (const RowView& award : awards) rules.Require(award.Count("incomeBuff") == 2, award, "incomeBuff is a rate and hours");
+    for (const RowView& award : awards)
+        rules.Require(award.Count("incomeBuff") == 2, award, "incomeBuff is a rate and hours");
 }
 
 }  // namespace bake

@@ -50,7 +50,8 @@ bool IsAttainable(Rules& rules, Kind kind, int subject, int target) {
         case kHire: return has("Staff", "ID");
         case kTrain: return Reaches(rows("Staff", "ID"), "maxLevel", target);
         case kTrainAny: return Reaches(rows("Staff", "SkillType"), "maxLevel", target);
-        case kMeet: return has("CustomerNormal", "ID") && target < rows("CustomerNormal", "ID").rows[0].Count("InitLocal");
+        case kMeet:
+            return has("CustomerNormal", "ID") && target < rows("CustomerNormal", "ID").rows[0].Count("InitLocal");
         case kMatch: return has("LoveMap", "id");
         default: return false;
     }
@@ -127,8 +128,10 @@ void CheckMissions(Rules& rules) {
         CheckReward(rules, mission);
         const std::vector<int> given = mission.Ints("TaskParam");
         const int kind = mission.Int("TaskType");
-        if (rules.Require(kind >= 0 && kind < kKindCount && given.size() == 2, mission, "it needs a kind and two parameters") &&
-            rules.Require(IsAttainable(rules, Kind(kind), given[0], given[1]), mission, "the target can't be reached")) {
+        if (rules.Require(kind >= 0 && kind < kKindCount && given.size() == 2, mission,
+                          "it needs a kind and two parameters") &&
+            rules.Require(IsAttainable(rules, Kind(kind), given[0], given[1]), mission,
+                          "the target can't be reached")) {
             rules.Require(opened.Take(Kind(kind), given[0]), mission, "no earlier mission opens its stall or area");
         }
     }

@@ -88,7 +88,8 @@ void CheckStaff(Rules& rules) {
         const RowView* level = rules.Table(family).Find("id", post.id);
         rules.Require(member.Find("SkillType", post.role) && member.Find("InitLevel", 0) && level &&
                           level->Int("skillType") == post.variant,
-                      member, fmt::format("the code expects this member unhired, in {}, variant {}", family, post.variant));
+                      member,
+                      fmt::format("the code expects this member unhired, in {}, variant {}", family, post.variant));
     }
     for (const Role role : {kCook, kCleaner, kStockWorker}) {
         rules.Require(staff.Where("SkillType", role).Find("InitLevel", 1), staff,

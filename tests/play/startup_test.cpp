@@ -1,0 +1,63 @@
+#include "build_settings.h"
+#include "engine/assets/library.h"
+#include "engine/text/text.h"
+#include "engine/ui/groups.h"
+#include "engine/world/scenes.h"
+#include "framework/base/event_manager.h"
+#include "framework/panels/tip_common_tool.h"
+#include "framework/panels/tip_panel.h"
+#include "framework/panels/ui_common_util.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/startup/loading_panel.h"
+#include "support/game_test.h"
+
+namespace drive {
+namespace {
+
+using namespace framework;
+using StartUp = PlayTest;
+using Tips = GameTest;
+
+TEST_F(StartUp, TravelsToTheOtherChapterAndComesBackToItAfterARestart) {
+    Start();
+    WaitUntil([] { return Scenes().Current() == "Main1" && !SceneChangeMgr::Instance().isLoading; });
+
+    SceneChangeMgr& chapters = SceneChangeMgr::Instance();
+    for (const int refused : {0, 1, 3}) chapters.EnterLoadIng(refused);
+    EXPECT_FALSE(chapters.isLoading || chapters.isResetData);
+
+    std::string heard;
+    for (const EventKey key : {EventKey::RecycleAllCBBData, EventKey::ChapterChange}) {
+        Events().RegisterEvent(key, chapters,
+                               [&](auto&) { heard += std::to_string(PlayerDataMgr::ResolveChapter(-1)); });
+    }
+    UICommonUtil::SetMaskShow(true);
+    chapters.EnterLoadIng(2);
+    EXPECT_EQ(heard, "12");
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+    EXPECT_TRUE(UIMgr::GetUI<LoadingPanel>()->changeChapterObj->IsActiveInTree());
+    WaitUntil([] { return !UIMgr::IsShowing<LoadingPanel>(); });
+    EXPECT_EQ(Scenes().Current(), "Main2");
+
+    Start();
+    Wait(0.5);
+    EXPECT_THAT(UIMgr::GetUI<LoadingPanel>()->progress_text->GetText(), testing::EndsWith("%"));
+    WaitUntil([] { return Scenes().Current() == "Main2"; });
+}
+
+TEST_F(Tips, ASecondTipStartsTheTimeAgainEvenAsTheFirstCloses) {
+    for (const double gap : {1.0, 2.4}) {
+        TipCommonTool::Instance().ShowTip("first");
+        Wait(gap);
+        TipCommonTool::Instance().ShowTip("second");
+        Wait(1.9);
+        const auto tip = UIMgr::GetUI<TipPanel>();
+        EXPECT_TRUE(tip->node->IsActive() && tip->canvas->alpha == 1) << gap;
+        EXPECT_EQ(tip->tip_text->GetText(), "second");
+        Wait(0.6);
+        EXPECT_FALSE(tip->node->IsActive());
+    }
+}
+
+}  // namespace
+}  // namespace drive

@@ -2,6 +2,7 @@
 
 #include "activities/components.h"
 #include "customers/components.h"
+#include "devtools/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
 #include "staff/components.h"
@@ -14,6 +15,7 @@ void RegisterComponents() {
     customers::RegisterCustomerComponents();
     staff::RegisterStaffComponents();
     activities::RegisterActivityComponents();
+    devtools::RegisterDevtoolComponents();
 }
 
 }  // namespace app

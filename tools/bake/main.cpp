@@ -3,6 +3,7 @@
 #include "bake/bakery.h"
 #include "bake/balance/icons.h"
 #include "bake/balance/table_baker.h"
+#include "bake/figures/figure_baker.h"
 #include "bake/fonts/font_baker.h"
 #include "bake/images/image_baker.h"
 #include "bake/models/model_baker.h"
@@ -27,6 +28,7 @@ void BakeAll(Bakery& bakery) {
     const BakedTables tables = BakeTables(bakery, models.icons);
     BakeTexts(bakery, texts, tables.texts);
     BakeImages(bakery);
+    BakeFigures(bakery);
     bakery.Flush();
 
     // Trees of nodes, which may load those assets.

@@ -1,0 +1,8 @@
+// Lets content name the developers' components.
+#pragma once
+
+namespace devtools {
+
+void RegisterDevtoolComponents();
+
+}  // namespace devtools

@@ -97,7 +97,7 @@ double Particles::EmitSeconds() const {
 }
 
 bool Particles::IsPlaying() const {
-    return startTime != kNever && EmitSeconds() >= 0 && Now() < startTime + EmitSeconds() + life.y;
+    return startTime < stopTime && Now() < startTime + EmitSeconds() + life.y;
 }
 
 float Particles::Reach() const {

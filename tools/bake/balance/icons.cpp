@@ -23,7 +23,24 @@ constexpr SpriteColumn kSpriteColumns[] = {
     {"StallFood", "FoodIcon", "FoodIconAB"},   {"StallFood", "stallSmallIcon", "stallSmallIconAB"},
     {"StallLevel", "foodIcon", "FoodIconAB"},  {"Map", "MapIcon", "", "Map"},
     {"Item", "IconName", "IconDir"},           {"LoveMap", "iconAsset", "iconAssetAB"},
-    {"CubeItem", "TextureName", "AbName"},
+    {"CubeItem", "TextureName", "AbName"},     {"PlayerHeadIcon", "asset", "abName"},
+};
+
+/// A column of people's names, and the sprite that the code makes of each.
+struct PortraitColumn {
+    const char* family;
+    const char* column;
+    const char* package;
+    const char* pattern = "{}";
+};
+
+constexpr PortraitColumn kPortraitColumns[] = {
+    {"CustomerNormal", "asset", "HeadIcon"},
+    {"CustomerNormal", "CusIcons", "CusIcon"},
+    {"CustomerNormal", "CusIcons", "CusIcon", "{}_shadow"},
+    {"CustomerSpecial", "IconName", "CusIcon"},
+    {"CustomerSpecial", "IconName", "CusIcon", "{}_shadow"},
+    {"Staff", "IconName", "StaffIcon", "staff_{}"},
 };
 
 /// "content/balance/town/menus.xml:12" gives "town_menus".
@@ -36,6 +53,17 @@ bool HasSprite(const std::string& package, const std::string& name) {
     const std::string file = ToLower(package);
     return !file.empty() && Assets().Has(file) &&
            Assets().Resolve(file + '/').first.Contains(fmt::format("{}.{}", name, Sprite::kExtension));
+}
+
+void CheckPortraits(Rules& rules, const PortraitColumn& named) {
+    for (const RowView& row : rules.Table(named.family)) {
+        const std::string people = row.Text(named.column);
+        for (const std::string_view person : ListItems(people, true)) {
+            const std::string name = fmt::format(fmt::runtime(named.pattern), person);
+            rules.Require(person == "-1" || HasSprite(named.package, name), row,
+                          fmt::format("{}: there is no sprite {}/{}", named.column, named.package, name));
+        }
+    }
 }
 
 }  // namespace
@@ -64,6 +92,7 @@ void CheckTableSprites(Bakery& bakery, const TableSources& sources) {
                               fmt::format("{}: there is no sprite {}/{}", named.column, package, name));
             }
         }
+        for (const PortraitColumn& named : kPortraitColumns) CheckPortraits(rules, named);
         for (std::string& rule : rules.broken) bakery.Complain(std::move(rule));
     }
 }

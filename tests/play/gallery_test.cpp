@@ -1,5 +1,6 @@
 #include "engine/animation/world_skeleton.h"
 #include "engine/assets/library.h"
+#include "engine/core/parse.h"
 #include "engine/render/draw_list.h"
 #include "support/play_test.h"
 

@@ -6,12 +6,14 @@
 #include "engine/components.h"
 #include "framework/components.h"
 #include "staff/components.h"
+#include "economy/components.h"
 
 namespace app {
 
 void RegisterComponents() {
     engine::RegisterEngineComponents();
     framework::RegisterFrameworkComponents();
+    economy::RegisterEconomyComponents();
     customers::RegisterCustomerComponents();
     staff::RegisterStaffComponents();
     activities::RegisterActivityComponents();

@@ -10,6 +10,7 @@
 #include "framework/language/game_com_setting.h"
 #include "framework/language/languages.h"
 #include "framework/startup/globe_function.h"
+#include "economy/purchases/purchases.h"
 
 namespace drive {
 namespace {
@@ -68,6 +69,7 @@ constexpr Command kCommands[] = {
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
+    {"fill", "", [](Call) { economy::FillRestaurant(); }},
     {"chapter", "N", [](Call call) { EnterChapter(call.driver, Saturate<int>(call.arguments.Number())); }},
     {"show", "PANEL", [](Call call) { ShowPanel(call.driver, call.arguments.Word()); }},
     {"hide", "PANEL", [](Call call) { HidePanel(call.driver, call.arguments.Word()); }},

@@ -10,6 +10,7 @@
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "economy/wallet/item_props_manager.h"
 
 namespace drive {
 
@@ -29,7 +30,13 @@ void ReportTree(Json& reply) {
 void ReportState(Json& reply) {
     reply["scene"] = Scenes().Current();
     if (const auto panels = framework::UIPanelManager::Existing()) reply["panels"] = panels->ShowingNames();
-    if (const auto& record = framework::PlayerDataMgr::g_playerData) reply["chapter"] = record->curChapterID;
+    if (const auto& record = framework::PlayerDataMgr::g_playerData) {
+        const economy::ItemPropsManager& wallet = economy::Wallet();
+        reply["chapter"] = record->curChapterID;
+        reply["coins"] = wallet.GetItemNum(economy::CurrencyType::Coin).ToString();
+        reply["diamonds"] = wallet.GetItemNum(economy::CurrencyType::Diamond).ToString();
+        reply["rating"] = wallet.StarNum();
+    }
     reply["faults"] = Faults();
 }
 

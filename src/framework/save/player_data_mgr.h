@@ -16,6 +16,11 @@ public:
         return *g_playerData;
     }
     static void SetRecord(std::shared_ptr<PlayerData> record);
+    /// For a manager to keep a part of the live record by. It stays valid even if the record is replaced.
+    template <class Part>
+    static std::shared_ptr<Part> Hold(Part& part) {
+        return {g_playerData, &part};
+    }
     /// -1 means the current chapter.
     static int ResolveChapter(int chapter) { return chapter == -1 ? Record().curChapterID : chapter; }
 

@@ -10,8 +10,18 @@
 #include "framework/save/save_mgr.h"
 #include "framework/startup/game_mgr.h"
 #include "framework/startup/loading_panel.h"
+#include "economy/builds/build_area_mgr.h"
+#include "economy/builds/build_upgrade_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/wallet/item_props_manager.h"
+#include "economy/wallet/love_map_attribute.h"
+#include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
+#include "staff/staff_mgr.h"
 
 namespace framework {
+
+using namespace economy;
 
 void SceneChangeMgr::EnterLoadIng(int chatperId) {
     Enter(chatperId, true);
@@ -27,7 +37,10 @@ void SceneChangeMgr::Enter(int chapter, bool withScene) {
     const bool isChange = chapter != -1;
     // A second entry during the first would leave the managers in one chapter and the scene in the other.
     if (isChange && (isLoading || chapter == current || chapter < minChapterNum || chapter > maxChapterNum)) return;
-    if (!isChange) chapter = current;
+    if (!isChange) {
+        Wallet().ChangeChapter(chapter);
+        chapter = current;
+    }
     isResetData = isChange;
     isLoading = true;
 
@@ -38,7 +51,8 @@ void SceneChangeMgr::Enter(int chapter, bool withScene) {
     isChange ? ResetData(chapter) : InitStartUpData(chapter);
 }
 
-void SceneChangeMgr::TearDown(int /*chapter*/) {
+void SceneChangeMgr::TearDown(int chapter) {
+    BuildAreaMgr::Instance().InitData(chapter);
     GameMgr::Instance().StopAllRoutines();
     InputBlock::ReleaseAll();
     UIPanelManager::Instance().HideAllUI(UIPanelManager::Names{"LoadingPanel"});
@@ -47,20 +61,35 @@ void SceneChangeMgr::TearDown(int /*chapter*/) {
     CompleteAllTweens();
 }
 
-void SceneChangeMgr::InitChapterData(int /*chapter*/) {}
+void SceneChangeMgr::InitChapterData(int chapter) {
+    BuildMgr::InitData(chapter);
+}
 
-void SceneChangeMgr::InitStartUpData(int /*chapter*/) {}
+void SceneChangeMgr::InitStartUpData(int chapter) {
+    Facilities().Init();
+    BuildMgr::InitOtherData();
+    Wallet().InitPower(chapter);
+}
 
 void SceneChangeMgr::ResetData(int chatperId) {
     PlayerData& record = PlayerDataMgr::Record();
     record.SaveOfflineTime();
+    Wallet().ChangeChapter(chatperId);
     record.curChapterID = chatperId;
+    BuildUpgradeMgr::Instance().Init();
+    Facilities().Init();
+    staff::StaffMgr::Instance().Init();
     record.playerOfflineTime = record.GetCurChapterOfflineTime();
+    BuildMgr::InitOtherData();
+    services::AdSpotMgr::Instance().Init();
+    Wallet().InitPower(chatperId);
+    LoveMapAttribute::Instance().Init();
     Events().TriggerEvent(EventKey::ChapterChange);
 }
 
 void SceneChangeMgr::ChangeScene(int chapterID) {
     const int chapter = PlayerDataMgr::ResolveChapter(chapterID);
+    services::AdEventMgr::Instance().ResetData();
     devtools::ComLog("{}", chapter);
     isLoading = false;
     PlayerDataMgr::Record().curChapterID = chapter;

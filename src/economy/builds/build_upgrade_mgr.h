@@ -1,0 +1,57 @@
+// Between the restaurant and its panels: which panel a tap opens, and each area's items in the order a panel lists them.
+#pragma once
+
+#include "config/tables/dining.h"
+#include "economy/builds/build_mgr.h"
+#include "framework/base/singleton.h"
+#include "framework/panels/ui_base.h"
+#include "framework/save/records/areas.h"
+#include "staff/staff_events.h"
+
+namespace economy {
+
+using ChairEffs = SavedArray<std::shared_ptr<ChairEff>>;
+
+class BuildUpgradeMgr : public SingleClass<BuildUpgradeMgr> {
+public:
+    struct PanelRequest {
+        /// Empty if the tap opens nothing.
+        std::string_view name;
+        PanelPayload payload;
+    };
+
+    /// Binds the current chapter's furniture record.
+    void Init() override;
+
+    /// `model` is the tapped build, or null for a tap on an open area.
+    static PanelRequest PanelFor(const BuildRef& model, int areaIndex);
+    void BuildUnLockAndUpgrade(const BuildRef& model, int areaIndex);
+    /// With the id and the type of the tapped area object.
+    void ShowUnlockAreaUI(int id, int type);
+
+    /// In the registry's order, a build of several positions giving a copy for each.
+    static Builds GetCurAreaById(int areaIndex);
+    static Builds GetCurAreaById(int areaIndex, int chapter);
+    /// The same items in the order of the RepastOrder table.
+    static Builds GetOrderBuilds(int areaIndex);
+    /// [id] or [id, position]; null for an area without a list.
+    static const config::Ints* SelectAreaOrder(const config::RepastOrder_Property& row, int areaId);
+    /// The kitchen's cook power.
+    static int GetAllPower(int chapter);
+
+    /// Made with `length` records the first time, and never resized.
+    ChairEffs& GetCurAreaItem(int areaIndex, int length);
+    void SaveAreaData(int index, ChairEffs arr) { areaData->areaDic[index] = std::move(arr); }
+    /// What the furniture adds to the review box.
+    float GetAllGoodCommentNum() const;
+
+    void WaiterWork(const staff::WaiterEvent& event) { dic[event.stallId] = event; }
+
+    /// The last waiter event of each stall.
+    OrderedMap<int, staff::WaiterEvent> dic;
+
+private:
+    std::shared_ptr<AreaData> areaData;
+};
+
+}  // namespace economy

@@ -1,0 +1,114 @@
+// BuildDataMgr's stock.
+#include "economy/builds/build_mgr.h"
+#include "economy/facilities/build_data_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "framework/base/event_manager.h"
+#include "engine/core/random.h"
+#include "staff/staff_events.h"
+
+namespace economy {
+namespace {
+
+constexpr int kClearOutPortions = 10;
+/// Of anything that isn't a stall.
+constexpr int kSmallCapacity = 5;
+
+enum class StartingStock { Low, Half, Full };
+
+/// About one stall in seven starts low, and every second one half full.
+StartingStock RollStartingStock() {
+    const int roll = Random::Closed(0, 100);
+    const int low = Random::Closed(10, 19);
+    if (roll <= low) return StartingStock::Low;
+    return roll <= low + 50 ? StartingStock::Half : StartingStock::Full;
+}
+
+bool IsStall(int id) {
+    return BuildMgr::UserBuildDir().at(id)->type == BuildType::kStall;
+}
+
+}  // namespace
+
+void BuildDataMgr::InitData() {
+    newStocks.clear();
+    for (const BuildRef& stall : BuildMgr::GetAllUnlockStall()) {
+        const int id = stall->id;
+        switch (RollStartingStock()) {
+            case StartingStock::Full: AddStock(id, 1, 0, kShareOfCapacity, false); break;
+            case StartingStock::Half: AddStock(id, 0.5f, 0, kShareOfCapacity, false); break;
+            case StartingStock::Low:
+                AddStock(id, static_cast<float>(Facilities().GetCurStallPos(id)), 0, kPortions, false);
+                break;
+        }
+    }
+}
+
+int BuildDataMgr::AddStock(int id, float param1, int index, int addStockType, bool isNote) {
+    if (addStockType != kPortions) param1 *= static_cast<float>(GetLibraryNum(id, index));
+    const int amount = Saturate<int>(param1);
+    newStocks[id][index] += amount;
+    if (isNote) Events().TriggerEvent(EventKey::StockUpdate, staff::StockUpdateEventData{id, index});
+    Events().TriggerEvent(EventKey::UpdateStallInventory, id);
+    return amount;
+}
+
+BuildDataMgr::Sale BuildDataMgr::CostStock(int id, int index) {
+    if (id == APPConst::btId) return {};
+    const int need = PortionsPerSale(id);
+    if (!FindStock(id, index)) newStocks[id][index] = GetLibraryNum(id, index);
+
+    int& stock = newStocks[id][index];
+    const bool isSold = stock >= need;
+    if (isSold) stock = std::max(stock - (isOnceClearAllFood ? kClearOutPortions : need), 0);
+    const Sale sale{isSold, stock >= need, stock};
+    Events().TriggerEvent(EventKey::UpdateStallInventory, id);
+    return sale;
+}
+
+const int* BuildDataMgr::FindStock(int id, int index) const {
+    const auto* stocks = newStocks.Find(id);
+    return stocks ? stocks->Find(index) : nullptr;
+}
+
+int BuildDataMgr::GetStockeNum(int id, int index) {
+    const int* stock = FindStock(id, index);
+    return stock ? *stock : AddStock(id, 1, index, kShareOfCapacity, true);
+}
+
+bool BuildDataMgr::IsCanBoughtFood(int id, int index) const {
+    const int* stock = FindStock(id, index);
+    return id == APPConst::btId || (stock && *stock >= PortionsPerSale(id));
+}
+
+int BuildDataMgr::GetLibraryNum(int id, int /*index*/) {
+    return IsStall(id) ? Facilities().GetStallInventory(id) : kSmallCapacity;
+}
+
+int BuildDataMgr::PortionsPerSale(int id) {
+    // Asking for a food level saves one, which only a stall may have.
+    const int foodLevel = IsStall(id) ? Facilities().GetLevel(id) : 1;
+    if (foodLevel >= APPConst::foodMaxLevel) return 3;
+    return foodLevel >= APPConst::foodMaxLevel / 2 ? 2 : 1;
+}
+
+void BuildDataMgr::AddAllStock() {
+    for (const int id : newStocks.Keys()) {
+        for (const int index : newStocks[id].Keys()) {
+            if (newStocks[id][index] == 0) AddStock(id, 1, index, kShareOfCapacity, true);
+        }
+    }
+}
+
+int BuildDataMgr::GetStallNeedAddStockId() const {
+    for (const auto& [id, stocks] : newStocks) {
+        if (std::ranges::any_of(stocks, [](const auto& stock) { return stock.second == 0; })) return id;
+    }
+    return -1;
+}
+
+bool BuildDataMgr::NeedsStockBubble(int id, int index) {
+    const int stock = GetStockeNum(id, index);
+    return id == APPConst::tmId || (IsStall(id) && stock <= 0);
+}
+
+}  // namespace economy

@@ -1,0 +1,26 @@
+// Carries work from other threads to the main one, and runs work off it.
+#pragma once
+
+#include "framework/base/singleton.h"
+
+namespace services {
+
+class MainThreadUtil : public CSingletonComponent<MainThreadUtil> {
+public:
+    static constexpr int MaxThreads = 8;
+
+    void Sign() override {}
+
+    /// From any thread. `time` is a delay in game seconds. Only the main thread can make the dispatcher, so work from
+    /// another is dropped while there is none.
+    static void QueueOnMainThread(Action action, float time = 0);
+    /// From any thread. Blocks while MaxThreads are at work. An error in the action is logged.
+    static void RunAsync(Action action);
+
+protected:
+    void OnWake() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+};
+
+}  // namespace services

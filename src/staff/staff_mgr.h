@@ -1,0 +1,82 @@
+// The current chapter's roster: who is hired, at which level, and what each level gives. It takes no money.
+#pragma once
+
+#include "config/tables/staff.h"
+#include "engine/core/ordered_map.h"
+#include "framework/base/singleton.h"
+#include "framework/save/records/staff.h"
+
+namespace staff {
+
+/// The Staff table's SkillType, with what a level's skillParam holds.
+namespace Role {
+inline constexpr int kReception = 0;  // mood, and for variant 2 a second value
+inline constexpr int kWaiter = 1;     // fee, limit, and for variant 2 speed in percent
+inline constexpr int kUsher = 2;      // good reviews, in percent
+inline constexpr int kCook = 3;       // power, move speed
+inline constexpr int kCleaner = 4;    // speed, move speed
+inline constexpr int kStock = 5;      // count, speed, move speed
+inline constexpr int kSuperCook = 6;  // power in percent, move speed
+inline constexpr int kAny = -1;
+}  // namespace Role
+
+/// One member at one level.
+struct StaffDataModle {
+    config::RowPtr<config::Staff_Property> data;
+    config::Floats skillParam;
+    /// The variant of a receptionist or a waiter.
+    int type = 1;
+    /// Of reaching this level; level 0 has the price of hiring.
+    BigInteger price;
+    int currencyType = 0;
+    int level = 0;
+};
+
+using StaffValues = std::shared_ptr<StaffDataModle>;
+using StaffRef = std::shared_ptr<StaffModel>;
+
+class StaffMgr : public SingleClass<StaffMgr> {
+public:
+    /// Binds the current chapter's roster, and adds whoever the table has gained.
+    void Init() override;
+    /// One level up, which from level 0 is hiring. Raises StaffDataUpdate with the new StaffValues.
+    void UpgradeStaff(int id);
+
+    /// Fresh values; null for an unknown member or role.
+    static StaffValues GetEffet(int id, int level);
+    static StaffValues GetStaffData(int id, int level) { return GetEffet(id, level); }
+    /// A role's members in table order, or with Role::kAny everyone in display order.
+    const std::vector<StaffValues>& GetStaffList(int role) const;
+    /// How many levels the role's table has for this member; -1 for an unknown role.
+    static int GetMaxLevel(int role, int id);
+
+    RecordList<StaffModel>& Staffs() const { return roster->sStaffs; }
+    /// For somebody who isn't on the roster: null, -1 and 0.
+    StaffRef FindStaffById(int id) const;
+    int FindStaffIndex(int id) const;
+    int GetStaffModelLevelById(int id) const;
+    /// How many are hired.
+    int GetHaveStaffNum() const;
+    /// This member, and those of the same role who follow directly.
+    RecordList<StaffModel> GetStaffListById(int id) const;
+
+    /// The best of a role. The first two give 0 if none is hired; the last then gives the first on display.
+    int GetMaxLevelByskillType(int role) const;
+    int GetMaxLevelIdByskillType(int role) const;
+    StaffRef GetMaxLevelDataByskillType(int role) const;
+
+    /// The hired cooks' power.
+    int GetAllPower(int chapter) const;
+    /// The role's first values together, as a fraction.
+    float GetGoodRate(int role) const;
+    float GetPowerRate(int role) const { return 1 + GetGoodRate(role); }
+
+private:
+    void UpdateList(const StaffValues& values);
+
+    std::shared_ptr<StaffSerData> roster;
+    OrderedMap<int, std::vector<StaffValues>> staffDatas;
+    std::vector<StaffValues> staffDataList;
+};
+
+}  // namespace staff

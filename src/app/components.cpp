@@ -3,10 +3,10 @@
 #include "activities/components.h"
 #include "customers/components.h"
 #include "devtools/components.h"
+#include "economy/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
 #include "staff/components.h"
-#include "economy/components.h"
 
 namespace app {
 

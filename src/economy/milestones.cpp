@@ -91,7 +91,8 @@ void ReportStarsGained() {
 void ReportPowerGained() {
     if (!IsReportedByNow()) return;
     const int budget = Wallet().GetMaxPower();
-    const auto reached = std::ranges::find_if(AnalysticCola::kPowerMilestones, [=](int mark) { return budget >= mark; });
+    const auto reached =
+        std::ranges::find_if(AnalysticCola::kPowerMilestones, [=](int mark) { return budget >= mark; });
     if (reached != AnalysticCola::kPowerMilestones.end()) AnalysticCola::Instance().HandleCookPower(*reached);
 
     PlayerData& record = PlayerDataMgr::Record();

@@ -6,11 +6,11 @@
 #include "drive/game_commands.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
+#include "economy/purchases/purchases.h"
 #include "engine/core/parse.h"
 #include "framework/language/game_com_setting.h"
 #include "framework/language/languages.h"
 #include "framework/startup/globe_function.h"
-#include "economy/purchases/purchases.h"
 
 namespace drive {
 namespace {

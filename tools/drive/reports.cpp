@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/stopwatch.h"
+#include "economy/wallet/item_props_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/inspect.h"
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
-#include "economy/wallet/item_props_manager.h"
 
 namespace drive {
 

@@ -133,7 +133,8 @@ std::vector<AreaRef> BuildAreaMgr::GetOrderArea() const {
 }
 
 RowPtr<BuildArea_Property> BuildAreaMgr::GetBpTable(int id) {
-    return OrLog(FindRow(BuildArea_DataBase::All(), [=](const auto& row) { return row.ID == id; }), "找不到id={}的数据", id);
+    return OrLog(FindRow(BuildArea_DataBase::All(), [=](const auto& row) { return row.ID == id; }), "找不到id={}的数据",
+                 id);
 }
 
 void BuildAreaMgr::TriggerUnlockArea(int type, int id) {

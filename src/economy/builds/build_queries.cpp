@@ -51,8 +51,7 @@ std::vector<int> PositionsWhere(int id, Test levelTest) {
 
 bool RollDetour(int areaId) {
     return BuildMgr::GetAllUnlockStallNum() >= kStallsBeforeDetours &&
-           !BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId) &&
-           UICommonUtil::IsFillConditByRotia(kDetourPercent);
+           !BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId) && UICommonUtil::IsFillConditByRotia(kDetourPercent);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ int SlotOf(const Array<Row>& rows, int id) {
 }  // namespace
 
 RowPtr<Stall_Property> BuildTables::GetStall_Property(int id, int level) {
-    return OrLog(RowOf(Stall_DataBase::All(), &Stall_Property::Level, id, level), "没有找到摊位表的数据{} + {}", id, level);
+    return OrLog(RowOf(Stall_DataBase::All(), &Stall_Property::Level, id, level), "没有找到摊位表的数据{} + {}", id,
+                 level);
 }
 
 RowPtr<Equip_Property> BuildTables::GetEquip_Property(int id, int level) {
@@ -42,7 +43,8 @@ RowPtr<Adorn_Property> BuildTables::GetAdorn_Property(int id, int level) {
 }
 
 RowPtr<Adorn_Property> BuildTables::GetAdorn_Data(int id, int level) {
-    return OrLog(RowOf(Adorn_DataBase::All(), &Adorn_Property::Level, id, level), "没有找到摊位表的数据{} + {}", id, level);
+    return OrLog(RowOf(Adorn_DataBase::All(), &Adorn_Property::Level, id, level), "没有找到摊位表的数据{} + {}", id,
+                 level);
 }
 
 RowPtr<StallLevel_Property> BuildTables::GetStallLevelPropertyByIdAndLevel(int id, int level) {
@@ -55,7 +57,8 @@ RowPtr<Chair_Property> BuildTables::GetChairByIdAndLevel(int id, int level) {
 }
 
 RowPtr<KitchenLevel_Property> BuildTables::GetKitchenPropertyByIdAndLevel(int id, int level) {
-    return OrLog(RowOf(KitchenLevel_DataBase::All(), &KitchenLevel_Property::level, id, level), "没有找到 厨房表 的数据");
+    return OrLog(RowOf(KitchenLevel_DataBase::All(), &KitchenLevel_Property::level, id, level),
+                 "没有找到 厨房表 的数据");
 }
 
 RowPtr<StallFood_Property> BuildTables::GetStallFoodTable(int id) {
@@ -63,7 +66,8 @@ RowPtr<StallFood_Property> BuildTables::GetStallFoodTable(int id) {
 }
 
 RowPtr<BuildInital_Property> BuildTables::GetBuildInital_Property(int id) {
-    return OrLog(FindRow(BuildInital_DataBase::All(), [=](const auto& row) { return row.ID == id; }), "没有找到id={}", id);
+    return OrLog(FindRow(BuildInital_DataBase::All(), [=](const auto& row) { return row.ID == id; }), "没有找到id={}",
+                 id);
 }
 
 RowPtr<StallLevel_Property> BuildTables::GetOccp(int id, int level) {

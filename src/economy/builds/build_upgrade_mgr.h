@@ -1,4 +1,5 @@
-// Between the restaurant and its panels: which panel a tap opens, and each area's items in the order a panel lists them.
+// Between the restaurant and its panels: which panel a tap opens, and each area's items in the order a panel lists
+// them.
 #pragma once
 
 #include "config/tables/dining.h"

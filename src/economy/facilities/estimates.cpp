@@ -44,7 +44,8 @@ std::int64_t BuildDataMgr::GetReckonFoodSellPerMin(int id, int level, std::int64
 std::int64_t BuildDataMgr::GetReckonGetCusNum(int id, int pos, std::int64_t foodSell) {
     if (pos <= 0) return 0;
     UIPanelComMgr& facilities = Facilities();
-    const float worth = LoveMapAttribute::Instance().GetStallBuff(id) * Real(foodSell) * Real(facilities.GetCurStallPos(id));
+    const float worth =
+        LoveMapAttribute::Instance().GetStallBuff(id) * Real(foodSell) * Real(facilities.GetCurStallPos(id));
     const float reviews = Real(facilities.RidershipFactor()) / 100 + 1;
     return Nearest(config::AppConst().ReckonParam * worth * facilities.GetIdealCount() * reviews * kStallsPerVisit /
                    Real(pos));

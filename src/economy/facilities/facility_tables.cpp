@@ -26,7 +26,8 @@ template <class Row>
 RowPtr<Row> FurnitureRow(const Array<Row>& rows, int Row::*position, int id, int index, int level) {
     for (const Row& row : rows) {
         if (row.id != id || row.*position != index) continue;
-        if (row.maxLevel == -1) return At(rows, &row - rows.data() + FacilityTables::GetSpecialDecoration(id)->level - 1);
+        if (row.maxLevel == -1)
+            return At(rows, &row - rows.data() + FacilityTables::GetSpecialDecoration(id)->level - 1);
         if (MatchesLevel(row.level, level)) return &row;
     }
     return {};
@@ -149,7 +150,9 @@ RowPtr<RecepRestArea_Property> FacilityTables::GetRestArea(int seatNum) {
 }
 
 bool FacilityTables::IsCanUpgradeStage(int level, int curLevel) {
-    const auto decides = [=](const auto& row) { return row.Level == level && (row.level == -1 || row.level == curLevel); };
+    const auto decides = [=](const auto& row) {
+        return row.Level == level && (row.level == -1 || row.level == curLevel);
+    };
     const auto row = OrLog(FindRow(Reception_DataBase::All(), decides), "没有 接待处表 数据");
     return row && row->level == -1;
 }
@@ -163,7 +166,9 @@ RowPtr<DecorationSp_Property> FacilityTables::GetSpecialDecoration(int id) {
 }
 
 RowPtr<BarArea_Property> FacilityTables::GetBar(int id, int index, int level) {
-    const auto fits = [=](const auto& row) { return row.id == id && row.index == index && MatchesLevel(row.level, level); };
+    const auto fits = [=](const auto& row) {
+        return row.id == id && row.index == index && MatchesLevel(row.level, level);
+    };
     return OrLog(FindRow(BarArea_DataBase::All(), fits), "用餐区表 没有：{} 数据", id);
 }
 

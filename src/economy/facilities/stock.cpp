@@ -2,8 +2,8 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
-#include "framework/base/event_manager.h"
 #include "engine/core/random.h"
+#include "framework/base/event_manager.h"
 #include "staff/staff_events.h"
 
 namespace economy {

@@ -57,7 +57,8 @@ void UIPanelComMgr::Init() {
     commentData = PlayerDataMgr::Hold(PlayerDataMgr::Record().GetCommentDataSer());
     for (const auto& [id, levels] : uiComDataSer->datas) GetUIDataModel(id, *levels);
     for (const auto& [mark, levels] : uiComDataSer->mDatas) {
-        if (const auto model = GetDataModel(mark.id, mark.index, levels->curLevel, mark.areaId)) m_dataDic[mark] = *model;
+        if (const auto model = GetDataModel(mark.id, mark.index, levels->curLevel, mark.areaId))
+            m_dataDic[mark] = *model;
     }
     InitSingleDataList();
     allUsedPower = GetAllStallOccupyPower();

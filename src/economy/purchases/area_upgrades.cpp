@@ -41,7 +41,8 @@ void RaiseReception(int UIData::*level) {
 
 void RaiseDesk() {
     const int stage = BuildMgr::GetUserBuildLevelById(zdtId);
-    if (FacilityTables::IsCanUpgradeStage(stage, Facilities().GetLevel(zdtId))) BuildMgr::UpgradeBuilding(zdtId, stage + 1);
+    if (FacilityTables::IsCanUpgradeStage(stage, Facilities().GetLevel(zdtId)))
+        BuildMgr::UpgradeBuilding(zdtId, stage + 1);
     RaiseReception(&UIData::curLevel);
 }
 
@@ -56,7 +57,9 @@ Purchase FurnitureUpgrade(int areaId, int index) {
     const std::optional<BuildDataModel> item = ItemAt(areaId, index);
     if (!item || item->level == kAbsent) return {};
     const Mark mark{item->id, FacilityTables::GetPosById(index, areaId), areaId};
-    const auto modelAt = [&](int level) { return UIPanelComMgr::GetDataModel(mark.id, mark.index, level, areaId).value(); };
+    const auto modelAt = [&](int level) {
+        return UIPanelComMgr::GetDataModel(mark.id, mark.index, level, areaId).value();
+    };
     const UIDataModel now = modelAt(item->level);
     const bool isShowpiece = now.maxLevel == -1;
     const int top = isShowpiece ? FacilityTables::GetSpecialDecoration(item->id)->level : now.maxLevel;

@@ -36,7 +36,8 @@ struct Purchase {
     bool IsAllowed() const { return IsOffered() && gate.isOpen && HasPower(); }
     bool IsReady() const { return IsAllowed() && CanAfford(); }
 
-    /// Pays and carries it out. If it is refused nothing changes, and the player hears of a lack of money, power or stars.
+    /// Pays and carries it out. If it is refused nothing changes, and the player hears of a lack of money, power or
+    /// stars.
     bool Buy();
     /// Carries it out unpaid and unchecked, as a gift.
     void Grant();

@@ -24,7 +24,8 @@ std::vector<Purchase> AllPurchases() {
     }
     for (int i = itemCount(kKitchenArea); i-- > 0;) add(KitchenUpgrade(i));
     for (int i = itemCount(ckAreaId); i-- > 0;) add(BuffetUpgrade(i));
-    for (const auto offer : {BarTimeUpgrade, DeskUpgrade, DeskTimeUpgrade, RestSeatPurchase, VendingUpgrade}) add(offer());
+    for (const auto offer : {BarTimeUpgrade, DeskUpgrade, DeskTimeUpgrade, RestSeatPurchase, VendingUpgrade})
+        add(offer());
     for (int i = std::ssize(Facilities().ItemDataList()); i-- > 0;) add(GoodsPurchase(i));
     for (const auto& member : staff::StaffMgr::Instance().Staffs()) add(StaffUpgrade(member->id));
     return all;

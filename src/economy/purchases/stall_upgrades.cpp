@@ -68,9 +68,9 @@ Purchase FoodUpgrade(int id) {
         return {.price = FacilityTables::GetStallUpgradeNeedPrice(id, level, stage),
                 .effect = [=] { RaiseFood(id, false); }};
     }
-    return {.price = stage.BuildPrice,
-            .power = stage.occupyPower - Facilities().GetStallPower(id),
-            .effect = [=] { RaiseFood(id, true); }};
+    return {.price = stage.BuildPrice, .power = stage.occupyPower - Facilities().GetStallPower(id), .effect = [=] {
+                RaiseFood(id, true);
+            }};
 }
 
 Purchase CapacityUpgrade(int id) {
@@ -110,9 +110,9 @@ Purchase VendingUpgrade() {
     const int level = BuildMgr::GetUserBuildLevelById(kejId);
     if (level <= 0 || level >= kTopBuildLevel) return {};
     const auto& machine = *FacilityTables::GetColaMachine(kejId, level);
-    return {.price = machine.coin,
-            .gate = Gate::AtLeast(Gate::Rating, machine.star, Wallet().StarNum()),
-            .effect = [] { RaiseBuilding(kejId); }};
+    return {.price = machine.coin, .gate = Gate::AtLeast(Gate::Rating, machine.star, Wallet().StarNum()), .effect = [] {
+                RaiseBuilding(kejId);
+            }};
 }
 
 Purchase GoodsPurchase(int index) {

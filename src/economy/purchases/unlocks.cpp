@@ -53,10 +53,11 @@ Purchase StallPurchase(int id) {
     if (!stall || stall->level != 0 || !BuildMgr::IsPlayerNewEffByAreaId(*stall)) return {};
     const auto& food = *BuildMgr::GetStallFoodTable(id);
     const int turn = config::StallUnlockOrder_DataBase::GetPropertyByID(id)->UnLockOrder;
-    return {.price = food.buildPrice,
-            .power = food.initPower,
-            .gate = Gate::AtLeast(Gate::UnlockOrder, turn, BuildAreaMgr::Instance().GetUnlockOrderByType(StallAreaType)),
-            .effect = [=] { BuildStall(id); }};
+    return {
+        .price = food.buildPrice,
+        .power = food.initPower,
+        .gate = Gate::AtLeast(Gate::UnlockOrder, turn, BuildAreaMgr::Instance().GetUnlockOrderByType(StallAreaType)),
+        .effect = [=] { BuildStall(id); }};
 }
 
 Purchase AreaPurchase(int areaId) {

@@ -7,9 +7,9 @@
 #include "economy/wallet/love_map_attribute.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
+#include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
-#include "framework/panels/tip_common_tool.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/staff_mgr.h"
 

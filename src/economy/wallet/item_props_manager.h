@@ -1,4 +1,5 @@
-// The wallet: the current chapter's coins, stars and cook power, the diamonds both chapters share, and the boosts on income.
+// The wallet: the current chapter's coins, stars and cook power, the diamonds both chapters share, and the boosts on
+// income.
 #pragma once
 
 #include <span>

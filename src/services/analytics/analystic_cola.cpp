@@ -50,7 +50,8 @@ Milestones Only(Milestones all, int number) {
 }
 
 void Send(Milestones milestones, std::string_view key) {
-    for (const Milestone& milestone : milestones) QuorAnalysticMgr::Instance().SendEvent(milestone.event, key, "EmptyValue");
+    for (const Milestone& milestone : milestones)
+        QuorAnalysticMgr::Instance().SendEvent(milestone.event, key, "EmptyValue");
 }
 
 /// Only the first is flagged as sent.

@@ -4,6 +4,7 @@
 #include "customers/components.h"
 #include "devtools/components.h"
 #include "economy/components.h"
+#include "devtools/authoring/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
 #include "staff/components.h"
@@ -16,6 +17,7 @@ void RegisterComponents() {
     economy::RegisterEconomyComponents();
     customers::RegisterCustomerComponents();
     staff::RegisterStaffComponents();
+    devtools::RegisterAuthoringComponents();
     activities::RegisterActivityComponents();
     devtools::RegisterDevtoolComponents();
 }

@@ -8,6 +8,7 @@
 #include "bake/images/image_baker.h"
 #include "bake/models/model_baker.h"
 #include "bake/nodes/node_baker.h"
+#include "bake/plans/plan_baker.h"
 #include "bake/shared_packages.h"
 #include "bake/sounds/sound_baker.h"
 #include "bake/texts/text_baker.h"
@@ -24,7 +25,8 @@ void BakeAll(Bakery& bakery) {
     BakeSharedPackages(bakery);
     BakeFonts(bakery);
     BakeSounds(bakery);
-    const BakedModels models = BakeModels(bakery);
+    const std::vector<Plan> plans = ReadPlans(bakery);
+    const BakedModels models = BakeModels(bakery, ModelsOf(plans));
     const BakedTables tables = BakeTables(bakery, models.icons);
     BakeTexts(bakery, texts, tables.texts);
     BakeImages(bakery);
@@ -33,6 +35,7 @@ void BakeAll(Bakery& bakery) {
 
     // Trees of nodes, which may load those assets.
     BakeNodes(bakery);
+    BakePlans(bakery, plans, tables.sources);
     bakery.Finish();
 
     // Checks on the finished packages.

@@ -78,16 +78,17 @@ std::vector<Element> ModelsIn(Element root) {
     return std::move(root.children);
 }
 
-BakedModels BakeModels(Bakery& bakery) {
+BakedModels BakeModels(Bakery& bakery, const std::vector<Element>& generated) {
     BakedModels baked;
+    const auto add = [&](Element root) {
+        const std::string package = root.tag == "models" ? root.Get("package") : "";
+        NoteSprites(root, baked);
+        for (Element& model : ModelsIn(std::move(root))) AddModel(bakery, package, std::move(model));
+    };
     for (const Path& file : bakery.Files("content/models", ".xml")) {
-        bakery.Try([&] {
-            Element root = bakery.markup().Load(file);
-            const std::string package = root.tag == "models" ? root.Get("package") : "";
-            NoteSprites(root, baked);
-            for (Element& model : ModelsIn(std::move(root))) AddModel(bakery, package, std::move(model));
-        });
+        bakery.Try([&] { add(bakery.markup().Load(file)); });
     }
+    for (const Element& root : generated) bakery.Try([&] { add(root); });
     AddEmoji(bakery, baked.emoji);
     return baked;
 }

@@ -15,7 +15,8 @@ struct BakedModels {
     std::map<std::string, std::string> emoji, sprites;
 };
 
-BakedModels BakeModels(Bakery& bakery);
+/// `generated` are further <models> roots.
+BakedModels BakeModels(Bakery& bakery, const std::vector<Element>& generated = {});
 /// Complains of decals whose sprites are missing from the finished packages.
 void CheckModels(Bakery& bakery, const BakedModels& models);
 

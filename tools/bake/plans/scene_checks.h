@@ -1,0 +1,12 @@
+// What a finished restaurant scene must hold for the game's code to read it safely.
+#pragma once
+
+#include "bake/balance/table_sources.h"
+#include "engine/world/node.h"
+
+namespace bake {
+
+/// A line for each list that is shorter than the code or the chapter's tables need.
+std::vector<std::string> MissingPoints(Handle<Node> scene, const TableSources& tables, int chapter);
+
+}  // namespace bake

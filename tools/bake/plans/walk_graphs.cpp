@@ -9,7 +9,8 @@ namespace bake {
 namespace {
 
 constexpr float kAisleSpacing = 1.4f, kAisleRadius = 1.6f;
-constexpr float kLatticeSpacing = 0.7f, kLatticeRadius = 1.1f, kLatticeRoom = 0.22f;
+/// With a long reach a walker strides past furniture, instead of feeling its way round it and walling itself in.
+constexpr float kLatticeSpacing = 0.7f, kLatticeRadius = 4.3f, kLatticeRoom = 0.22f;
 constexpr float kSamePlace = 0.01f;
 
 /// Each node shuts out those within its radius that it must not lead to.
@@ -87,7 +88,7 @@ std::vector<Element> LatticeGraph(const FloorMap& map, Vec3 corner, Vec2 size, s
         }
     }
     return Nodes(places, kLatticeRadius,
-                 [&](int from, int to) { return !map.Obstacle(places[from], places[to], kLatticeRoom / 2); });
+                 [&](int from, int to) { return !map.Obstacle(places[from], places[to], kLatticeRoom - kSamePlace); });
 }
 
 }  // namespace bake

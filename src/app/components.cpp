@@ -2,9 +2,9 @@
 
 #include "activities/components.h"
 #include "customers/components.h"
+#include "devtools/authoring/components.h"
 #include "devtools/components.h"
 #include "economy/components.h"
-#include "devtools/authoring/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
 #include "staff/components.h"

@@ -21,7 +21,8 @@ int main(int count, char** arguments) {
         engine::SetLogEnabled(true);
         bake::Bakery bakery(fs::current_path(), engine::Device::ReadOnlyFolder().parent_path());
         const bake::TextSources texts = bake::ReadTexts(bakery);
-        edit::SceneEditor(bakery.markup(), arguments[1]).Apply(std::vector<std::string>(arguments + 2, arguments + count));
+        edit::SceneEditor(bakery.markup(), arguments[1])
+            .Apply(std::vector<std::string>(arguments + 2, arguments + count));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         status = 1;

@@ -67,7 +67,8 @@ void SceneEditor::Set(std::string_view assignment) {
     Fields fields = FieldsOf(found == components.end() ? selected->Attach(factory) : **found);
     // Reading the other fields again would set them to their defaults.
     std::erase_if(fields.list, [&](const Fields::Field& field) { return field.name != name; });
-    fields.Read({.tag = type, .attributes = {{name, std::string(assignment.substr(equals + 1))}}, .where = "--set"}, *selected);
+    fields.Read({.tag = type, .attributes = {{name, std::string(assignment.substr(equals + 1))}}, .where = "--set"},
+                *selected);
 }
 
 void SceneEditor::DrawRoutes(const std::string& file) {

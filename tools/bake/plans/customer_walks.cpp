@@ -57,7 +57,8 @@ private:
     }
 
     void GoToEat(Handle<Node> from, const std::string& what) {
-        for (const Handle<Node>& door : {WayIn(kUpstairsLine)[0], WayIn(kTerraceLine)[0], WayIn(kHallLine)[0], enterQuequePoints[0]}) {
+        for (const Handle<Node>& door :
+             {WayIn(kUpstairsLine)[0], WayIn(kTerraceLine)[0], WayIn(kHallLine)[0], enterQuequePoints[0]}) {
             survey.From(from, "going to eat from " + what).Over(bfs, door, Kept).To(door);
         }
     }
@@ -169,7 +170,9 @@ private:
     /// `walk` has come to the end of the room's way out.
     void GetUp(const Survey::Walk& walk, int line, Handle<Node> seat) {
         const bool hall = line == kHallLine;
-        Survey::Walk(walk).Over(bfs, Exit(), hall ? Kept : Ignored, hall ? WayOut(line)[0] : WayOut(line).back()).To(Exit());
+        Survey::Walk(walk)
+            .Over(bfs, Exit(), hall ? Kept : Ignored, hall ? WayOut(line)[0] : WayOut(line).back())
+            .To(Exit());
         Survey::Walk(walk).Over(bfs, wCCommonQueue[1], Kept).To(wCCommonQueue[1]);
 
         Survey::Walk toBar = walk;
@@ -192,7 +195,8 @@ private:
             const Handle<Node> counter = nCStallGetFoodPos[level].sqs[kBarSlot].tfs[0];
             Survey::Walk walk = survey.From(wayIn.back(), "the bar");
             walk.Back(nCStallTf[level].sqs[kBarSlot].tfs).To(counter);
-            for (const Handle<Node>& stool : diningSeats[kBarLine].tfs) Survey::Walk(walk).To(stool).Along(WayOut(kBarLine));
+            for (const Handle<Node>& stool : diningSeats[kBarLine].tfs)
+                Survey::Walk(walk).To(stool).Along(WayOut(kBarLine));
             walk.Along(WayOut(kBarLine)).Over(bfs, Exit(), Kept, counter);
         }
         survey.From(WayOut(kBarLine).back(), "the bar").Over(bfs, wCCommonQueue[1], Kept).To(wCCommonQueue[1]);

@@ -102,7 +102,8 @@ private:
         std::ranges::replace(path, '/', ' ');
         Element* holder = &plan.scene;
         for (const std::string_view step : Words(path)) {
-            holder = std::isdigit(step.front()) ? &ChildNode(*holder, std::stoi(std::string(step))) : FindNode(*holder, step);
+            holder = std::isdigit(step.front()) ? &ChildNode(*holder, std::stoi(std::string(step)))
+                                                : FindNode(*holder, step);
             if (!holder) source.Refuse(fmt::format("the scene has no node {}", step));
         }
         return *holder;
@@ -140,8 +141,10 @@ private:
                                      .attributes = {{"mesh", plan.models.Get("package") + "/" + name}},
                                      .where = source.where});
         }
-        model->children.push_back(
-            {.tag = "group", .attributes = {{"pos", ToText(origin)}}, .children = source.children, .where = source.where});
+        model->children.push_back({.tag = "group",
+                                   .attributes = {{"pos", ToText(origin)}},
+                                   .children = source.children,
+                                   .where = source.where});
     }
 
     /// The name of a spot, or "x z".
@@ -161,7 +164,8 @@ private:
             const Vec3 next = Point(source, item, origin);
             if (!line.empty() && source.Get("find", false)) {
                 const std::vector<Vec3> way = plan.map.FindWay(line.back(), next);
-                if (way.empty()) source.Refuse(fmt::format("no way leads from {} to {}", ToText(line.back()), ToText(next)));
+                if (way.empty())
+                    source.Refuse(fmt::format("no way leads from {} to {}", ToText(line.back()), ToText(next)));
                 line.insert(line.end(), way.begin() + 1, way.end() - 1);
             }
             line.push_back(next);

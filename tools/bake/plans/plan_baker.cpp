@@ -47,7 +47,8 @@ void BakePlans(Bakery& bakery, const std::vector<Plan>& plans, const TableSource
     std::set<std::string> missingModels;
     for (const Plan& plan : plans) bakery.Try([&] { BakePlan(bakery, plan, tables, missingModels); });
     if (missingModels.empty()) return;
-    fmt::print("warning: plain blocks stand in for {} and {} more models\n", *missingModels.begin(), missingModels.size() - 1);
+    fmt::print("warning: plain blocks stand in for {} and {} more models\n", *missingModels.begin(),
+               missingModels.size() - 1);
 }
 
 }  // namespace bake

@@ -45,10 +45,13 @@ public:
 
     void CountStalls(const CustomerRoutes& routes) {
         Need("stallDirTf", routes.stallDirTf, Stalls().Count());
-        if (!Need("nCStallTf", routes.nCStallTf, kLevels) || !Need("nCStallGetFoodPos", routes.nCStallGetFoodPos, kLevels)) return;
+        if (!Need("nCStallTf", routes.nCStallTf, kLevels) ||
+            !Need("nCStallGetFoodPos", routes.nCStallGetFoodPos, kLevels))
+            return;
         for (int level = 0; level < kLevels; ++level) {
             NeedEach(fmt::format("nCStallTf[{}]", level), routes.nCStallTf[level].sqs, Places(kQueuePlace));
-            NeedEach(fmt::format("nCStallGetFoodPos[{}]", level), routes.nCStallGetFoodPos[level].sqs, Places(kCounterPlace));
+            NeedEach(fmt::format("nCStallGetFoodPos[{}]", level), routes.nCStallGetFoodPos[level].sqs,
+                     Places(kCounterPlace));
         }
     }
 
@@ -59,7 +62,8 @@ public:
             seats[room.line] = positions * room.seatsEach;
             pairs[room.line] = (seats[room.line] + 1) / 2;
             if (!Need("nCDiningPath", routes.nCDiningPath, room.line + 1)) continue;
-            NeedEach(fmt::format("nCDiningPath[{}]", room.line), routes.nCDiningPath[room.line].sqs, std::vector(positions, 1));
+            NeedEach(fmt::format("nCDiningPath[{}]", room.line), routes.nCDiningPath[room.line].sqs,
+                     std::vector(positions, 1));
         }
         NeedEach("diningSeats", routes.diningSeats, seats);
         NeedEach("nCLastSeatPos", routes.nCLastSeatPos, seats);
@@ -83,11 +87,13 @@ public:
 
     void CountStaff(const staff::StaffPoints& points) {
         NeedBelow("cookPath", points.cookPath->Children(), kCookLines, 2);
-        NeedBelow("stockEnterPath", points.stockEnterPath, tables.Table("Staff").Where("SkillType", kPorterRole).Count(), 1);
+        NeedBelow("stockEnterPath", points.stockEnterPath,
+                  tables.Table("Staff").Where("SkillType", kPorterRole).Count(), 1);
         NeedBelow("stockPickUpPoint", points.stockPickUpPoint, 1, 1);
         Need("connectPoints", points.connectPoints->Children(), static_cast<int>(points.stockPickUpPoint.size()));
         if (Need("stockPutOnPoint", points.stockPutOnPoint->Children(), chapter)) {
-            NeedBelow("this chapter's stockPutOnPoint", points.stockPutOnPoint->Child(chapter - 1)->Children(), kLevels, Stalls().Count());
+            NeedBelow("this chapter's stockPutOnPoint", points.stockPutOnPoint->Child(chapter - 1)->Children(), kLevels,
+                      Stalls().Count());
         }
         if (Need("barBirth", points.barBirth->Children(), chapter)) {
             Need("this chapter's barBirth", points.barBirth->Child(chapter - 1)->Children(), kLevels);
@@ -108,13 +114,16 @@ public:
     }
 
     void CountGuests(const activities::CustomerSpeMgr& guests) {
-        if (!Need("the guests' pathLines", guests.pathLines.paths, chapter) || !Need("the guests' leaveTf", guests.leaveTf.paths, chapter)) return;
+        if (!Need("the guests' pathLines", guests.pathLines.paths, chapter) ||
+            !Need("the guests' leaveTf", guests.leaveTf.paths, chapter))
+            return;
         const auto &in = guests.pathLines.paths[chapter - 1].paths, &out = guests.leaveTf.paths[chapter - 1].paths;
         const int roles = tables.Table("CustomerSpecial").Count();
         if (!Need("the guests' routes in", in, roles) || !Need("the guests' routes out", out, roles)) return;
         for (int role = 0; role < roles; ++role) {
             NeedBelow(fmt::format("guest {}'s routes in", role), in[role].paths, 1, 1);
-            NeedBelow(fmt::format("guest {}'s routes out", role), out[role].paths, static_cast<int>(in[role].paths.size()), 1);
+            NeedBelow(fmt::format("guest {}'s routes out", role), out[role].paths,
+                      static_cast<int>(in[role].paths.size()), 1);
         }
     }
 
@@ -123,7 +132,8 @@ public:
 private:
     template <class List>
     bool Need(std::string_view name, const List& list, int count) {
-        if (std::ssize(list) < count) missing.push_back(fmt::format("{} has {} of the {} that it needs", name, list.size(), count));
+        if (std::ssize(list) < count)
+            missing.push_back(fmt::format("{} has {} of the {} that it needs", name, list.size(), count));
         return std::ssize(list) >= count;
     }
 
@@ -134,7 +144,8 @@ private:
 
     void NeedBelow(std::string_view name, const Points& holders, int count, int childrenEach) {
         Need(name, holders, count);
-        for (std::size_t i = 0; i < holders.size(); ++i) Need(fmt::format("{}[{}]", name, i), holders[i]->Children(), childrenEach);
+        for (std::size_t i = 0; i < holders.size(); ++i)
+            Need(fmt::format("{}[{}]", name, i), holders[i]->Children(), childrenEach);
     }
 
     RowList Stalls() { return tables.Table("BuildInital").Where("Type", kStallType); }

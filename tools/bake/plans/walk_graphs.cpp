@@ -37,8 +37,8 @@ bool LiesOn(const Aisle& aisle, Vec3 point) {
 std::vector<Vec3> Junctions(const Aisle& aisle, const std::vector<Aisle>& aisles) {
     std::vector<Vec3> junctions{aisle.from, aisle.to};
     for (const Aisle& other : aisles) {
-        for (const Vec3 crossing : {Vec3(aisle.from.x, aisle.from.y, other.from.z),
-                                    Vec3(other.from.x, aisle.from.y, aisle.from.z)}) {
+        for (const Vec3 crossing :
+             {Vec3(aisle.from.x, aisle.from.y, other.from.z), Vec3(other.from.x, aisle.from.y, aisle.from.z)}) {
             if (LiesOn(aisle, crossing) && LiesOn(other, crossing)) junctions.push_back(crossing);
         }
     }

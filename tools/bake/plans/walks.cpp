@@ -68,7 +68,8 @@ void WalkCleaners(Survey& survey, const staff::StaffPathLineMgr& lines) {
 
 void WalkGuests(Survey& survey, const activities::PathLine& roles) {
     for (const activities::PathTransform& role : roles.paths) {
-        for (const Handle<Node>& route : role.paths) survey.From(route->Child(0), "a guest's route").Along(route->Children());
+        for (const Handle<Node>& route : role.paths)
+            survey.From(route->Child(0), "a guest's route").Along(route->Children());
     }
 }
 

@@ -62,7 +62,7 @@ public:
     /// An Error if there is no such method, or it returns something else.
     template <class Result = void, class... Args>
     Result Call(std::string_view method, const Args&... arguments) const {
-        const std::initializer_list<NativeValue> values{NativeValue(arguments)...};
+        const std::initializer_list<NativeValue> values{ValueOf(arguments)...};
         [[maybe_unused]] const NativeValue result = Invoke(method, values);
         if constexpr (!std::is_void_v<Result>) return NativeArguments({&result, 1}).At<Result>(0);
     }
@@ -70,6 +70,8 @@ public:
     std::string className;
 
 private:
+    static NativeValue ValueOf(NativeValue value) { return value; }
+    static NativeValue ValueOf(std::same_as<std::string_view> auto text) { return std::string(text); }
     NativeValue Invoke(std::string_view method, std::span<const NativeValue> arguments) const;
 
     std::map<std::string, Method, std::less<>> methods;

@@ -1,0 +1,116 @@
+#include <thread>
+
+#include "framework/panels/tip_panel.h"
+#include "framework/panels/ui_mgr.h"
+#include "services/ads/ad_services.h"
+#include "services/analytics/quor_analystic_mgr.h"
+#include "services/bridges/module_names.h"
+#include "services/bridges/quor_android_utils.h"
+#include "services/local/local_modules.h"
+#include "support/play_test.h"
+
+namespace services {
+namespace {
+
+using testing::ElementsAre;
+
+class Ads : public drive::PlayTest {
+protected:
+    void Launch(bool noFill = false) {
+        StartIn("Workbench");
+        Service<LocalAdSettings>().loadMilliseconds = 1;
+        Service<LocalAdSettings>().noFill = noFill;
+    }
+
+    /// The module's thread keeps real time.
+    void Await(std::string_view line) {
+        for (int frame = 0; frame < 5000 && !log.Contains(line); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            GetWorld().Update(0);
+        }
+        ASSERT_TRUE(log.Contains(line)) << line;
+        log.Clear();
+        Wait(0.1);
+    }
+
+    std::function<void(bool)> Note(std::string who) {
+        return [this, who, main = std::this_thread::get_id()](bool watched) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            answers.push_back(who + (watched ? " yes" : " no"));
+        };
+    }
+
+    LogCapture log;
+    std::vector<std::string> answers;
+};
+
+TEST_F(Ads, OnlyAFinishedAdRewardsAndTheNewestRequestIsAnswered) {
+    Launch();
+    Await("HandleOnRewardAdLoadedEvent");
+    GoogleRewardAdMgr::Instance().Show(Note("early"));
+    Tap("close_early");
+    Await("HandleOnRewardAdLoadedEvent");
+    Wait(2);
+
+    GoogleRewardAdMgr::Instance().Show(Note("first"));
+    GoogleRewardAdMgr::Instance().Show(Note("second"));
+    Tap("finish");
+    Await("HandleAdDismissedFullScreenContentEvent");
+    EXPECT_THAT(answers, ElementsAre("second yes"));
+    EXPECT_FALSE(GetWorld().Find("AdPlaceholder"));
+}
+
+TEST_F(Ads, WithNothingLoadedARequestTipsAndRetriesAndAFailedShowSaysNo) {
+    Launch(true);
+    Await("HandleOnLoadRewardAdErrorEvent");
+    Service<LocalAdSettings>().noFill = false;
+    GoogleRewardAdMgr::Instance().Show(Note("unloaded"));
+    EXPECT_TRUE(UIMgr::IsShowing<TipPanel>());
+    Await("HandleOnRewardAdLoadedEvent");
+    Wait(2);
+
+    Service<LocalAdSettings>().failToShow = true;
+    GoogleRewardAdMgr::Instance().Show(Note("broken"));
+    Await("HandleOnAdFailedToShowFullScreenContentEvent");
+    EXPECT_THAT(answers, ElementsAre("broken no"));
+}
+
+TEST_F(Ads, AnInterstitialAnswersOnDismissalAndReloads) {
+    Launch();
+    GoogleInsertAdMgr::Instance().Show(Note("unloaded"));
+    for (const char* round : {"one", "two"}) {
+        while (!GoogleInsertAdMgr::Instance().IsLoaded() && !HasFailure()) Await("GoogleInsertAdMgr");
+        GoogleInsertAdMgr::Instance().Show(Note(round));
+        Tap("close_early");
+        Await("HandleOnInsertLoadedEvent");
+    }
+    EXPECT_THAT(answers, ElementsAre("one yes", "two yes"));
+}
+
+TEST_F(Ads, TheGameRunsOnWithAnyModuleAbsent) {
+    using namespace module;
+    for (const char* absent : {kAdsManager, kRewardAd, kInterstitial, kMobileAds, kFacebook, kFirebase, kUtils,
+                               kAttribution, kCrashReporter}) {
+        options.absentModules = {absent};
+        Launch();
+        Wait(0.2);
+        GoogleRewardAdMgr::Instance().Show({});
+        GoogleInsertAdMgr::Instance().Show({});
+        SEND_EVENT;
+        EXPECT_EQ(QuorAndroidUtils::Instance().GetLanguage().has_value(), absent != kUtils);
+        Wait(0.2);
+        EXPECT_THAT(Faults(), testing::IsEmpty()) << absent;
+    }
+}
+
+TEST_F(Ads, AnalyticsGoToABoundedFileInOrder) {
+    Launch();
+    Wait(0.1);
+    for (int i = 0; i < 3000; ++i) SEND_EVENT;
+    const std::string recorded = ReadTextFile(folder.path / "analytics.log");
+    EXPECT_LT(recorded.size(), 130u << 10);
+    EXPECT_THAT(recorded, testing::ContainsRegex("firebase event_ad ad_id=x\n[0-9]+ facebook event_ad ad_id=x\n$"));
+}
+
+}  // namespace
+}  // namespace services

@@ -7,6 +7,7 @@
 #include "economy/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
+#include "services/components.h"
 #include "staff/components.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void RegisterComponents() {
     staff::RegisterStaffComponents();
     devtools::RegisterAuthoringComponents();
     activities::RegisterActivityComponents();
+    services::RegisterServiceComponents();
     devtools::RegisterDevtoolComponents();
 }
 

@@ -8,9 +8,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
+#include "engine/platform/native_module.h"
 #include "engine/world/scenes.h"
 #include "engine/world/world.h"
 #include "framework/startup/game_mgr.h"
+#include "services/local/local_modules.h"
 
 namespace app {
 namespace {
@@ -24,10 +26,12 @@ void SetUpDevice(const GameOptions& options) {
     Device::SetDeveloper(options.developer);
 }
 
-void Launch(const std::string& scene) {
+void Launch(const GameOptions& options) {
+    services::InstallLocalModules();
+    for (const std::string& className : options.absentModules) NativeModules::Remove(className);
     RegisterComponents();
     Assets().Mount(AB_ResFilePath::GetAssetBundleDirPath(), build::kScrambleKey);
-    if (!scene.empty()) Scenes().SwitchNow(scene);
+    if (!options.scene.empty()) Scenes().SwitchNow(options.scene);
     if (const auto game = GameMgr::Existing(); game && !game->startUpError.empty()) Fail("{}", game->startUpError);
 }
 
@@ -37,7 +41,7 @@ Game::Game(const GameOptions& options) {
     ResetEngine();
     try {
         SetUpDevice(options);
-        Launch(options.scene);
+        Launch(options);
     } catch (...) {
         ResetEngine();
         throw;

@@ -23,6 +23,8 @@ struct GameOptions {
     glm::ivec2 size{Screen::kReferenceWidth, Screen::kReferenceHeight};
     std::string locale = "en_US";
     bool developer = false;
+    /// Native modules to do without, by class name.
+    std::vector<std::string> absentModules;
     /// Empty for a world with nothing in it.
     std::string scene = kFirstScene;
 };

@@ -4,6 +4,7 @@
 #include "devtools/test_screens/platform_tests.h"
 #include "devtools/visitor/ai_logic.h"
 #include "devtools/visitor/room_path_mgr.h"
+#include "engine/core/bytes.h"
 #include "engine/text/text.h"
 #include "support/play_test.h"
 

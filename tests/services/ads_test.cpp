@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/core/bytes.h"
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_mgr.h"
 #include "services/ads/ad_services.h"
@@ -96,7 +97,7 @@ TEST_F(Ads, TheGameRunsOnWithAnyModuleAbsent) {
         Wait(0.2);
         GoogleRewardAdMgr::Instance().Show({});
         GoogleInsertAdMgr::Instance().Show({});
-        SEND_EVENT;
+        QuorAnalysticMgr::Instance().SendEvent(AnalysticEvent::event_ad, "ad_id", "x");
         EXPECT_EQ(QuorAndroidUtils::Instance().GetLanguage().has_value(), absent != kUtils);
         Wait(0.2);
         EXPECT_THAT(Faults(), testing::IsEmpty()) << absent;
@@ -106,7 +107,7 @@ TEST_F(Ads, TheGameRunsOnWithAnyModuleAbsent) {
 TEST_F(Ads, AnalyticsGoToABoundedFileInOrder) {
     Launch();
     Wait(0.1);
-    for (int i = 0; i < 3000; ++i) SEND_EVENT;
+    for (int i = 0; i < 3000; ++i) QuorAnalysticMgr::Instance().SendEvent(AnalysticEvent::event_ad, "ad_id", "x");
     const std::string recorded = ReadTextFile(folder.path / "analytics.log");
     EXPECT_LT(recorded.size(), 130u << 10);
     EXPECT_THAT(recorded, testing::ContainsRegex("firebase event_ad ad_id=x\n[0-9]+ facebook event_ad ad_id=x\n$"));

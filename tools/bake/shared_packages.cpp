@@ -16,6 +16,13 @@ void BakeSharedPackages(Bakery& bakery) {
                         output.Add<TextAsset>(package, "about", ToBytes("These are part of the program."));
                     }
                 }});
+
+    for (const Path& file : bakery.Files("content/resources", ".json")) {
+        const std::string name = file.lexically_relative("content/resources").replace_extension();
+        bakery.Add({.name = name, .inputs = {file}, .run = [name, source = bakery.Project() / file](Output& output) {
+                        output.Add<TextAsset>("builtin", name, ReadFile(source));
+                    }});
+    }
 }
 
 }  // namespace bake

@@ -1,4 +1,4 @@
-// The manifest and the shared packages that start-up opens.
+// What start-up opens first: the manifest, the shared packages and the services' settings.
 #pragma once
 
 #include "bake/bakery.h"

@@ -89,6 +89,11 @@ LogCapture::~LogCapture() {
     std::erase(captures, this);
 }
 
+void LogCapture::Clear() {
+    const std::lock_guard lock(mutex);
+    lines.clear();
+}
+
 bool LogCapture::Contains(std::string_view text) const {
     const std::lock_guard lock(mutex);
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });

@@ -55,7 +55,9 @@ public:
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
 
+    /// These two are safe while other threads log.
     bool Contains(std::string_view text) const;
+    void Clear();
 
     std::vector<std::string> lines;
 };

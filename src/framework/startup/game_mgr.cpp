@@ -12,6 +12,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/save_mgr.h"
 #include "framework/startup/scene_change_mgr.h"
+#include "services/bridges/third_party_sdk_mgr.h"
 
 namespace framework {
 
@@ -41,6 +42,7 @@ void GameMgr::OnStart() {
 void GameMgr::Init() {
     node->MakePersistent();
     InitEnvironment();
+    services::ThirdPartySdkMgr::Instance().InitSDK();
     InitGame();
     InitData();
 }

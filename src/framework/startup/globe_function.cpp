@@ -1,15 +1,16 @@
 #include "framework/startup/globe_function.h"
 
 #include "engine/core/parse.h"
-#include "engine/platform/device.h"
+#include "services/bridges/quor_android_utils.h"
 
 namespace framework {
 namespace {
 
-/// Without its country.
+/// It may be asked for before start-up has reached the bridge.
 std::string DeviceLanguageName() {
-    const std::string& locale = Device::Locale();
-    return ToLower(locale.substr(0, locale.find('_')));
+    services::QuorAndroidUtils& utils = services::QuorAndroidUtils::Instance();
+    utils.Sign();
+    return ToLower(utils.GetLanguage().value_or(""));
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+// Makes the services' components known to content.
+#pragma once
+
+namespace services {
+
+void RegisterServiceComponents();
+
+}  // namespace services

@@ -9,6 +9,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/records/profile.h"
 #include "framework/startup/globe_function.h"
+#include "services/local/local_modules.h"
 #include "support/package_test.h"
 
 namespace framework {
@@ -64,6 +65,7 @@ TEST_F(LanguageTest, TheDeviceDecidesFirstAndMalayAndHindiAlways) {
     for (const auto& [locale, code, first, afterChoice] : kCases) {
         NewRecord();
         Device::SetLocale(locale);
+        services::InstallDeviceModule();
         LanguageMgr::InitLanguage();
         EXPECT_EQ(SavedCode(), code);
         EXPECT_EQ(LoadedTable(), first);

@@ -4,6 +4,7 @@
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_mgr.h"
 #include "services/ads/ad_services.h"
+#include "services/ads/google_ads_client.h"
 #include "services/analytics/quor_analystic_mgr.h"
 #include "services/bridges/module_names.h"
 #include "services/bridges/quor_android_utils.h"
@@ -24,14 +25,15 @@ protected:
     }
 
     /// The module's thread keeps real time.
-    void Await(std::string_view line) {
-        for (int frame = 0; frame < 5000 && !log.Contains(line); ++frame) {
+    static void Await(const std::function<bool()>& done) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == 10'000) Fail("the module never answered");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             GetWorld().Update(0);
         }
-        ASSERT_TRUE(log.Contains(line)) << line;
-        log.Clear();
-        Wait(0.1);
+    }
+    static void AwaitRewardAd() {
+        Await([] { return GoogleAdsClient::Instance().IsRewardLoaded().first; });
     }
 
     std::function<void(bool)> Note(std::string who) {
@@ -47,32 +49,34 @@ protected:
 
 TEST_F(Ads, OnlyAFinishedAdRewardsAndTheNewestRequestIsAnswered) {
     Launch();
-    Await("HandleOnRewardAdLoadedEvent");
+    AwaitRewardAd();
     GoogleRewardAdMgr::Instance().Show(Note("early"));
     Tap("close_early");
-    Await("HandleOnRewardAdLoadedEvent");
+    Await([&] { return log.Contains("HandleAdDismissedFullScreenContentEvent"); });
     Wait(2);
+    AwaitRewardAd();
 
     GoogleRewardAdMgr::Instance().Show(Note("first"));
     GoogleRewardAdMgr::Instance().Show(Note("second"));
     Tap("finish");
-    Await("HandleAdDismissedFullScreenContentEvent");
+    Await([&] { return !answers.empty(); });
     EXPECT_THAT(answers, ElementsAre("second yes"));
     EXPECT_FALSE(GetWorld().Find("AdPlaceholder"));
 }
 
 TEST_F(Ads, WithNothingLoadedARequestTipsAndRetriesAndAFailedShowSaysNo) {
     Launch(true);
-    Await("HandleOnLoadRewardAdErrorEvent");
+    Await([&] { return log.Contains("HandleOnLoadRewardAdErrorEvent"); });
+    Wait(0.1);
     Service<LocalAdSettings>().noFill = false;
     GoogleRewardAdMgr::Instance().Show(Note("unloaded"));
     EXPECT_TRUE(UIMgr::IsShowing<TipPanel>());
-    Await("HandleOnRewardAdLoadedEvent");
+    AwaitRewardAd();
     Wait(2);
 
     Service<LocalAdSettings>().failToShow = true;
     GoogleRewardAdMgr::Instance().Show(Note("broken"));
-    Await("HandleOnAdFailedToShowFullScreenContentEvent");
+    Await([&] { return !answers.empty(); });
     EXPECT_THAT(answers, ElementsAre("broken no"));
 }
 
@@ -80,10 +84,10 @@ TEST_F(Ads, AnInterstitialAnswersOnDismissalAndReloads) {
     Launch();
     GoogleInsertAdMgr::Instance().Show(Note("unloaded"));
     for (const char* round : {"one", "two"}) {
-        while (!GoogleInsertAdMgr::Instance().IsLoaded() && !HasFailure()) Await("GoogleInsertAdMgr");
+        Await([] { return GoogleInsertAdMgr::Instance().IsLoaded(); });
         GoogleInsertAdMgr::Instance().Show(Note(round));
         Tap("close_early");
-        Await("HandleOnInsertLoadedEvent");
+        Await([&] { return !answers.empty() && answers.back().starts_with(round); });
     }
     EXPECT_THAT(answers, ElementsAre("one yes", "two yes"));
 }

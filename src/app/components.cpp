@@ -8,6 +8,7 @@
 #include "engine/components.h"
 #include "framework/components.h"
 #include "services/components.h"
+#include "scene/components.h"
 #include "staff/components.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void RegisterComponents() {
     framework::RegisterFrameworkComponents();
     economy::RegisterEconomyComponents();
     customers::RegisterCustomerComponents();
+    scene::RegisterSceneComponents();
     staff::RegisterStaffComponents();
     devtools::RegisterAuthoringComponents();
     activities::RegisterActivityComponents();

@@ -2,6 +2,7 @@
 
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_mgr.h"
+#include "scene/rewards/offline_anim.h"
 
 namespace framework {
 namespace {
@@ -17,6 +18,10 @@ Handle<Panel> MakeSureItIsUp() {
 
 void TipCommonTool::ShowTip(std::string_view str) {
     if (const auto tip = MakeSureItIsUp<TipPanel>()) tip->PlayAnimation(str);
+}
+
+void TipCommonTool::PlayFX(int id) {
+    if (const auto overlay = MakeSureItIsUp<scene::OfflineAnim>()) overlay->PlayFX(id);
 }
 
 }  // namespace framework

@@ -18,6 +18,9 @@ public:
     void ShowTip(int sheet, int index, const Args&... objs) {
         ShowTip(LanguageMgr::GetTranstion(sheet, index, objs...));
     }
+
+    /// A burst of the item, if it is coins or diamonds.
+    void PlayFX(int id);
 };
 
 }  // namespace framework

@@ -15,6 +15,10 @@
 #include "framework/save/save_mgr.h"
 #include "framework/startup/game_mgr.h"
 #include "framework/startup/loading_panel.h"
+#include "scene/bubbles/ui_bb_node.h"
+#include "scene/camera/carmer_mgr.h"
+#include "scene/rewards/scene_ui_node.h"
+#include "scene/speech/bubble_panel.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/staff_mgr.h"
@@ -56,7 +60,9 @@ void SceneChangeMgr::TearDown(int chapter) {
     GameMgr::Instance().StopAllRoutines();
     InputBlock::ReleaseAll();
     UIPanelManager::Instance().HideAllUI(UIPanelManager::Names{"LoadingPanel"});
+    scene::UIBBNode::Instance().RecycleAllBB();
     PoolMgr::Instance().DespawnAll();
+    scene::SceneUINode::Instance().Clear();
     Events().TriggerEvent(EventKey::RecycleAllCBBData);
     CompleteAllTweens();
 }
@@ -90,6 +96,8 @@ void SceneChangeMgr::ResetData(int chatperId) {
 void SceneChangeMgr::ChangeScene(int chapterID) {
     const int chapter = PlayerDataMgr::ResolveChapter(chapterID);
     services::AdEventMgr::Instance().ResetData();
+    scene::CarmerMgr::Instance().ClearMainCamera();
+    UIMgr::ShowPanel<scene::BubblePanel>();
     devtools::ComLog("{}", chapter);
     isLoading = false;
     PlayerDataMgr::Record().curChapterID = chapter;

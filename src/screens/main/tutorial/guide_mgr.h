@@ -24,6 +24,8 @@ public:
     /// The running guide, or the last one started.
     int curGuideId = -1;
     bool isGuideIng = false;
+    /// The name that the click box to be tapped has been given, and its own.
+    std::string guideBoxName = "guideBox", orginName = "orginName";
 };
 
 }  // namespace screens

@@ -1,0 +1,86 @@
+#include "scene/battle_mgr.h"
+
+#include "devtools/m_debug_mgr.h"
+#include "economy/effects/build_effect_utils.h"
+#include "economy/effects/build_trans_effect.h"
+#include "economy/wallet/love_map_attribute.h"
+#include "engine/core/clock.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/pointer.h"
+#include "framework/audio/music_mgr.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "scene/screen_handle_panel.h"
+#include "screens/main/tutorial/guide_mgr.h"
+
+namespace scene {
+namespace {
+
+constexpr int kBeatsPerMinute = 60;
+
+/// A hundredth of the screen's diagonal, in whole pixels.
+float MostTapTravel() {
+    return std::floor(glm::length(Screen::Size()) / 100);
+}
+
+bool CheckGuiRaycastObjects() {
+    // A bubble that goes away when it is tapped is no longer there at the release.
+    return (devtools::Switches().UIOnClickTag && Pointer::BeganOnInterface()) ||
+           HitTestInterface(Input::PointerPosition());
+}
+
+/// The floor comes last, so that tapping someone who stands on it doesn't open its panel as well.
+bool Tap(Vec2 point) {
+    return OnClickBuild(point) || PublicizePanelClick(point) || OnClickSuggestBox(point) || RayCastObject(point) ||
+           OnClickAreaBuild(point);
+}
+
+}  // namespace
+
+void BattleMgr::OnUpdate() {
+    if (!HandlePointer()) return;
+    economy::BuildTransEffect::Instance().UpdateSEffect();
+    economy::BuildEffectUtils::Instance().UpdateSEffect();
+    economy::BuildSkeletonAniEffectUtils::Instance().UpdateSEffect();
+
+    timer += Time::Delta();
+    if (timer < 1) return;
+    timer = 0;
+    Beat();
+}
+
+bool BattleMgr::HandlePointer() {
+    if (!Input::PointerPressed() && !Input::PointerReleased()) return true;
+    const Vec2 point = Input::PointerPosition();
+    const bool isClear = UIPanelManager::Instance().IsInMainUI();
+    const bool inTutorial = screens::GuideMgr::Instance().isGuideIng;
+
+    if (Input::PointerPressed()) {
+        pressIgnored = !isClear;
+        if (pressIgnored) return true;
+        lastMouPos = point;
+        UIMgr::OpenUIAndReturnThis<ScreenHandlePanel>()->Ripple();
+        if (CheckGuiRaycastObjects()) return false;
+        if (inTutorial && !OnClickBuild(point)) OnClickAreaBuild(point);
+        return true;
+    }
+
+    if (CheckGuiRaycastObjects()) return false;
+    const bool isTap = isClear && !pressIgnored && !inTutorial && glm::distance(lastMouPos, point) <= MostTapTravel();
+    if (isTap && Tap(point)) PlaySound("d_click");
+    return true;
+}
+
+void BattleMgr::Beat() {
+    Events().TriggerEvent(EventKey::MissionKillUpdate);
+    if (!devtools::Switches().DebugTab) Events().TriggerEvent(EventKey::CommonEvent);
+    economy::LoveMapAttribute::Instance().ClearBuff();
+    if (++perMin < kBeatsPerMinute) return;
+    perMin = 0;
+    CountMinute();
+}
+
+void BattleMgr::CountMinute() {}
+
+}  // namespace scene

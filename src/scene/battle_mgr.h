@@ -1,0 +1,26 @@
+// Tells taps on the restaurant from drags and from touches on the interface, and beats once a second.
+#pragma once
+
+#include "engine/world/node.h"
+#include "scene/scene_taps.h"
+
+namespace scene {
+
+class BattleMgr : public Component {
+protected:
+    void OnUpdate() override;
+
+private:
+    /// False if the interface took the touch.
+    bool HandlePointer();
+    void Beat();
+    void CountMinute();
+
+    Vec2 lastMouPos{0};
+    /// The press came while a panel was open, so its release is no tap.
+    bool pressIgnored = false;
+    float timer = 0;
+    int perMin = 0;
+};
+
+}  // namespace scene

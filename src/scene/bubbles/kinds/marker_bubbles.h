@@ -1,0 +1,31 @@
+// Bubbles that only show a picture.
+#pragma once
+
+#include "scene/bubbles/fly_bb_base.h"
+
+namespace scene {
+
+/// Points at the build that a mission is about.
+class BuildTagItem : public TimedBB {
+public:
+    void UpateContent() override { StartTimer(3); }
+};
+
+/// Over the reception while the restaurant is full.
+class BuildCusFullItem : public FlyBBBase {};
+
+/// Over both of a couple whom a boost has brought.
+class CpBuffTag : public FlyBBBase {};
+
+/// A customer's feeling. `num`, from 1, chooses the group.
+class CommonEmo : public TimedBB {
+public:
+    void Bind(Fields& fields) override;
+    void UpateContent() override;
+
+    std::vector<Handle<Node>> groups;
+    /// The first three groups each show one of their list, at random.
+    std::vector<Handle<Node>> emojis, emojis2, emojis3;
+};
+
+}  // namespace scene

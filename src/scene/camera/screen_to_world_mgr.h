@@ -1,0 +1,37 @@
+// The layer of the interface that floats over the scene. It grows and shrinks with the zoom.
+#pragma once
+
+#include "framework/base/singleton.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace scene {
+
+class ScreenToWorldMgr : public Singleton<ScreenToWorldMgr> {
+public:
+    void Bind(Fields& fields) override;
+
+    /// Where in the layer a point of the scene is seen.
+    Vec2 GetUILocalPostion(Vec3 world) const;
+    /// At the layer's middle, unscaled.
+    void AddChild(Handle<Node> child) const;
+    void SetScale();
+
+    /// Raised every frame once the camera has moved, so that followers never trail behind a drag.
+    Signal<> onFollow;
+
+    Handle<Node> FollowParentTrans;
+    /// The layer's scale at the zoom that the scene starts with.
+    float canvasScale = 1.6f;
+
+protected:
+    void OnWake() override;
+
+private:
+    Handle<Camera> measured;
+    float CarmerOriginalOrthographicSize = 1;
+};
+
+}  // namespace scene

@@ -1,0 +1,8 @@
+// Makes the components of the scene, its bubbles and its effects known to content.
+#pragma once
+
+namespace scene {
+
+void RegisterSceneComponents();
+
+}  // namespace scene

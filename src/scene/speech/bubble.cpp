@@ -1,0 +1,49 @@
+#include "scene/speech/bubble.h"
+
+#include "engine/text/text.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/image.h"
+#include "engine/world/fields.h"
+#include "framework/panels/anim_tool.h"
+#include "scene/camera/screen_to_world_mgr.h"
+
+namespace scene {
+
+void Bubble::Bind(Fields& fields) {
+    BIND(enjoy, content, group, offsetY, sprites);
+}
+
+void Bubble::Init(Handle<Node> speaker) {
+    trans = speaker;
+    group->alpha = 0;
+    Follow();
+}
+
+void Bubble::Follow() {
+    if (!trans) return Free();
+    const Vec2 point = ScreenToWorldMgr::Instance().GetUILocalPostion(trans->Position() + Vec3(0, offsetY, 0));
+    node->SetLocalPosition(Vec3(point, 0));
+}
+
+void Bubble::StartShowTexture(int index, float staySeconds) {
+    enjoy->SetSprite(sprites.at(index));
+    Show(false, staySeconds);
+}
+
+void Bubble::ShowHappyText(std::string_view words, float staySeconds) {
+    content->SetText(words);
+    Show(true, staySeconds);
+}
+
+void Bubble::Show(bool asText, float staySeconds) {
+    content->node->Parent()->SetActive(asText);
+    enjoy->node->Parent()->SetActive(!asText);
+    AnimTool::Instance().BubbleFade(group, staySeconds, [this] { Free(); });
+}
+
+void Bubble::Free() {
+    node->CancelPending();
+    node->SetActive(false);
+}
+
+}  // namespace scene

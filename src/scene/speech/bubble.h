@@ -1,0 +1,45 @@
+// A customer's remark, as words or as a face, that follows them for a few seconds.
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/world/node.h"
+#include "namespaces.h"
+
+namespace engine {
+class Image;
+class OpacityGroup;
+struct Sprite;
+class Text;
+}  // namespace engine
+
+namespace scene {
+
+/// It is in use for as long as its node is shown.
+class Bubble : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void Init(Handle<Node> speaker);
+    void StartShowTexture(int index, float staySeconds);
+    void ShowHappyText(std::string_view words, float staySeconds);
+    void Follow();
+    void Free();
+    bool IsUse() const { return node->IsActive(); }
+
+    /// The parent of each is its balloon.
+    Handle<Image> enjoy;
+    Handle<Text> content;
+    Handle<OpacityGroup> group;
+    /// Above the speaker's feet, in world units.
+    float offsetY = 1.5f;
+    /// Pleased, and displeased.
+    std::vector<AssetRef<Sprite>> sprites;
+
+private:
+    void Show(bool asText, float staySeconds);
+
+    /// Customers are pooled, and the words must not pass to the next one.
+    Lease<Node> trans;
+};
+
+}  // namespace scene

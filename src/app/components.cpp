@@ -7,8 +7,9 @@
 #include "economy/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
-#include "services/components.h"
 #include "scene/components.h"
+#include "screens/facilities/components.h"
+#include "services/components.h"
 #include "staff/components.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void RegisterComponents() {
     scene::RegisterSceneComponents();
     staff::RegisterStaffComponents();
     devtools::RegisterAuthoringComponents();
+    screens::RegisterFacilityComponents();
     activities::RegisterActivityComponents();
     services::RegisterServiceComponents();
     devtools::RegisterDevtoolComponents();

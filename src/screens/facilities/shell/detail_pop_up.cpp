@@ -1,0 +1,36 @@
+#include "screens/facilities/shell/detail_pop_up.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/world/fields.h"
+
+namespace screens {
+namespace {
+
+constexpr float kSeconds = 0.3f, kDim = 0.7f, kClosedScale = 0.1f;
+
+}  // namespace
+
+void DetailPopUp::Bind(Fields& fields) {
+    BIND(closeBtn, blackBG, background);
+}
+
+void DetailPopUp::OnWake() {
+    closeBtn->onClick.Add(this, &DetailPopUp::Close);
+}
+
+void DetailPopUp::OnEnable() {
+    KillTweens(background);
+    background->SetLocalScale(0);
+    tween::Scale(background, 1, kSeconds).SetEase(Ease::OutBack);
+    tween::Fade(blackBG, kDim, kSeconds).SetEase(Ease::Linear);
+}
+
+void DetailPopUp::Close() {
+    tween::Fade(blackBG, 0, kSeconds).SetEase(Ease::Linear);
+    tween::Scale(background, kClosedScale, kSeconds).SetEase(Ease::InSine).OnComplete([this] {
+        node->SetActive(false);
+    });
+}
+
+}  // namespace screens

@@ -1,0 +1,29 @@
+// A bar or a ring that shows a level, with a light that runs along it when the level rises. Its layouts are
+// <level-bar> and <level-ring>.
+#pragma once
+
+#include "engine/world/node.h"
+#include "namespaces.h"
+
+namespace engine {
+class Image;
+}
+
+namespace screens {
+
+class LevelBar : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    /// At once, cutting a sweep short. Both take 0 to 1.
+    void Set(float fraction);
+    /// A lower fraction is a new stage, and fills from empty.
+    void Sweep(float fraction);
+
+private:
+    Handle<Image> fill;
+    Handle<Node> light;
+    float fillSeconds = 0.8f;
+};
+
+}  // namespace screens

@@ -1,0 +1,107 @@
+#include "screens/facilities/shell/offer_view.h"
+
+#include "engine/text/text.h"
+#include "engine/world/fields.h"
+#include "framework/language/language_mgr.h"
+#include "framework/numbers/number_convert.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/widgets/button_extend.h"
+#include "screens/facilities/benefit/benefit_mgr.h"
+#include "screens/facilities/benefit/benefit_panel.h"
+
+namespace screens {
+
+using economy::CurrencyType;
+using economy::Gate;
+using economy::Purchase;
+
+void OfferView::Bind(Fields& fields) {
+    BIND(build_btn, Button_obj, maxLevel_obj, money_obj, diamond_obj, Coin_text, gateText, repeats);
+    BIND_OPTIONAL(build_text, benefit_obj, power_obj, meet_text, notMeet, Tip_obj, Tip_text, Tip2_obj, Tip2_text);
+}
+
+void OfferView::Sell(Source newSource, Action newOnBought) {
+    if (!source) {
+        build_btn->onClick.Add(this, &OfferView::Buy);
+        if (repeats) build_btn->OnPress().Add(this, &OfferView::Buy);
+    }
+    source = std::move(newSource);
+    onBought = std::move(newOnBought);
+}
+
+void OfferView::Show() {
+    const Purchase offer = source();
+    Button_obj->SetActive(offer.IsOffered());
+    maxLevel_obj->SetActive(!offer.IsOffered());
+    if (!offer.IsOffered()) return;
+
+    money_obj->SetActive(offer.currency == CurrencyType::Coin);
+    diamond_obj->SetActive(offer.currency == CurrencyType::Diamond);
+    Coin_text->SetText(NumberConvert::ConvertBigIntegerToFloat(offer.price));
+    build_btn->SetCanInteractable(offer.IsReady());
+    if (power_obj) ShowPower(offer);
+    if (Tip_obj) ShowGate(offer.gate);
+}
+
+void OfferView::ShowPower(const Purchase& offer) {
+    power_obj->SetActive(offer.power != 0);
+    meet_text->node->SetActive(!offer.HasPower());
+    notMeet->node->SetActive(offer.HasPower());
+    (offer.HasPower() ? notMeet : meet_text)->SetText(fmt::format("{:+}", -offer.power));
+}
+
+void OfferView::ShowGate(const Gate& gate) {
+    const std::string needed =
+        gateText.empty() ? FormatNumber(gate.needed) : LanguageMgr::GetTranstion(gateText, gate.needed);
+    Tip_obj->SetActive(!gate.isOpen);
+    Tip_text->SetText(needed);
+    if (!Tip2_obj) return;
+    Tip2_obj->SetActive(gate.isOpen && gate.needed > 0);
+    Tip2_text->SetText(needed);
+}
+
+void OfferView::RefreshButton() {
+    Purchase offer = source();
+    // Reviews never stop a tap, so they only dim the button for a moment.
+    if (offer.gate.kind == Gate::Reviews) offer.gate.isOpen = true;
+    build_btn->SetCanInteractable(offer.IsReady());
+}
+
+void OfferView::SetVerb(std::string_view verb) {
+    build_text->SetText(verb);
+}
+
+void OfferView::EndHold() {
+    build_btn->SetOverLongPress(true);
+}
+
+void OfferView::SetGiftBox(const BenefitModel& slot, bool condition, bool isReset) {
+    const Purchase offer = source();
+    const bool qualifies = condition && offer.IsAllowed() && offer.currency == CurrencyType::Coin;
+    benefit_obj->SetActive(BenefitMgr::Instance().IsShowBenefitObj(offer.price, slot, qualifies, isReset));
+}
+
+void OfferView::Buy() {
+    Purchase offer = source();
+    if (benefit_obj && benefit_obj->IsActive() && offer.IsAllowed() && !offer.CanAfford()) {
+        return OfferBenefit(std::move(offer));
+    }
+    if (offer.Buy()) AfterPurchase();
+}
+
+void OfferView::OfferBenefit(Purchase offer) {
+    EndHold();
+    const BigInteger price = offer.price;
+    const auto grant = [self = Handle<OfferView>(this), offer = std::move(offer)]() mutable {
+        offer.Grant();
+        if (self) self->AfterPurchase();
+    };
+    UIMgr::ShowPanel<BenefitPanel>(BenefitPanelData{.benefit = price, .action = grant});
+}
+
+void OfferView::AfterPurchase() {
+    Show();
+    if (onBought) onBought();
+}
+
+}  // namespace screens

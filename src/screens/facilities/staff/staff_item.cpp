@@ -1,0 +1,152 @@
+#include "screens/facilities/staff/staff_item.h"
+
+#include "economy/builds/build_area_mgr.h"
+#include "economy/facilities/facility_tables.h"
+#include "economy/purchases/purchases.h"
+#include "engine/animation/animator.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/world/fields.h"
+#include "framework/assets/asset_mgr.h"
+#include "framework/base/event_manager.h"
+#include "framework/language/language_mgr.h"
+#include "framework/numbers/number_convert.h"
+#include "framework/widgets/button_extend.h"
+#include "screens/facilities/shell/offer_view.h"
+
+namespace screens {
+
+using economy::BuildAreaMgr;
+using staff::StaffMgr;
+
+namespace {
+
+constexpr int kLevelCtrl = 10;
+constexpr int kNoArea = -1, kNoStall = -1;
+
+std::string AreaName(int areaId) {
+    if (areaId == economy::kStallHallArea) return LanguageMgr::GetTranstion(38, 19);
+    return LanguageMgr::GetTranstion(BuildAreaMgr::GetBpTable(areaId)->name);
+}
+
+std::string SkillDescription(const config::Staff_Property& row) {
+    if (row.priorityPutOn[0] == kNoStall) return LanguageMgr::GetTranstion(row.SkillDesc);
+    return LanguageMgr::GetTranstion(row.SkillDesc, economy::FacilityTables::GetStallNames(row.priorityPutOn));
+}
+
+}  // namespace
+
+void StaffItem::Bind(Fields& fields) {
+    BIND(Icon, fillImg, staffName, staffPost, skillDesc, skillValue, curLevel, tipText);
+    BIND(levelObj, shade, badgeObj, tipObj, offer, upgradeAnim, btnSprite);
+}
+
+void StaffItem::OnWake() {
+    offer->Sell([this] { return economy::StaffUpgrade(dataModle.data->ID); }, [this] { OnBought(); });
+}
+
+void StaffItem::OnEnable() {
+    Events().RegisterEvent(EventKey::CommonEvent, this, &StaffItem::RefreshButton);
+}
+
+void StaffItem::OnDisable() {
+    Events().RemoveListening(this);
+    upgradeAnim->node->SetActive(false);
+}
+
+void StaffItem::BindData(const staff::StaffDataModle& data) {
+    const staff::StaffRef model = StaffMgr::Instance().FindStaffById(data.data->ID);
+    model->skillType = data.data->SkillType;
+    dataModle = data;
+    dataModle.level = std::min(model->level, data.data->maxLevel);
+
+    const bool isHired = dataModle.level > 0;
+    shade->SetActive(!isHired);
+    levelObj->SetActive(isHired);
+    skillValue->node->SetActive(isHired);
+    ShowIdentity();
+    ShowOffer();
+    UpdateBadge(model->starLevel);
+    if (!isHired) return;
+    UpdateSkillValue(model->starLevel);
+    ProgressRule(dataModle.level);
+}
+
+void StaffItem::ShowIdentity() {
+    const config::Staff_Property& row = *dataModle.data;
+    Icon->SetSprite(AssetMgr::Instance().LoadTexture("StaffIcon", "staff_" + row.IconName));
+    staffName->SetText(LanguageMgr::GetTranstion(row.Name));
+    staffPost->SetText(LanguageMgr::GetTranstion(row.PoatName));
+    skillDesc->SetText(SkillDescription(row));
+}
+
+void StaffItem::ShowOffer() {
+    const config::Staff_Property& row = *dataModle.data;
+    const bool isCanUnlock = row.UnlockAreaId <= 0 || BuildAreaMgr::Instance().GetIsUnLockAreaById(row.UnlockAreaId);
+    tipObj->SetActive(!isCanUnlock);
+    offer->node->SetActive(isCanUnlock);
+    if (!isCanUnlock) return tipText->SetText(LanguageMgr::GetTranstion(row.UnlockDes, AreaName(row.UnlockAreaId)));
+
+    const int level = dataModle.level;
+    const bool takesCoins = economy::StaffUpgrade(row.ID).currency == economy::CurrencyType::Coin;
+    offer->build_btn->normalSprite = btnSprite.at(level == 0 ? 0 : 1);
+    offer->SetVerb(LanguageMgr::GetTranstion(13, level == 0 ? 1 : takesCoins ? 3 : 6));
+    offer->Show();
+    if (level > 0 && level % kLevelCtrl == 0) offer->EndHold();
+}
+
+void StaffItem::UpdateSkillValue(int starLevel) {
+    std::vector<FormatArg> values;
+    for (const float value : dataModle.skillParam) values.emplace_back(NumberConvert::ConvertToFloat(value));
+    std::string text = LanguageMgr::GetTranstionList(dataModle.data->SpInfo, values);
+    // Stars speed up those who walk about.
+    if (dataModle.data->SkillType >= staff::Role::kCook && starLevel > 0) {
+        text += Format("  <sprite=9> +{0}%", dataModle.skillParam.back() * 100);
+    }
+    skillValue->SetText(text);
+}
+
+void StaffItem::ProgressRule(int level) {
+    const bool isTop = level >= dataModle.data->maxLevel;
+    fillImg->SetFill(isTop ? 1 : static_cast<float>((level - 1) % kLevelCtrl + 1) / kLevelCtrl);
+    curLevel->SetText(isTop ? "Max" : Format("Lv.{0}", level));
+}
+
+void StaffItem::UpdateBadge(int starLevel) {
+    badgeObj->SetActive(starLevel > 0);
+    for (int i = 0; i < badgeObj->ChildCount(); ++i) badgeObj->Child(i)->SetActive(i < starLevel);
+}
+
+void StaffItem::RefreshButton() {
+    if (dataModle.data) offer->RefreshButton();
+}
+
+void StaffItem::OnBought() {
+    const int id = dataModle.data->ID;
+    BindData(*StaffMgr::GetStaffData(id, StaffMgr::Instance().GetStaffModelLevelById(id)));
+    // A hire has its entrance in the scene instead.
+    if (dataModle.level > 1) OnPromoted();
+}
+
+void StaffItem::OnPromoted() {
+    PlayUpgradeAnim();
+}
+
+void StaffItem::PlayUpgradeAnim() {
+    upgradeAnim->node->SetActive(false);
+    upgradeAnim->node->SetActive(true);
+    upgradeAnim->Play("StaffUpgrade");
+}
+
+void StaffElement::Bind(Fields& fields) {
+    StaffItem::Bind(fields);
+    BIND(area_text);
+}
+
+void StaffElement::BindData(const staff::StaffDataModle& data) {
+    StaffItem::BindData(data);
+    const int areaId = data.data->UnlockAreaId;
+    area_text->SetText(areaId == kNoArea ? "" : "（" + AreaName(areaId) + "）");
+}
+
+}  // namespace screens

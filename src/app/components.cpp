@@ -11,6 +11,7 @@
 #include "screens/facilities/components.h"
 #include "services/components.h"
 #include "staff/components.h"
+#include "tilegame/components.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void RegisterComponents() {
     screens::RegisterFacilityComponents();
     activities::RegisterActivityComponents();
     services::RegisterServiceComponents();
+    tilegame::RegisterTileGameComponents();
     devtools::RegisterDevtoolComponents();
 }
 

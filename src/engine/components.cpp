@@ -3,6 +3,7 @@
 #include "engine/animation/components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/touch_camera.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/input_field.h"
@@ -15,7 +16,7 @@ namespace engine {
 
 void RegisterEngineComponents() {
     ComponentRegistry& registry = Components();
-    registry.Add<BoxCollider, NodePool>();
+    registry.Add<BoxCollider, RigidBody, NodePool>();
     registry.Add<AudioSource, TouchCamera>();
     registry.Add<Camera, MeshRenderer, SpriteRenderer>();
     registry.Add<Text, InputField>();

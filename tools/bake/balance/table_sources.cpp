@@ -1,6 +1,7 @@
 #include "bake/balance/table_sources.h"
 
 #include "bake/balance/curves.h"
+#include "bake/balance/tile_levels.h"
 #include "config/catalogue.h"
 
 namespace bake {
@@ -15,6 +16,7 @@ TableSources TableSources::Read(Bakery& bakery) {
             if (root.tag == "tables") sources.Add(bakery.markup().Expand(root));
         });
     }
+    AddTileLevels(bakery, sources);
     return sources;
 }
 

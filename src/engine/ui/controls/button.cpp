@@ -17,8 +17,8 @@ void Button::OnWake() {
 
 void Button::Submit() {
     if (!IsLive() || !IsInteractable()) return;
-    for (const Handle<Node>& each : show) each->SetActive(true);
     for (const Handle<Node>& each : hide) each->SetActive(false);
+    for (const Handle<Node>& each : show) each->SetActive(true);
     if (!action.empty()) Guarded([&] { RunDeclaredAction(); });
     onClick.Raise();
 }

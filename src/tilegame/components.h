@@ -1,0 +1,8 @@
+// Makes the tile game's components known to content.
+#pragma once
+
+namespace tilegame {
+
+void RegisterTileGameComponents();
+
+}  // namespace tilegame

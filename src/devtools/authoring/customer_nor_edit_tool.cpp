@@ -228,9 +228,7 @@ void CustomerNorEditTool::SetCusAtStallBuild() {
 }
 
 void CustomerNorEditTool::SetStallQueuePointByCus() {
-    Handle<Node> root = node;
-    while (root->Parent()) root = root->Parent();
-    BlStallQueue([root](Node& point, const std::string& key) {
+    BlStallQueue([root = SceneRoot()](Node& point, const std::string& key) {
         if (const Handle<Node> figure = root->FindDeep("cus_" + key)) return point.SetPosition(figure->Position());
         LogError("没有找到" + key);
     });

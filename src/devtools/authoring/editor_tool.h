@@ -19,6 +19,9 @@ using CommandMenu = std::vector<EditorCommand>;
 class EditorTool : public Component {
 public:
     virtual CommandMenu Commands() = 0;
+
+protected:
+    Handle<Node> SceneRoot() const;
 };
 
 /// Destroys the node's children, last first; with a `word`, only those whose names contain it.

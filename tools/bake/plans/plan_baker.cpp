@@ -15,6 +15,7 @@ void BakePlan(Bakery& bakery, const Plan& plan, const TableSources& tables, std:
 
     std::vector<std::string> problems = MissingPoints(scene, tables, plan.chapter);
     if (problems.empty()) problems = SurveyWalks(scene, plan.map, plan.chapter).problems;
+    std::ranges::move(MisplacedBuildings(scene, tables, plan.chapter), std::back_inserter(problems));
     for (const std::string& problem : problems) bakery.Complain(fmt::format("{}: {}", plan.models.where, problem));
 
     const Bytes encoded = SaveNodes(*scene).Encode();

@@ -12,7 +12,7 @@ constexpr const char* kBlockMesh = "plans/block";
 /// A flat model, such as a floor, still needs something for a ray to enter.
 constexpr float kThinnestBox = 0.04f;
 
-constexpr std::string_view kCommands[] = {"SetStartTfs",      "SetEnterAndTackMeal", "SetRestAreaPq",
+constexpr std::string_view kCommands[] = {"EditorFillData", "InitBuildGrid", "FillItem", "InitItem","SetStartTfs",      "SetEnterAndTackMeal", "SetRestAreaPq",
                                           "SetComQueueTf",    "InitBuidStallDir",    "SetBuyFoodQueque",
                                           "SetQCD",           "SetdininerQueue",     "SetDiningPath",
                                           "InitDiningDirPos", "InitDiningSeatPos",   "SetWcCommQueueGrid",

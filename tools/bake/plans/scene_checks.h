@@ -8,5 +8,7 @@ namespace bake {
 
 /// A line for each list that is shorter than the code or the chapter's tables need.
 std::vector<std::string> MissingPoints(Handle<Node> scene, const TableSources& tables, int chapter);
+/// A line for each building, area or fixed piece that isn't where, or what, the tables and the code expect.
+std::vector<std::string> MisplacedBuildings(Handle<Node> scene, const TableSources& tables, int chapter);
 
 }  // namespace bake

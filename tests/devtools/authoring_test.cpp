@@ -17,7 +17,8 @@ protected:
     AuthoringTest() {
         devtools::BuildEditTool::buildNamePath = folder.path;
         Edit({"--run", "EditorFillData", "--run", "InitBuildGrid", "--run", "FillItem", "--select", "Authoring"});
-        for (const char* holder : {"buildModel", "buildShowModel", "mapGrid", "stallUnLockTf", "areaGrid", "areaMaskGrid", "areaShadowGrid"}) {
+        for (const char* holder : {"buildModel", "buildShowModel", "mapGrid", "stallUnLockTf", "areaGrid",
+                                   "areaMaskGrid", "areaShadowGrid"}) {
             Edit({"--set", fmt::format("BuildEditTool.{}=@samples", holder)});
         }
     }
@@ -29,7 +30,8 @@ protected:
     customers::CustomerRoutes& Routes() const { return *At("CustomerMgr")->Get<customers::CustomerMgr>(); }
 
     Handle<Node> Spare(const std::string& name, int parts = 0) {
-        const Handle<Node> model = Instantiate(TemplateOf(R"(<node pos="5 0 7" scale="0.01"><MeshRenderer mesh="plans/block"/></node>)"), At("samples"));
+        const Handle<Node> model = Instantiate(
+            TemplateOf(R"(<node pos="5 0 7" scale="0.01"><MeshRenderer mesh="plans/block"/></node>)"), At("samples"));
         model->name = name;
         for (int i = 0; i < parts; ++i) Node::Create(fmt::format("part{}", i), model);
         return model;
@@ -47,8 +49,8 @@ protected:
 
 TEST_F(AuthoringTest, RouteListsAreNamedFilledAndSurviveSaving) {
     const std::string saved = folder.path / "saved.xml";
-    Edit({"--run", "SetQCD", "--run", "InitBuidStallDir", "--run", "InitLeavePos", "--set", "CustomerNorEditTool.hangOutGrid=@nCStallTf",
-          "--run", "SetHangOut", "--save", saved});
+    Edit({"--run", "SetQCD", "--run", "InitBuidStallDir", "--run", "InitLeavePos", "--set",
+          "CustomerNorEditTool.hangOutGrid=@nCStallTf", "--run", "SetHangOut", "--save", saved});
     EXPECT_THAT([&] { Edit({"--run", "SetpedestrianTfs"}); }, testing::Throws<Error>());
     EXPECT_THAT([&] { Edit({"--run", "Tidy"}); }, FailsWith("has a command \"Tidy\""));
 
@@ -123,8 +125,9 @@ TEST_F(AuthoringTest, AreasMasksAndFixedPiecesAreCopiedIn) {
     EXPECT_TRUE(Space().stallList[10]->lockObj->Find("box10"));
     EXPECT_FALSE(Space().stallList[11]->lockObj->Find("box11"));
 
-    for (const char* name : {"erlou", "erlougeqiang_shadow", "bata_shadow", "yijianxiang 1", "jingshipai", "decoration_2005", "dengdaiyizi 1",
-                             "dengdaiyizi_shandow", "bataiqianhua 1", "pasted__bataiqianhua_shadow"}) {
+    for (const char* name :
+         {"erlou", "erlougeqiang_shadow", "bata_shadow", "yijianxiang 1", "jingshipai", "decoration_2005",
+          "dengdaiyizi 1", "dengdaiyizi_shandow", "bataiqianhua 1", "pasted__bataiqianhua_shadow"}) {
         Spare(name, 2);
     }
     Edit({"--run", "CreateOtherBuild"});
@@ -136,25 +139,29 @@ TEST_F(AuthoringTest, AreasMasksAndFixedPiecesAreCopiedIn) {
 }
 
 TEST_F(AuthoringTest, OneLevelIsShownAndOneBuildingRefilled) {
-    Edit({"--set", "BuildEditTool.level=3", "--run", "ShowBuildByLevel", "--set", "BuildEditTool.level=5", "--run", "ShowBuildByLevel"});
+    Edit({"--set", "BuildEditTool.level=3", "--run", "ShowBuildByLevel", "--set", "BuildEditTool.level=5", "--run",
+          "ShowBuildByLevel"});
     EXPECT_TRUE(Space().stallList[0]->buildPos[2]->IsActive());
     EXPECT_FALSE(At("areaGrid")->IsActive());
     EXPECT_TRUE(log.Contains("当前leve =5"));
 
     Spare("ovens", 4);
-    Edit({"--select", "equp11", "--set", "BuildItemFillTool.needCopyBuild=@ovens", "--run", "FillBuild 更换是非组合的建筑"});
+    Edit({"--select", "equp11", "--set", "BuildItemFillTool.needCopyBuild=@ovens", "--run",
+          "FillBuild 更换是非组合的建筑"});
     EXPECT_EQ(Space().equipList[11]->buildPos[3]->Child(0)->name, "part3");
     EXPECT_TRUE(Space().equipList[11]->buildPos[3]->Child(1)->Get<BoxCollider>());
 
     Edit({"--select", "equp0", "--run", "InitBoxGrid"});
     const Handle<Node> tables = At("equp0")->FindDeep("positions");
-    EXPECT_LT(glm::distance(At("equp0")->FindDeep("boxGrid")->Find("7")->Position(), tables->Child(7)->Position()), 0.6f);
+    EXPECT_LT(glm::distance(At("equp0")->FindDeep("boxGrid")->Find("7")->Position(), tables->Child(7)->Position()),
+              0.6f);
 }
 
 TEST_F(AuthoringTest, StallMarkersGoToTheirStalls) {
     const Handle<Node> markers = Spare("markers", 15);
     Spare("points", 2);
-    for (const char* field : {"buildGrid=@stallGrid", "originalGrid=@markers", "targetGrid=@points", "stallqcd=@nCStallGetFoodPos"}) {
+    for (const char* field :
+         {"buildGrid=@stallGrid", "originalGrid=@markers", "targetGrid=@points", "stallqcd=@nCStallGetFoodPos"}) {
         Edit({"--set", fmt::format("ZqBuildStallPosEdit.{}", field)});
     }
     Edit({"--run", "InitOriginaModelPos", "--run", "CopyPos", "--run", "PrintStallQcd"});

@@ -249,7 +249,8 @@ void BuildEditTool::CreateAreaItem(const std::string& name, BuildAreaItem& item,
 }
 
 void BuildEditTool::CreateOtherBuild() {
-    const auto take = [](const std::string& name, Handle<Node> from, Handle<Node> to, std::string_view suffix, bool emptyFirst) {
+    const auto take = [](const std::string& name, Handle<Node> from, Handle<Node> to, std::string_view suffix,
+                         bool emptyFirst) {
         const Handle<Node> pre = FindObj(name, from);
         if (!pre) Fail("there is no {} under {}", name, from->Path());
         const Handle<Node> copy = CreateNewPreToTargetTf(to, pre, suffix, emptyFirst, kModelScale);
@@ -261,7 +262,8 @@ void BuildEditTool::CreateOtherBuild() {
     const BuildOther& other = *buildOther;
 
     unscale(take("erlou", mapGrid, other.erLock, "merlou1", true));
-    for (const char* shadow : {"erlougeqiang_shadow", "bata_shadow"}) unscale(take(shadow, mapGrid, other.erLock, shadow, false));
+    for (const char* shadow : {"erlougeqiang_shadow", "bata_shadow"})
+        unscale(take(shadow, mapGrid, other.erLock, shadow, false));
 
     const Handle<Node> suggestionBox = take("yijianxiang 1", mapGrid, other.permanentSeatTf, "yijianxiang 1", true);
     CreateBoxByPre(other.permanentSeatTf, suggestionBox, "box", kModelScale, kSuggestionLayer);

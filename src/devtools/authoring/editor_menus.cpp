@@ -21,7 +21,8 @@ CommandMenu MenuOf(Component& component) {
     if (auto* chair = dynamic_cast<economy::BuildChair*>(&component)) return ComboMenu(chair);
     if (auto* ornament = dynamic_cast<economy::BuildAdornCom*>(&component)) return ComboMenu(ornament);
     if (auto* areas = dynamic_cast<economy::BuildArea*>(&component)) return {{"FillItem", [=] { areas->FillItem(); }}};
-    if (auto* extras = dynamic_cast<economy::BuildExpress*>(&component)) return {{"InitItem", [=] { extras->InitItem(); }}};
+    if (auto* extras = dynamic_cast<economy::BuildExpress*>(&component))
+        return {{"InitItem", [=] { extras->InitItem(); }}};
     return {};
 }
 

@@ -14,6 +14,7 @@ namespace economy {
 
 void BuildOther::Bind(Fields& fields) {
     BIND(erLock, jsp, restArea, btArea, ltHcong, chairBuildId);
+    BIND_OPTIONAL(permanentSeatTf);
 }
 
 void BuildOther::OnStart() {

@@ -18,6 +18,8 @@ public:
     Handle<Node> btArea;
     /// Bars the terrace until it is open.
     Handle<Node> ltHcong;
+    /// Where the scene editor puts the suggestion box.
+    Handle<Node> permanentSeatTf;
     int chairBuildId = 22003;
 
 protected:

@@ -71,7 +71,8 @@ std::vector<std::string> MisplacedBuildings(Handle<Node> scene, const TableSourc
     require(matches("BuildArea", areas.areaItems), "each area's row needs its floor, in the order of the ids");
     require(matches("BuildMaskArea", areas.buildMaskItems), "each mask's row needs its cover, in the order of the ids");
 
-    require(scene->GetInChildren<BuildOther>()->restArea->Child(0)->ChildCount() == kRestSeats, "the rest area needs eight seats");
+    require(scene->GetInChildren<BuildOther>()->restArea->Child(0)->ChildCount() == kRestSeats,
+            "the rest area needs eight seats");
     require(std::ssize(scene->GetInChildren<BuildExpress>()->buildAnis) >= kExtras[chapter == 1 ? 0 : 1],
             "some of the stalls' extras are missing");
     return problems;

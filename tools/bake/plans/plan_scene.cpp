@@ -12,12 +12,14 @@ constexpr const char* kBlockMesh = "plans/block";
 /// A flat model, such as a floor, still needs something for a ray to enter.
 constexpr float kThinnestBox = 0.04f;
 
-constexpr std::string_view kCommands[] = {"EditorFillData", "InitBuildGrid", "FillItem", "InitItem","SetStartTfs",      "SetEnterAndTackMeal", "SetRestAreaPq",
-                                          "SetComQueueTf",    "InitBuidStallDir",    "SetBuyFoodQueque",
-                                          "SetQCD",           "SetdininerQueue",     "SetDiningPath",
-                                          "InitDiningDirPos", "InitDiningSeatPos",   "SetWcCommQueueGrid",
-                                          "SetWCMulQueuePQ",  "SetWCIngGrid",        "SetWcLineGrid",
-                                          "InitLeavePos",     "InitStallNav",        "InitMNavBFS"};
+constexpr std::string_view kCommands[] = {"EditorFillData",     "InitBuildGrid",    "FillItem",
+                                          "InitItem",           "SetStartTfs",      "SetEnterAndTackMeal",
+                                          "SetRestAreaPq",      "SetComQueueTf",    "InitBuidStallDir",
+                                          "SetBuyFoodQueque",   "SetQCD",           "SetdininerQueue",
+                                          "SetDiningPath",      "InitDiningDirPos", "InitDiningSeatPos",
+                                          "SetWcCommQueueGrid", "SetWCMulQueuePQ",  "SetWCIngGrid",
+                                          "SetWcLineGrid",      "InitLeavePos",     "InitStallNav",
+                                          "InitMNavBFS"};
 
 AssetRef<Mesh> FindMesh(std::string_view reference) {
     const auto [package, name] = Assets().Resolve(reference);

@@ -10,7 +10,7 @@
 namespace scene {
 
 void Bubble::Bind(Fields& fields) {
-    BIND(enjoy, content, group, offsetY, sprites);
+    BIND(imgParent, txtParent, enjoy, content, group, offsetY, sprites);
 }
 
 void Bubble::Init(Handle<Node> speaker) {
@@ -36,8 +36,8 @@ void Bubble::ShowHappyText(std::string_view words, float staySeconds) {
 }
 
 void Bubble::Show(bool asText, float staySeconds) {
-    content->node->Parent()->SetActive(asText);
-    enjoy->node->Parent()->SetActive(!asText);
+    txtParent->SetActive(asText);
+    imgParent->SetActive(!asText);
     AnimTool::Instance().BubbleFade(group, staySeconds, [this] { Free(); });
 }
 

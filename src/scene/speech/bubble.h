@@ -26,7 +26,8 @@ public:
     void Free();
     bool IsUse() const { return node->IsActive(); }
 
-    /// The parent of each is its balloon.
+    /// The balloons for a picture and for words.
+    Handle<Node> imgParent, txtParent;
     Handle<Image> enjoy;
     Handle<Text> content;
     Handle<OpacityGroup> group;

@@ -85,8 +85,8 @@ StaffValues StaffMgr::GetEffet(int id, int level) {
     const auto member = Staff_DataBase::GetPropertyByID(id);
     if (!member) return nullptr;
     auto values = std::make_shared<StaffDataModle>(StaffDataModle{.data = member, .level = level});
-    const auto readLevel = [&](const auto& levels) {
-        const auto& row = *RowOfLevel(levels, id, std::min(level, member->maxLevel));
+    const auto readLevel = [&]<class Row>(const Array<Row>&) {
+        const Row& row = *LevelRow<Row>(id, level, member->maxLevel);
         values->skillParam = SkillsOf(row);
         values->price = row.price;
         values->currencyType = row.currencyType;

@@ -47,6 +47,11 @@ public:
     static StaffValues GetStaffData(int id, int level) { return GetEffet(id, level); }
     /// A role's members in table order, or with Role::kAny everyone in display order.
     const std::vector<StaffValues>& GetStaffList(int role) const;
+    /// A member's row in their role's table: LevelRow<config::CookStaff_Property>(...). Level 0 gives the first.
+    template <class Row>
+    static config::RowPtr<Row> LevelRow(int id, int level, int maxLevel) {
+        return config::Facade<Row, true>::AtLevel(id, std::min(level, maxLevel));
+    }
     /// How many levels the role's table has for this member; -1 for an unknown role.
     static int GetMaxLevel(int role, int id);
 

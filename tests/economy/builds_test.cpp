@@ -12,7 +12,7 @@ int Places() {
 }
 
 TEST_F(BuildsTest, LevelChangesRaiseTheirEventsInOrder) {
-    EventLog log{SelectBuildEvent, KitChenLevelChange, StallNumAdd,       UpdateUnLockOrder,
+    EventLog log{SelectBuildEvent, KitChenLevelChange, StallNumAdd,        UpdateUnLockOrder,
                  TackNumber,       NCDiningEnd,        BuildComDataUdpate, ItemNumUpdate};
     BuildMgr::UpgradeBuilding(slId, 1);
     EXPECT_THAT(log.Take(), ElementsAre(UpdateUnLockOrder, StallNumAdd, ItemNumUpdate, SelectBuildEvent));
@@ -57,7 +57,8 @@ TEST_F(BuildsTest, AnOrderEndsWithItsLastMemberAndTheOthersKeepTheirSigns) {
     EventLog log{UpdateUnLockOrder};
     const auto finish = [&](int id) {
         Areas().UpdateCanUnlockArea(StallAreaType, id);
-        return std::tuple(Areas().GetUnlockOrderByType(StallAreaType), Areas().GetCanUnLock(StallAreaType), log.Take().size());
+        return std::tuple(Areas().GetUnlockOrderByType(StallAreaType), Areas().GetCanUnLock(StallAreaType),
+                          log.Take().size());
     };
     using testing::FieldsAre;
     EXPECT_THAT(finish(4), FieldsAre(1, ElementsAre(2, 3), 0));
@@ -98,9 +99,9 @@ TEST_F(BuildsTest, ATapOpensThePanelThatCanSellWhatWasTapped) {
         return BuildUpgradeMgr::PanelFor(build, build->areaIndex);
     };
     const std::pair<int, std::string_view> cases[] = {
-        {kcId, "StallPanel"},  {slId, "AreaUnlockPanel"}, {btId, "BarPanel"},        {btczId, "BarPanel"},
-        {csId, "RepastPanel"}, {32006, "ToiletPanel"},    {22010, "KitchenPanel"},   {zdtId, "ReceptionPanel"},
-        {tmId, "BuffetPanel"}};
+        {kcId, "StallPanel"},    {slId, "AreaUnlockPanel"}, {btId, "BarPanel"},
+        {btczId, "BarPanel"},    {csId, "RepastPanel"},     {32006, "ToiletPanel"},
+        {22010, "KitchenPanel"}, {zdtId, "ReceptionPanel"}, {tmId, "BuffetPanel"}};
     for (const auto& [id, panel] : cases) EXPECT_EQ(panelFor(id).name, panel) << id;
     EXPECT_EQ(panelFor(btSeatId).payload.As<screens::BarPanelData>()->level, 2);
     EXPECT_EQ(BuildUpgradeMgr::PanelFor(nullptr, 10).name, "");

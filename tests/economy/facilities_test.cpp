@@ -19,7 +19,8 @@ protected:
         Stock().AddStock(kcId, portions - Stock().GetStockeNum(kcId), 0, BuildDataMgr::kPortions, false);
     }
     static void Review(bool isGood, int count = 1) {
-        while (count-- > 0) Facilities().SetCommentData(std::make_shared<CommentModel>(CommentModel{.isGoodComment = isGood}));
+        while (count-- > 0)
+            Facilities().SetCommentData(std::make_shared<CommentModel>(CommentModel{.isGoodComment = isGood}));
     }
 };
 
@@ -44,10 +45,12 @@ TEST_F(FacilitiesTest, FoodPricesClimbThroughTheStagesAndStayExact) {
 }
 
 TEST_F(FacilitiesTest, ASaleTakesMorePortionsAtHigherLevelsAndNeverPartOfThem) {
-    const std::tuple<int, int, bool, bool, int> cases[] = {
-        // food level, stock; sold, enough for another, left
-        {49, 5, true, true, 4},  {50, 5, true, true, 3},   {60, 2, true, false, 0},
-        {60, 1, false, false, 1}, {100, 5, true, false, 2}};
+    const std::tuple<int, int, bool, bool, int> cases[] = {// food level, stock; sold, enough for another, left
+                                                           {49, 5, true, true, 4},
+                                                           {50, 5, true, true, 3},
+                                                           {60, 2, true, false, 0},
+                                                           {60, 1, false, false, 1},
+                                                           {100, 5, true, false, 2}};
     for (const auto& [level, stock, isSold, hasMore, left] : cases) {
         RaiseFoodTo(kcId, level);
         SetStock(stock);

@@ -9,13 +9,15 @@ namespace {
 std::vector<std::string> Standing() {
     std::vector<std::string> lines;
     for (int areaId = kStallHallArea; areaId <= kejAreaId; ++areaId) {
-        lines.push_back(fmt::format("area {} open {}, match {}", areaId, BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId),
-                                    std::ranges::count(UIPanelComMgr::repastIds, areaId) ? Facilities().GetMatchSuccendRate(areaId) : 0));
+        lines.push_back(fmt::format(
+            "area {} open {}, match {}", areaId, BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId),
+            std::ranges::count(UIPanelComMgr::repastIds, areaId) ? Facilities().GetMatchSuccendRate(areaId) : 0));
         for (const BuildRef& item : BuildUpgradeMgr::GetCurAreaById(areaId)) {
             lines.push_back(fmt::format("{}/{} at {}", item->id, item->pos, item->level));
         }
     }
-    for (const Purchase& next : AllPurchases()) lines.push_back(fmt::format("{} coins, {} power", next.price, next.power));
+    for (const Purchase& next : AllPurchases())
+        lines.push_back(fmt::format("{} coins, {} power", next.price, next.power));
     for (int item = CurrencyType::Coin; item <= CurrencyType::Diamond; ++item) {
         lines.push_back(fmt::format("item {}: {}", item, Wallet().GetItemNum(item)));
     }
@@ -64,7 +66,8 @@ TEST_P(ProgressionTest, TheWholeKitchenNeedsNoPowerAndThenPowersEverything) {
     Wallet().SetNumItem(CurrencyType::Diamond, 0);
     EarnReviews();
     Shop([](const Purchase& next) { return next.power == 0; });
-    for (const Purchase& left : AllPurchases()) EXPECT_NE(left.gate.kind, Gate::Rating) << left.gate.needed << " is out of reach at " << Wallet().StarNum();
+    for (const Purchase& left : AllPurchases())
+        EXPECT_NE(left.gate.kind, Gate::Rating) << left.gate.needed << " is out of reach at " << Wallet().StarNum();
 
     FillRestaurant();
     EXPECT_LE(Facilities().AllUsedPower(), BuildUpgradeMgr::GetAllPower(GetParam()));

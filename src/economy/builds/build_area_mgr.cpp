@@ -4,9 +4,11 @@
 
 #include "economy/builds/build_mgr.h"
 #include "economy/milestones.h"
+#include "economy/placed/build_area.h"
 #include "economy/row_lookup.h"
 #include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "scene/helpers/local_common_util.h"
 
 namespace economy {
 
@@ -18,6 +20,11 @@ bool IsOpen(const BuildAreaSer& record, int areaId) {
     const AreaRef* area = record.sBuildAreaUnlockDic.Find(areaId);
     if (!area) return true;
     return (*area)->isUnlock && BuildAreaMgr::GetBuildMaskIsUnLock((*area)->maskAreaId, record.sBuildAreaMash);
+}
+
+void PlayOpening(int areaId) {
+    const Handle<Node> box = BuildArea::Instance ? BuildArea::Instance->GetAreaBoxTfById(areaId) : nullptr;
+    if (box) scene::LocalCommonUtil::PlayBuildAreaEffByAreaId(areaId, box->Position());
 }
 
 void LogUnknown(int id) {
@@ -68,6 +75,8 @@ void BuildAreaMgr::SetNextOrderData(int type, int curOrder, bool isSendNote, int
 void BuildAreaMgr::UpdateCanUnlockArea(int type, int id) {
     std::vector<int>* waiting = buildAreaSer->areaCanUnlock_.Find(type);
     if (!waiting || std::erase(*waiting, id) == 0) return;
+    scene::LocalCommonUtil::RecycleCBBData(type == OtherAreaType ? scene::BBType::AreaSign : scene::BBType::StallSign,
+                                           id);
     if (waiting->empty()) return SetNextOrderData(type, GetUnlockOrderByType(type), true);
     // Recycling one sign takes down all of its kind, so the rest of this order need theirs back.
     Events().TriggerEvent(EventKey::UpdateUnLockOrder);
@@ -155,6 +164,7 @@ void BuildAreaMgr::UpdateAreaData(int id, bool isUnLock) {
     if (!isUnLock || wasOpen) return;
     BuildMgr::CreditOpenedArea(id);
     UpdateCanUnlockArea(OtherAreaType, id);
+    PlayOpening(id);
     ReportAreaOpened(id);
 }
 

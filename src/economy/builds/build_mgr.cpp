@@ -4,11 +4,13 @@
 #include <numeric>
 
 #include "economy/builds/build_area_mgr.h"
+#include "economy/effects/build_trans_effect.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/milestones.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "scene/helpers/scene_effects.h"
 
 namespace economy {
 
@@ -93,6 +95,7 @@ void BuildMgr::InitOtherData() {
 
 void BuildMgr::UpgradeBuilding(int id, int level) {
     if (id == APPConst::btId) return UpgradeBtBuilding(level);
+    BuildTransEffect::Instance().CanelCGradientEff(false);
     AddHaveBuild(id, level);
     UpdateSelectBuild(id, level);
 }
@@ -109,6 +112,7 @@ void BuildMgr::UpdateSelectBuild(int id, int level, bool isNote) {
     const BuildRef build = UserBuildDir().Get(id);
     if (!build) return LogError(fmt::format("BuildInital 表中没有id ={}的数据", id));
     build->level = level;
+    if (IsPlayerNewEffByAreaId(*build)) scene::LocalCommonUtil::PlayBuildEff(build->type, id, build->pos - 1, level);
     if (level == 1 && build->type == BuildType::kStall) AnnounceNewStall(id);
     UpgradeAddStar(id, level);
 
@@ -131,6 +135,7 @@ void BuildMgr::UpgradeComBuild(int id, int pos, int speLevel) {
         level = position.level + 1;
     }
 
+    BuildTransEffect::Instance().CanelCGradientEff(false);
     if (std::exchange(position.level, level) == 0 && level > 0 && IsChairById(id)) {
         State().allUnlockSeatNum += GetChairNumPerPos(id);
         Events().TriggerEvent(EventKey::TackNumber);

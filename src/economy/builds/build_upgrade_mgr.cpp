@@ -1,8 +1,13 @@
 #include "economy/builds/build_upgrade_mgr.h"
 
+#include "economy/effects/build_effect_utils.h"
 #include "economy/facilities/facility_tables.h"
+#include "economy/placed/build_item.h"
+#include "framework/base/event_manager.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
+#include "scene/camera/camera_moves.h"
+#include "scene/helpers/local_common_util.h"
 #include "screens/facilities/panel_data.h"
 
 namespace economy {
@@ -31,6 +36,11 @@ Builds ItemsOf(const BuildSerData& record, int areaIndex) {
         }
     }
     return items;
+}
+
+/// By the registry's slot, because in a position's copy `pos` is the position.
+Handle<BuildItem> PlacedItem(const BuildDataModel& build) {
+    return scene::LocalCommonUtil::GetBuildItemByTypeAndPos(build.type, BuildMgr::GetUserBuildPosById(build.id) - 1);
 }
 
 BuildUpgradeMgr::PanelRequest PanelOfStall(const BuildRef& stall) {
@@ -68,11 +78,32 @@ BuildUpgradeMgr::PanelRequest BuildUpgradeMgr::PanelFor(const BuildRef& model, i
 
 void BuildUpgradeMgr::BuildUnLockAndUpgrade(const BuildRef& model, int areaIndex) {
     const PanelRequest panel = PanelFor(model, areaIndex);
-    if (!panel.name.empty()) UIMgr::ShowPanel(panel.name, panel.payload);
+    if (panel.name.empty()) return;
+    UIMgr::ShowPanel(panel.name, panel.payload);
+
+    // The other panels move the camera themselves, to whichever item is selected.
+    std::shared_ptr<StallPanelData> stall = panel.payload.As<StallPanelData>();
+    if (!stall) stall = panel.payload.As<BarPanelData>();
+    if (!stall) return;
+    const Vec3 point = scene::LocalCommonUtil::GetBuildPosByType(BuildType::kStall, stall->pos - 1);
+    Events().TriggerEvent(EventKey::MoveCamerToTargetPos2, scene::CameraViewMove{point, true});
 }
 
 void BuildUpgradeMgr::ShowUnlockAreaUI(int id, int type) {
     UIMgr::ShowPanel("AreaUnlockPanel", AreaUnlockPanelData(id, type));
+}
+
+Vec3 BuildUpgradeMgr::GetPositionById(const BuildDataModel& bdm) {
+    const Handle<BuildItem> item = PlacedItem(bdm);
+    const Handle<Node> box = item ? item->GetShowBuildBoxTf(bdm.pos) : nullptr;
+    return box ? box->Position() : Vec3(0);
+}
+
+void BuildUpgradeMgr::PlayCGradientEffByType(const BuildDataModel& bdm) {
+    const Handle<BuildItem> item = PlacedItem(bdm);
+    if (!item) return;
+    BuildEffectUtils::Instance().PlayerCGradientEff(item->GetShowBuildMRS(bdm.pos, bdm.level),
+                                                    item->GetShowBuildMRS(bdm.pos, 1));
 }
 
 Builds BuildUpgradeMgr::GetCurAreaById(int areaIndex) {

@@ -30,6 +30,10 @@ public:
     /// With the id and the type of the tapped area object.
     void ShowUnlockAreaUI(int id, int type);
 
+    /// Where a panel's item stands in the scene, and its highlight: a ghost, if it isn't built yet.
+    static Vec3 GetPositionById(const BuildDataModel& bdm);
+    static void PlayCGradientEffByType(const BuildDataModel& bdm);
+
     /// In the registry's order, a build of several positions giving a copy for each.
     static Builds GetCurAreaById(int areaIndex);
     static Builds GetCurAreaById(int areaIndex, int chapter);

@@ -33,9 +33,9 @@ public:
     void AddAllStock();
     /// The first stall that has run out, or -1.
     int GetStallNeedAddStockId() const;
-    /// Whether it deserves the out-of-stock bubble, and the id that bubble has.
-    bool NeedsStockBubble(int id, int index);
-    static int StockBubbleId(int id, int index) { return id + index * 10000; }
+    /// Puts the out-of-stock sign over a tray line, or over a stall that has nothing left; and takes it down.
+    void SendStockBB(int id, int index = 0);
+    static void CancelRemainBB(int id, int index = 0);
 
     // Estimates, in coins a minute.
     static std::int64_t GetFoodPrice(int id);

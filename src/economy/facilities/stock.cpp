@@ -4,6 +4,7 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "engine/core/random.h"
 #include "framework/base/event_manager.h"
+#include "scene/helpers/local_common_util.h"
 #include "staff/staff_events.h"
 
 namespace economy {
@@ -21,6 +22,10 @@ StartingStock RollStartingStock() {
     const int low = Random::Closed(10, 19);
     if (roll <= low) return StartingStock::Low;
     return roll <= low + 50 ? StartingStock::Half : StartingStock::Full;
+}
+
+int SignId(int id, int index) {
+    return id + index * 10000;
 }
 
 bool IsStall(int id) {
@@ -47,7 +52,10 @@ int BuildDataMgr::AddStock(int id, float param1, int index, int addStockType, bo
     if (addStockType != kPortions) param1 *= static_cast<float>(GetLibraryNum(id, index));
     const int amount = Saturate<int>(param1);
     newStocks[id][index] += amount;
-    if (isNote) Events().TriggerEvent(EventKey::StockUpdate, staff::StockUpdateEventData{id, index});
+    if (isNote) {
+        Events().TriggerEvent(EventKey::StockUpdate, staff::StockUpdateEventData{id, index});
+        CancelRemainBB(id, index);
+    }
     Events().TriggerEvent(EventKey::UpdateStallInventory, id);
     return amount;
 }
@@ -106,9 +114,19 @@ int BuildDataMgr::GetStallNeedAddStockId() const {
     return -1;
 }
 
-bool BuildDataMgr::NeedsStockBubble(int id, int index) {
+void BuildDataMgr::SendStockBB(int id, int index) {
+    using namespace scene::LocalCommonUtil;
     const int stock = GetStockeNum(id, index);
-    return id == APPConst::tmId || (IsStall(id) && stock <= 0);
+    if (id == APPConst::tmId) {
+        ShowBB(scene::BBType::OutOfStock, GetComBuildTfByIdAndPos(id, index), SignId(id, index), 0);
+    } else if (IsStall(id) && stock <= 0) {
+        const int slot = BuildMgr::GetUserBuildPosById(id) - 1;
+        ShowBB(scene::BBType::OutOfStock, GetBuildBoxTfByType(BuildType::kStall, slot), id, 0);
+    }
+}
+
+void BuildDataMgr::CancelRemainBB(int id, int index) {
+    scene::LocalCommonUtil::RecycleCBBData(scene::BBType::OutOfStock, SignId(id, index));
 }
 
 }  // namespace economy

@@ -10,6 +10,7 @@
 #include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
+#include "scene/rewards/scene_ui_node.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/staff_mgr.h"
 
@@ -38,10 +39,11 @@ void ItemPropsManager::ChangeChapter(int chapterId) {
     items = PlayerDataMgr::Hold(PlayerDataMgr::Record().GetItemSerDatas(chapterId));
 }
 
-void ItemPropsManager::AddItem(int id, BigInteger num, bool /*isFlyAni*/, bool isHaveBuff) {
+void ItemPropsManager::AddItem(int id, BigInteger num, bool isFlyAni, bool isHaveBuff) {
     if (id == CurrencyType::Coin && isHaveBuff) num = BigInteger(num.ToFloat() * GetAddCoinAllBuff());
     AddCoin(id, num);
     Events().TriggerEvent(EventKey::ItemNumUpdate, id);
+    if (isFlyAni && IsMoney(id)) TipCommonTool::Instance().PlayFX(id);
     if (id == CurrencyType::Star) ReportStarsGained();
     if (id == CurrencyType::Bottle) ReportPowerGained();
 }
@@ -117,8 +119,10 @@ float ItemPropsManager::GetLoveMapBtBuff() const {
 void ItemPropsManager::SetTurnBuff(int value, int time) {
     // Without the top bar there is no countdown to end the boost.
     if (value == turntableBuff || value <= 0 || !UIMgr::GetUI("TopUIPanel")) return;
+    TipCommonTool::Instance().PlayFX(CurrencyType::Coin);
     turntableBuff += value;
     Events().TriggerEvent(EventKey::AdSpotBufferTime, services::AdSpotEventData{services::BoostTimer::kWheel, time});
+    if (const auto rewards = scene::SceneUINode::Existing()) rewards->PlayerLottlyEff(value);
 }
 
 }  // namespace economy

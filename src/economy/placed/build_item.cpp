@@ -20,7 +20,7 @@ Renderers MeshesUnder(Handle<Node> model, Search search) {
 
 void BuildItem::Bind(Fields& fields) {
     BIND(id, buildPos, showPos, unLockObj, lockObj, effects);
-    BIND_OPTIONAL(buildEff, effectGrid);
+    BIND_OPTIONAL(dustSheet, buildEff, effectGrid);
 }
 
 void BuildItem::BuildData(std::shared_ptr<BuildDataModel> record) {
@@ -61,6 +61,7 @@ void BuildItem::SetIsUnLock(bool built) {
 void BuildItem::UpdateCanUnlockInfo() {
     lockObj->SetActive(!isUnLock && buildDataModel &&
                        BuildAreaMgr::Instance().ISCanUnLockData(StallAreaType, buildDataModel->id));
+    if (dustSheet) dustSheet->SetActive(!isUnLock && !lockObj->IsActive());
 }
 
 void BuildItem::PlayerEffect() {

@@ -69,6 +69,8 @@ public:
     std::vector<Handle<Node>> buildPos, showPos;
     /// Shown once it is built, and while it is next in line to be.
     Handle<Node> unLockObj, lockObj;
+    /// Shown until then, so that a young restaurant isn't a bare floor.
+    Handle<Node> dustSheet;
     Handle<Node> buildEff;
     Handle<Node> effectGrid;
     std::vector<Handle<Node>> effects;

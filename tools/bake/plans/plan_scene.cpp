@@ -38,11 +38,13 @@ void FitModel(Element& marker, Element& node, std::set<std::string>& missing) {
 
 void FitBox(Element& marker) {
     const AssetRef<Mesh> mesh = FindMesh(marker.Get("mesh"));
-    const Bounds bounds = (mesh ? mesh : FindMesh(kBlockMesh))->bounds;
+    Bounds bounds = (mesh ? mesh : FindMesh(kBlockMesh))->bounds;
     const Vec3 scale = mesh ? Vec3(1) : marker.Get<Vec3>("block");
+    bounds = {bounds.min * scale, bounds.max * scale};
+    bounds.max.y = std::min(bounds.max.y, marker.Get("top", bounds.max.y));
     marker.tag = "BoxCollider";
-    marker.attributes = {{"center", ToText(bounds.Center() * scale)},
-                         {"size", ToText(glm::max(bounds.Size() * scale, kThinnestBox))}};
+    marker.attributes = {{"center", ToText(bounds.Center())},
+                         {"size", ToText(glm::max(bounds.Size(), kThinnestBox))}};
 }
 
 void Fit(Element& node, std::set<std::string>& missing) {

@@ -43,8 +43,7 @@ void FitBox(Element& marker) {
     bounds = {bounds.min * scale, bounds.max * scale};
     bounds.max.y = std::min(bounds.max.y, marker.Get("top", bounds.max.y));
     marker.tag = "BoxCollider";
-    marker.attributes = {{"center", ToText(bounds.Center())},
-                         {"size", ToText(glm::max(bounds.Size(), kThinnestBox))}};
+    marker.attributes = {{"center", ToText(bounds.Center())}, {"size", ToText(glm::max(bounds.Size(), kThinnestBox))}};
 }
 
 void Fit(Element& node, std::set<std::string>& missing) {

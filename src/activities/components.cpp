@@ -1,11 +1,13 @@
 #include "activities/components.h"
 
+#include "activities/gacha/gacha_award_bubble.h"
 #include "activities/guests/customer_spe_mgr.h"
 #include "engine/world/registry.h"
 
 namespace activities {
 
 void RegisterActivityComponents() {
+    Components().Add<GachaAwardBubble, GachaClick>();
     Components().Add<CustomerSpeMgr>();
 }
 

@@ -10,8 +10,10 @@
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
 #include "scene/bubbles/ui_bb_node.h"
 #include "scene/camera/camera_helpers.h"
+#include "scene/camera/camera_move.h"
 #include "scene/camera/screen_to_world_mgr.h"
 #include "scene/camera/texture_render_camera.h"
+#include "scene/helpers/mouse_event.h"
 #include "scene/rewards/offline_anim.h"
 #include "scene/rewards/scene_ui_node.h"
 #include "scene/screen_handle_panel.h"
@@ -23,8 +25,8 @@ namespace scene {
 
 void RegisterSceneComponents() {
     ComponentRegistry& registry = Components();
-    registry.Add<BattleMgr, ScreenHandlePanel>();
-    registry.Add<RestaurantCamera, TextureRenderCamera, CameraSetting, LookAtCamera, ScreenToWorldMgr>();
+    registry.Add<BattleMgr, ScreenHandlePanel, MouseEvent>();
+    registry.Add<RestaurantCamera, TextureRenderCamera, CameraSetting, CameraMove, LookAtCamera, ScreenToWorldMgr>();
     registry.Add<UIBBNode, CanBuildItem, ClickGainGold, StallNoHaveFoodItem>();
     registry.Add<BuildFlyTxtItem, BuildCollectItem, BuildTestItem>();
     registry.Add<BuildTagItem, BuildCusFullItem, CpBuffTag, CommonEmo>();

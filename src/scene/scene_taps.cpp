@@ -21,6 +21,11 @@ Handle<Node> HitAt(Vec2 point, LayerMask layers) {
     return hit ? hit->node : nullptr;
 }
 
+template <class Item>
+Handle<Item> ItemOf(Handle<Node> hit) {
+    return hit ? hit->GetInParents<Item>() : nullptr;
+}
+
 /// A plot answers only once it is its turn.
 bool AnswersTaps(const BuildDataModel& build) {
     const BuildAreaMgr& areas = BuildAreaMgr::Instance();
@@ -36,9 +41,17 @@ bool CollectVendingMoney() {
 
 }  // namespace
 
+Handle<BuildItem> BuildAt(Vec2 point) {
+    return ItemOf<BuildItem>(HitAt(point, MaskOf(TapLayer::kBuild)));
+}
+
+Handle<BuildAreaItem> AreaAt(Vec2 point) {
+    return ItemOf<BuildAreaItem>(HitAt(point, MaskOf(TapLayer::kArea)));
+}
+
 bool OnClickBuild(Vec2 point) {
     const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::kBuild));
-    const Handle<BuildItem> item = hit ? hit->GetInParents<BuildItem>() : nullptr;
+    const Handle<BuildItem> item = ItemOf<BuildItem>(hit);
     const BuildRef build = item ? item->MBuildDataModel() : nullptr;
     if (!build) return false;
     LogWarning("hitInfo.transform.gameObject.name " + hit->name);
@@ -54,8 +67,7 @@ bool OnClickBuild(Vec2 point) {
 }
 
 bool OnClickAreaBuild(Vec2 point) {
-    const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::kArea));
-    const Handle<BuildAreaItem> item = hit ? hit->GetInParents<BuildAreaItem>() : nullptr;
+    const Handle<BuildAreaItem> item = AreaAt(point);
     if (!item) return false;
     BuildAreaMgr& areas = BuildAreaMgr::Instance();
 

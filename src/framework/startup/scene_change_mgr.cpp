@@ -3,6 +3,7 @@
 #include "devtools/m_debug_mgr.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
+#include "economy/effects/build_effect_utils.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
@@ -58,13 +59,15 @@ void SceneChangeMgr::Enter(int chapter, bool withScene) {
 void SceneChangeMgr::TearDown(int chapter) {
     BuildAreaMgr::Instance().InitData(chapter);
     GameMgr::Instance().StopAllRoutines();
-    InputBlock::ReleaseAll();
     UIPanelManager::Instance().HideAllUI(UIPanelManager::Names{"LoadingPanel"});
     scene::UIBBNode::Instance().RecycleAllBB();
     PoolMgr::Instance().DespawnAll();
     scene::SceneUINode::Instance().Clear();
     Events().TriggerEvent(EventKey::RecycleAllCBBData);
     CompleteAllTweens();
+    // Last, since a tween may block touches as it completes.
+    InputBlock::ReleaseAll();
+    BuildEffectUtils::Instance().CanclBuildEff();
 }
 
 void SceneChangeMgr::InitChapterData(int chapter) {

@@ -5,6 +5,7 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/stars/star_rule.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "engine/world/fields.h"
 #include "framework/base/event_manager.h"
@@ -23,7 +24,7 @@ void WriteCost(Text& label, const std::string& cost, bool affordable) {
 }  // namespace
 
 void CanBuildItem::Bind(Fields& fields) {
-    BIND(canBuildBtn, CanntBuild, needCondition, powerText, coinText, star);
+    BIND(canBuildBtn, CanntBuild, needCondition, starText, powerText, coinText, star);
 }
 
 void CanBuildItem::OnEnable() {
@@ -65,6 +66,7 @@ void CanBuildItem::RefreshBB() {
     WriteCost(*coinText, NumberConvert::ConvertBigIntegerToFloat(num2), hasCoins);
     if (IsArea()) {
         star->StarLightRule(num, num);
+        WriteCost(*starText, FormatNumber(num), qualifies);
         ShowNeeds(!qualifies, false, qualifies);
     } else {
         WriteCost(*powerText, "-" + NumberConvert::ConvertToFloat(num), qualifies);

@@ -35,7 +35,7 @@ public:
     Handle<Node> CanntBuild;
     /// The rows for stars, power and coins.
     std::vector<Handle<Node>> needCondition;
-    Handle<Text> powerText, coinText;
+    Handle<Text> starText, powerText, coinText;
     Handle<economy::StarRule> star;
 
 protected:

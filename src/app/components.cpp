@@ -9,6 +9,7 @@
 #include "framework/components.h"
 #include "scene/components.h"
 #include "screens/facilities/components.h"
+#include "screens/main/components.h"
 #include "services/components.h"
 #include "staff/components.h"
 #include "tilegame/components.h"
@@ -24,6 +25,7 @@ void RegisterComponents() {
     staff::RegisterStaffComponents();
     devtools::RegisterAuthoringComponents();
     screens::RegisterFacilityComponents();
+    screens::RegisterMainScreenComponents();
     activities::RegisterActivityComponents();
     services::RegisterServiceComponents();
     tilegame::RegisterTileGameComponents();

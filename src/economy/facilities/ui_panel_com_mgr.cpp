@@ -5,7 +5,9 @@
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
 #include "framework/base/event_manager.h"
+#include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
+#include "screens/main/bars/top_ui_panel.h"
 
 namespace economy {
 
@@ -162,7 +164,10 @@ float UIPanelComMgr::GetCleanerAccelerate(int id) {
 }
 
 void UIPanelComMgr::SetAllUsedPower(int value) {
-    allUsedPower = value;
+    const int change = std::exchange(allUsedPower, value) - value;
+    if (change != 0 && UIMgr::IsShowing<screens::TopUIPanel>()) {
+        UIMgr::GetUI<screens::TopUIPanel>()->ShowPowerCount(fmt::format("{:+}", change));
+    }
     Events().TriggerEvent(EventKey::ItemNumUpdate);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_mgr.h"
 #include "scene/rewards/offline_anim.h"
+#include "screens/main/bars/top_ui_panel.h"
 
 namespace framework {
 namespace {
@@ -18,6 +19,10 @@ Handle<Panel> MakeSureItIsUp() {
 
 void TipCommonTool::ShowTip(std::string_view str) {
     if (const auto tip = MakeSureItIsUp<TipPanel>()) tip->PlayAnimation(str);
+}
+
+void TipCommonTool::ShowMissionTip() {
+    if (const auto top = MakeSureItIsUp<screens::TopUIPanel>()) top->ShowFinishMissionTip();
 }
 
 void TipCommonTool::PlayFX(int id) {

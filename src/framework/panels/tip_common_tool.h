@@ -19,6 +19,8 @@ public:
         ShowTip(LanguageMgr::GetTranstion(sheet, index, objs...));
     }
 
+    /// The top bar says so, if a mission waits to be collected.
+    void ShowMissionTip();
     /// A burst of the item, if it is coins or diamonds.
     void PlayFX(int id);
 };

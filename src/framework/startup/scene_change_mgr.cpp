@@ -20,6 +20,8 @@
 #include "scene/camera/carmer_mgr.h"
 #include "scene/rewards/scene_ui_node.h"
 #include "scene/speech/bubble_panel.h"
+#include "screens/main/bars/main_panel.h"
+#include "screens/main/bars/top_ui_panel.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/staff_mgr.h"
@@ -100,7 +102,9 @@ void SceneChangeMgr::ChangeScene(int chapterID) {
     const int chapter = PlayerDataMgr::ResolveChapter(chapterID);
     services::AdEventMgr::Instance().ResetData();
     scene::CarmerMgr::Instance().ClearMainCamera();
+    UIMgr::ShowPanel<screens::MainPanel>();
     UIMgr::ShowPanel<scene::BubblePanel>();
+    UIMgr::ShowPanel<screens::TopUIPanel>();
     devtools::ComLog("{}", chapter);
     isLoading = false;
     PlayerDataMgr::Record().curChapterID = chapter;

@@ -1,0 +1,189 @@
+#include "screens/main/bars/main_panel.h"
+
+#include "config/tables/chapters.h"
+#include "economy/builds/build_area_mgr.h"
+#include "economy/wallet/item_props_manager.h"
+#include "engine/animation/panel_skeleton.h"
+#include "engine/core/clock.h"
+#include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/image.h"
+#include "engine/world/fields.h"
+#include "framework/numbers/time_help.h"
+#include "framework/panels/anim_tool.h"
+#include "framework/panels/tip_common_tool.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/save/player_data_mgr.h"
+#include "framework/save/records/customers.h"
+#include "framework/save/records/profile.h"
+#include "framework/save/records/progress.h"
+#include "framework/startup/game_mgr.h"
+#include "screens/facilities/benefit/benefit_mgr.h"
+#include "screens/main/profile/head_icon.h"
+#include "screens/main/ranking/robot_data_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
+#include "tilegame/tile_game.h"
+
+namespace screens {
+namespace {
+
+constexpr int kFirstChapter = 1;
+constexpr float kRankingStars = 3;
+constexpr std::int64_t kRewardPeriodSeconds = 3 * 24 * 60 * 60;
+constexpr int kMissionComplete = 1, kMissionClaimed = 3;
+constexpr int kMissionTipGapSeconds = 3;
+constexpr float kOffersHiddenX = 200;
+
+}  // namespace
+
+void MainPanel::Bind(Fields& fields) {
+    UIBase::Bind(fields);
+    BIND(Setting_btn, Data_btn, customer_btn, Map_btn, restaurant_btn, task_btn, rank_btn, storeBtn);
+    BIND(playerInfoBtn, Customs_btn, Custons_text, sg, head_img, toggle);
+    BIND(customerRedPoint_obj, taskObj, rankListObj, rankMaskObj, awardTip, newHeadIconObj);
+    BIND(top_Rect, adRtf, downObj, showTf, hideTf);
+}
+
+void MainPanel::OnInit() {
+    anchor = top_Rect->AnchoredPosition();
+    BindButtons();
+    newHeadIconObj->SetActive(false);
+    RegisterEvent();
+    MissionUpdateEvent();
+    ActiveRankListBtn(economy::Wallet().GetCurChapterStar(kFirstChapter));
+    ShowCurLevel();
+    ShowHeadIcon();
+    isStart = false;
+    time = PlayerDataMgr::Record().playerOfflineTime;
+}
+
+void MainPanel::BindButtons() {
+    rank_btn->onClick.Add(this, &MainPanel::OpenRanking);
+    playerInfoBtn->onClick.Add(this, &MainPanel::OpenProfile);
+    Customs_btn->onClick.Add(this, tilegame::OpenTileGame);
+}
+
+void MainPanel::RegisterEvent() {
+    Events().RegisterEvent(EventKey::UIAni, this, &MainPanel::UIAniMove);
+    Events().RegisterEvent(EventKey::MissionUpdate, this, &MainPanel::MissionUpdateEvent);
+    Events().RegisterEvent(EventKey::OnHidePartUI, this, &MainPanel::ShowPartUI);
+    Events().RegisterEvent(EventKey::CusRedRoot, this, &MainPanel::CusRedRootEvent);
+    Events().RegisterEvent(EventKey::AwardTip, this, &MainPanel::ShowAwardTip);
+    Events().RegisterEvent(EventKey::ShowNewHeadIcon, this, &MainPanel::ShowNewHeadIconTip);
+    Events().RegisterEvent(EventKey::RankListBtn, this, &MainPanel::ActiveRankListBtn);
+    Events().RegisterEvent(EventKey::UpdatePlayerInfo, this, &MainPanel::ShowHeadIcon);
+    Events().RegisterEvent(EventKey::CubeGameEvent, this, &MainPanel::ShowCurLevel);
+}
+
+void MainPanel::OnShow(const PanelPayload&) {
+    top_Rect->SetAnchoredPosition(anchor);
+    top_Rect->GetOrAdd<OpacityGroup>()->alpha = 1;
+    CusRedRootEvent();
+}
+
+void MainPanel::OnUpdate() {
+    timer += Time::Delta();
+    if (timer <= 1) return;
+    timer = 0;
+    if (TimeHelp::GetNowTime().Date() > time) StartNewDay();
+}
+
+void MainPanel::StartNewDay() {
+    time = TimeHelp::GetNowTime();
+    BenefitMgr::Instance().ResetData();
+    PlayerDataMgr::Record().onlineTime = 0;
+}
+
+void MainPanel::OpenRanking() {
+    if (rankMaskObj->IsActive()) return TipCommonTool::Instance().ShowTip(3, 10);
+}
+
+void MainPanel::OpenProfile() {
+    IconAnim(false);
+}
+
+void MainPanel::MissionUpdateEvent() {
+    const int state = PlayerDataMgr::Record().GetMissionSerData().curMissionState;
+    taskObj->SetActive(state != kMissionClaimed);
+    toggle->SetOn(state == kMissionComplete);
+    if (state != kMissionComplete || isStart || !GuideMgr::Instance().IsEndGuide()) return;
+
+    const std::int64_t now = GameMgr::CurrentDateTime();
+    if (now - lastShowMissTipTime <= kMissionTipGapSeconds) return;
+    lastShowMissTipTime = now;
+    TipCommonTool::Instance().ShowMissionTip();
+}
+
+void MainPanel::ActiveRankListBtn(float stars) {
+    const bool hasUpstairs = economy::BuildAreaMgr::GetIsUnLockAreaByChapter(config::APPConst::eLAreaId, kFirstChapter);
+    rankListObj->SetActive(hasUpstairs);
+    rankMaskObj->SetActive(stars < kRankingStars);
+    if (!hasUpstairs || stars < kRankingStars) return;
+    UnlockRankList();
+    RobotDataMgr::Instance().rankUnlock = true;
+    ShowAwardTip();
+}
+
+void MainPanel::UnlockRankList() {
+    rankListObj->SetActive(true);
+    rankMaskObj->SetActive(false);
+    Events().RemoveListening(EventKey::RankListBtn, this);
+}
+
+void MainPanel::ShowAwardTip() {
+    if (!RobotDataMgr::Instance().rankUnlock) return;
+    PlayerInfo& player = *PlayerDataMgr::Record().playerInfo;
+    const std::int64_t now = GameMgr::CurrentDateTime();
+    // A period that begins in the future means that the clock was turned back.
+    if (player.getAwardTime == 0 || player.getAwardTime > now + 1) {
+        player.getAwardTime = GameMgr::TotalSeconds(TimeHelp::GetNowTime().Date());
+    }
+    awardTip->SetActive(now - kRewardPeriodSeconds >= player.getAwardTime);
+}
+
+void MainPanel::CusRedRootEvent() {
+    Events().TriggerEvent(EventKey::UpdateRedPoint);
+}
+
+void MainPanel::ShowNewHeadIconTip(const Payload&) {}
+
+void MainPanel::ShowHeadIcon() {
+    head_img->SetSprite(HeadIconSprite(PlayerDataMgr::Record().playerInfo->iconId));
+}
+
+void MainPanel::IconAnim(bool isFade) {
+    if (isFade) newHeadIconObj->SetActive(true);
+    tween::Fade(newHeadIconObj->GetOrAdd<OpacityGroup>(), isFade ? 1 : 0, 0.2f).OnComplete([=, this] {
+        newHeadIconObj->SetActive(isFade);
+    });
+}
+
+void MainPanel::ShowPartUI(bool hide) {
+    AnimTool::Instance().MoveAndFade(top_Rect, hide ? 0 : anchor.x, hide ? 0 : 1);
+    AnimTool::Instance().DoUIMove(adRtf, hide ? kOffersHiddenX : 0);
+}
+
+void MainPanel::UIAniMove(int state) {
+    KillTweens(downObj);
+    if (state == 0 || state == 1) tween::MoveAnchored(downObj, (state == 1 ? showTf : hideTf)->AnchoredPosition(), 1);
+}
+
+void MainPanel::ShowCurLevel() {
+    Custons_text->SetText(FormatNumber(tilegame::TileLevelReached()));
+}
+
+Handle<Node> MainPanel::GetCusMapBtnTf() const {
+    return customer_btn->node;
+}
+
+Handle<Node> MainPanel::GetMissionBtnTf() const {
+    return task_btn->node;
+}
+
+void MainPanel::PlayAnimation(bool loop) {
+    sg->Play("animation", loop);
+}
+
+}  // namespace screens

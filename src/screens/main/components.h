@@ -1,0 +1,8 @@
+// The main screen's components that content may name.
+#pragma once
+
+namespace screens {
+
+void RegisterMainScreenComponents();
+
+}  // namespace screens

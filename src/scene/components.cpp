@@ -14,6 +14,11 @@
 #include "scene/camera/screen_to_world_mgr.h"
 #include "scene/camera/texture_render_camera.h"
 #include "scene/helpers/mouse_event.h"
+#include "scene/props/clock.h"
+#include "scene/props/cola_machine.h"
+#include "scene/props/door_toilet_ani_ctr.h"
+#include "scene/reviews/opinion_collection.h"
+#include "scene/reviews/opinion_page.h"
 #include "scene/rewards/offline_anim.h"
 #include "scene/rewards/scene_ui_node.h"
 #include "scene/screen_handle_panel.h"
@@ -32,7 +37,8 @@ void RegisterSceneComponents() {
     registry.Add<BuildTagItem, BuildCusFullItem, CpBuffTag, CommonEmo>();
     registry.Add<CpWaitBar, CpAXSuc, CpAXFile, CpGetRose>();
     registry.Add<WUINode, RubbleFullItem>();
-    registry.Add<BubblePanel, Bubble>();
+    registry.Add<BubblePanel, Bubble, OpinionCollection, OpinionPage, CommentItem>();
+    registry.Add<Clock, ColaMachine, DoorToiletAniCtr>();
     registry.Add<SceneUINode, ObtainAward, LotteryIncomBuff, OfflineAnim>();
 }
 

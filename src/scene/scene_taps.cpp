@@ -7,6 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/world/picking.h"
 #include "framework/panels/ui_mgr.h"
+#include "scene/props/cola_machine.h"
+#include "scene/reviews/opinion_collection.h"
 #include "screens/main/tutorial/guide_mgr.h"
 
 namespace scene {
@@ -36,7 +38,7 @@ bool AnswersTaps(const BuildDataModel& build) {
 }
 
 bool CollectVendingMoney() {
-    return false;
+    return ColaMachine::instance && ColaMachine::instance->GainGold();
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ bool PublicizePanelClick(Vec2 point) {
 
 bool OnClickSuggestBox(Vec2 point) {
     if (!HitAt(point, MaskOf(TapLayer::kSuggestionBox))) return false;
-    UIMgr::ShowPanel("OpinionCollection");
+    UIMgr::ShowPanel<OpinionCollection>(OpinionCollectionData{.pageIndex = OpinionCollectionData::kReviews});
     return true;
 }
 

@@ -11,8 +11,20 @@
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "staff/staff_behaviour.h"
+#include "staff/staff_controller.h"
 
 namespace drive {
+namespace {
+
+/// What each is doing, by the name of their figure.
+Json StaffAtWork(const staff::StaffController& controller) {
+    Json activities = Json::object();
+    for (const auto& [id, agent] : controller.staffsDic) activities[agent->node->name] = agent->Activity();
+    return activities;
+}
+
+}  // namespace
 
 void ReportTree(Json& reply) {
     Json& nodes = reply["nodes"] = Json::array();
@@ -37,6 +49,7 @@ void ReportState(Json& reply) {
         reply["diamonds"] = wallet.GetItemNum(economy::CurrencyType::Diamond).ToString();
         reply["rating"] = wallet.StarNum();
     }
+    if (const auto controller = staff::StaffController::Instance) reply["staff"] = StaffAtWork(*controller);
     reply["faults"] = Faults();
 }
 

@@ -3,6 +3,7 @@
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/random.h"
 #include "framework/base/event_manager.h"
+#include "scene/props/cola_machine.h"
 
 namespace economy {
 namespace {
@@ -82,6 +83,7 @@ void UIPanelComMgr::Sell(ColaItemData& goods) {
     AddGoods(goods, -1);
     const auto price = static_cast<float>(GetColaMachineItem(goods.itemId)->sell);
     ColaIncome() += RoundHalfEven<std::int64_t>(price * Wallet().GetAddCoinAllBuff());
+    if (const auto machine = scene::ColaMachine::instance) machine->isBuyItem = true;
     Events().TriggerEvent(EventKey::PutOnGoodsBtn);
 }
 

@@ -36,7 +36,7 @@ void BuildStall(int id) {
 void OpenArea(int areaId) {
     if (areaId == kejAreaId) {
         Build(kejId);
-        if (IsFirstChapter()) Events().TriggerEvent(EventKey::ColaBubble);
+        Events().TriggerEvent(EventKey::ColaBubble);
     }
     if (areaId == btAreaId) {
         Build(btId);

@@ -24,6 +24,7 @@
 #include "screens/main/bars/top_ui_panel.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
+#include "staff/cleaning/chair_rubbish_mgr.h"
 #include "staff/staff_mgr.h"
 
 namespace framework {
@@ -90,6 +91,7 @@ void SceneChangeMgr::ResetData(int chatperId) {
     BuildUpgradeMgr::Instance().Init();
     Facilities().Init();
     staff::StaffMgr::Instance().Init();
+    staff::ChairRubbishMgr::Instance().ClearData();
     record.playerOfflineTime = record.GetCurChapterOfflineTime();
     BuildMgr::InitOtherData();
     services::AdSpotMgr::Instance().Init();

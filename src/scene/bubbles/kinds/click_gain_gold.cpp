@@ -6,9 +6,8 @@
 #include "engine/world/fields.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/numbers/number_convert.h"
-#include "framework/save/player_data_mgr.h"
-#include "framework/save/records/staff.h"
 #include "scene/helpers/local_common_util.h"
+#include "staff/staff_controller.h"
 
 namespace scene {
 namespace {
@@ -45,7 +44,7 @@ void ClickGainGold::SetGold(const BigInteger& value) {
     btnObj->SetActive(goldNum > 0);
     if (stockout && goldNum > 0) stockout->SetActive(false);
     moneyNum->SetText(NumberConvert::ConvertBigIntegerToFloat(goldNum));
-    PlayerDataMgr::Record().GetStaffData().staffDatas[Id] = goldNum;
+    staff::StaffController::SaveStaffData(Id, goldNum);
 }
 
 void ClickGainGold::GainGold(float rate) {

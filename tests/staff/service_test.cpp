@@ -1,0 +1,75 @@
+#include "economy/wallet/item_props_manager.h"
+#include "engine/animation/world_skeleton.h"
+#include "framework/panels/ui_mgr.h"
+#include "scene/bubbles/kinds/click_gain_gold.h"
+#include "staff/service/reception.h"
+#include "staff/service/waiter.h"
+#include "staff/staff_test.h"
+
+namespace staff {
+namespace {
+
+using ServiceTest = StaffTest;
+
+TEST_F(ServiceTest, AHireAppearsOutOfACloudAndMakesRoomAtTheDesk) {
+    const Vec3 desk = Staff().receptionPos->Position();
+    EXPECT_LT(glm::distance(Staff().GetStaffPosition(1), desk), 0.01f);
+    EXPECT_EQ(Staff().GetAccelerateTakeNum(20, kClerk, 2), -1);
+    const float mood = Staff().GetMoodValue();
+
+    Do("show OpinionCollection");
+    StaffMgr::Instance().UpgradeStaff(kClerk);
+    const Handle<WorldSkeleton> figure = The<Reception>(kClerk).sas[0];
+    Wait(1.1);
+    EXPECT_FALSE(figure->IsLive());
+    EXPECT_FALSE(UIMgr::IsShowing("OpinionCollection"));
+    Wait(0.2);
+    EXPECT_TRUE(figure->IsLive());
+    EXPECT_NEAR(glm::distance(Staff().GetStaffPosition(1), Staff().GetStaffPosition(kClerk)), 1, 0.01);
+
+    // Only the greeter lifts the mood, and a long enough queue always hurries the clerk.
+    EXPECT_EQ(Staff().GetMoodValue(), mood);
+    EXPECT_FLOAT_EQ(Staff().GetAccelerateTakeNum(10, kClerk, 2), 0.15f);
+    StaffMgr::Instance().UpgradeStaff(1);
+    EXPECT_GT(Staff().GetMoodValue(), mood);
+
+    Events().TriggerEvent(EventKey::ReceptionWork);
+    EXPECT_EQ(figure->CurrentClip(), "work");
+    WaitUntil([&] { return figure->CurrentClip() == "breath"; });
+}
+
+TEST_F(ServiceTest, TipsStopAtTheLimitAndSurviveARestart) {
+    Events().TriggerEvent(EventKey::ChargeFee, kWaiter);
+    Hire(kWaiter);
+    The<Waiter>(kWaiter).InitStaffSkill({40, 100});
+    for (const int held : {40, 80, 100, 100}) {
+        Events().TriggerEvent(EventKey::ChargeFee, kWaiter);
+        EXPECT_EQ(The<Waiter>(kWaiter).gold->GoldNum(), held);
+    }
+
+    Open();
+    const BigInteger before = economy::Wallet().GetItemNum(economy::CurrencyType::Coin);
+    The<Waiter>(kWaiter).gold->GainGold(1);
+    EXPECT_EQ(economy::Wallet().GetItemNum(economy::CurrencyType::Coin), before + 100);
+    EXPECT_EQ(StaffController::GetDicValue(kWaiter), 0);
+}
+
+TEST_F(ServiceTest, TheBartenderPoursAtMostEveryTwoSeconds) {
+    EXPECT_EQ(Staff().GetAccelerateTakeMealInBar(kBartender), 0);
+    Hire(kBartender);
+    const Handle<WorldSkeleton> figure = The<Waiter>(kBartender).sas[0];
+    const auto hasJustPoured = [&] { return figure->CurrentClip() == "job" && figure->ClipTime() < 0.25f; };
+
+    EXPECT_FLOAT_EQ(Staff().GetAccelerateTakeMealInBar(kBartender), 0.05f);
+    Wait(0.1);
+    EXPECT_TRUE(hasJustPoured());
+    Wait(0.9);
+    Staff().GetAccelerateTakeMealInBar(kBartender);
+    Wait(0.1);
+    EXPECT_FALSE(hasJustPoured());
+    Wait(2);
+    EXPECT_TRUE(hasJustPoured());
+}
+
+}  // namespace
+}  // namespace staff

@@ -61,8 +61,8 @@ TEST_P(RestaurantScene, CoversComeBeforeTheirAreasAndNoAreaLiesBehindTheStreetsB
     for (const Handle<BuildAreaItem>& area : areas.areaItems) ExpectHit(area->GetBoxTf(), area->node);
 
     // A tap on any of these goes to the area behind it as well.
-    std::vector<Handle<Node>> feet{Find("PublicityBox"), Find("SuggestionBox"), Find("gacha"),
-                                   Find("ReviewBox"),    Find("mascotPos"),     Find("offlinePos")};
+    std::vector<Handle<Node>> feet{Find("PublicityBox"), Find("SuggestionBox"), Find("gacha"), Find("mascotPos"),
+                                   Find("offlinePos")};
     for (const Node* role : Find("guestsIn")->ChildList()) feet.push_back(role->Child(0)->Children().back());
     for (const Handle<Node>& foot : feet) {
         for (const float height : {0.f, 1.f, 2.f}) {

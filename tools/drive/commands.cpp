@@ -7,6 +7,7 @@
 #include "drive/monkey.h"
 #include "drive/reports.h"
 #include "economy/purchases/purchases.h"
+#include "economy/wallet/item_props_manager.h"
 #include "engine/core/parse.h"
 #include "framework/language/game_com_setting.h"
 #include "framework/language/languages.h"
@@ -30,6 +31,11 @@ struct Command {
 void Tap(Call call) {
     if (call.arguments.IsPoint()) return call.driver.TapAt(call.arguments.Point());
     call.driver.Tap(call.arguments.Rest());
+}
+
+void Give(Call call) {
+    const int item = Saturate<int>(call.arguments.Number());
+    economy::Wallet().AddItem(item, BigInteger::Parse(call.arguments.Word()));
 }
 
 void Hold(Call call) {
@@ -70,6 +76,7 @@ constexpr Command kCommands[] = {
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
     {"fill", "", [](Call) { economy::FillRestaurant(); }},
+    {"give", "ITEM AMOUNT", Give},
     {"chapter", "N", [](Call call) { EnterChapter(call.driver, Saturate<int>(call.arguments.Number())); }},
     {"show", "PANEL", [](Call call) { ShowPanel(call.driver, call.arguments.Word()); }},
     {"hide", "PANEL", [](Call call) { HidePanel(call.driver, call.arguments.Word()); }},

@@ -3,17 +3,29 @@
 #include "framework/panels/com_dialog_panel.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/loading_panel.h"
+#include "screens/facilities/benefit/benefit_panel.h"
+#include "screens/facilities/furniture/area_browser_panel.h"
+#include "screens/facilities/panel_data.h"
 #include "tilegame/panels/item_buy_panel.h"
 #include "tilegame/panels/victory_panel.h"
 
 namespace drive {
 
 using namespace framework;
+using namespace config::APPConst;
 
 PanelPayload TypicalPayload(std::string_view panel) {
     const int chapter = PlayerDataMgr::Record().curChapterID;
     if (panel == "LoadingPanel") return LoadingPanelData{.chapter = chapter, .isChangeChapter = true};
     if (panel == "ComDialogPanel") return ComDialogPanelData{.imagePath = "chef", .content = "Soup?", .title = "Chef"};
+    if (panel == "RepastPanel") return screens::RepastPanelData(ptAreaId);
+    if (panel == "ToiletPanel") return screens::ToiletPanelData(wcAreaId);
+    if (panel == "KitchenPanel") return screens::KitchenPanelData(economy::kKitchenArea);
+    if (panel == "BuffetPanel") return screens::BuffetPanelData(ckAreaId);
+    if (panel == "ReceptionPanel") return screens::ReceptionPanelData(ctrkAreaId);
+    if (panel == "ChairPanel") return screens::ChairPanelData(ptAreaId, ptSeatId, -1);
+    if (panel == "CookPanel") return screens::CookPanelData(economy::kKitchenArea, cfId, -1);
+    if (panel == "BenefitPanel") return screens::BenefitPanelData{.benefit = 25'000};
     if (panel == "VictoryPanel") return tilegame::VictoryPanelData{.startNum = 3, .level = 1};
     if (panel == "ItemBuyPanel") return tilegame::ItemBuyPanelData{.itemId = 11};
     return {};

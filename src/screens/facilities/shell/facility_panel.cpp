@@ -5,6 +5,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/world/fields.h"
 #include "framework/base/event_manager.h"
+#include "framework/language/language_mgr.h"
 #include "scene/camera/camera_moves.h"
 #include "screens/facilities/staff/staff_ctrl.h"
 
@@ -52,6 +53,10 @@ void FacilityPanel::OnHide() {
     Events().RemoveListening(this);
     Events().TriggerEvent(EventKey::MoveCamerToTargetPos2, scene::CameraViewMove{targetPoint, false, 0});
     Events().TriggerEvent(EventKey::OnHidePartUI, false);
+}
+
+std::string FacilityPanel::PerMinute(float count) {
+    return LanguageMgr::GetTranstion(1, 19, FormatNumber(count, "0.#"));
 }
 
 void FacilityPanel::FocusCamera(Vec3 point, int framedArea) {

@@ -5,6 +5,7 @@
 #include "framework/panels/ui_base.h"
 
 namespace engine {
+class Image;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -33,6 +34,14 @@ protected:
     /// The wallet has changed.
     virtual void RefreshGiftBox() {}
 
+    /// TakePayload for a panel whose payload names its area. Without a payload, the one before it stays.
+    template <class Data>
+    static std::optional<int> AreaOf(const PanelPayload& payload, std::shared_ptr<Data>& stored) {
+        payload.StoreIn(stored);
+        return stored ? std::optional(stored->areaId) : std::nullopt;
+    }
+    /// "12.5/min"
+    static std::string PerMinute(float count);
     /// Closes in on the point, or with an area fits that into view.
     void FocusCamera(Vec3 point, int framedArea = 0);
 

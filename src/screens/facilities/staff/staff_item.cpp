@@ -12,6 +12,7 @@
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/widgets/button_extend.h"
+#include "screens/facilities/shell/level_bar.h"
 #include "screens/facilities/shell/offer_view.h"
 
 namespace screens {
@@ -21,7 +22,6 @@ using staff::StaffMgr;
 
 namespace {
 
-constexpr int kLevelCtrl = 10;
 constexpr int kNoArea = -1, kNoStall = -1;
 
 std::string AreaName(int areaId) {
@@ -92,7 +92,7 @@ void StaffItem::ShowOffer() {
     offer->build_btn->normalSprite = btnSprite.at(level == 0 ? 0 : 1);
     offer->SetVerb(LanguageMgr::GetTranstion(13, level == 0 ? 1 : takesCoins ? 3 : 6));
     offer->Show();
-    if (level > 0 && level % kLevelCtrl == 0) offer->EndHold();
+    if (EndsStage(level)) offer->EndHold();
 }
 
 void StaffItem::UpdateSkillValue(int starLevel) {
@@ -108,7 +108,7 @@ void StaffItem::UpdateSkillValue(int starLevel) {
 
 void StaffItem::ProgressRule(int level) {
     const bool isTop = level >= dataModle.data->maxLevel;
-    fillImg->SetFill(isTop ? 1 : static_cast<float>((level - 1) % kLevelCtrl + 1) / kLevelCtrl);
+    fillImg->SetFill(isTop ? 1 : StageProgress(level));
     curLevel->SetText(isTop ? "Max" : Format("Lv.{0}", level));
 }
 

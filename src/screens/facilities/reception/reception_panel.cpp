@@ -1,0 +1,139 @@
+#include "screens/facilities/reception/reception_panel.h"
+
+#include "economy/builds/build_upgrade_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
+#include "engine/animation/animator.h"
+#include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/world/fields.h"
+#include "framework/language/language_mgr.h"
+#include "framework/numbers/number_convert.h"
+#include "framework/panels/ui_mgr.h"
+#include "screens/facilities/benefit/benefit_mgr.h"
+#include "screens/facilities/reception/explain_panel.h"
+#include "screens/facilities/shell/item_grid.h"
+#include "screens/facilities/shell/level_bar.h"
+#include "screens/facilities/shell/offer_view.h"
+
+namespace screens {
+
+using namespace economy;
+using APPConst::zdtId;
+
+namespace {
+
+const UIData& Levels() {
+    return Facilities().GetData(zdtId);
+}
+
+const BuildDataModel& Desk() {
+    return *BuildMgr::GetUserBuildDataById(zdtId);
+}
+
+float TimeProgress() {
+    return static_cast<float>(Levels().timeLevel) /
+           static_cast<float>(config::RecepTakeMealTime_DataBase::GetArrayLenth());
+}
+
+}  // namespace
+
+void ReceptionPanel::Bind(Fields& fields) {
+    FacilityPanel::Bind(fields);
+    BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, seats);
+    BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text);
+}
+
+void ReceptionPanel::OnInit() {
+    FacilityPanel::OnInit();
+    deskOffer->Sell(DeskUpgrade, [this] { OnDeskRaised(); });
+    restOffer->Sell(RestSeatPurchase, [this] { OnSeatAdded(); });
+    timeOffer->Sell(DeskTimeUpgrade, [this] { OnTimeRaised(); });
+    tipBtn->onClick.Add(this, [] { UIMgr::ShowPanel<ExplainPanel>(); });
+}
+
+void ReceptionPanel::OnHide() {
+    FacilityPanel::OnHide();
+    UIMgr::HideUI<ExplainPanel>();
+}
+
+void ReceptionPanel::InitInterface() {
+    deskBar->Set(StageProgress(Levels().curLevel));
+    timeRing->Set(TimeProgress());
+    noSeatTipObj->SetActive(!BuildMgr::IsCreateCSByReamin());
+    UpgradeUI();
+    FocusCamera(BuildUpgradeMgr::GetPositionById(Desk()));
+    BuildUpgradeMgr::PlayCGradientEffByType(Desk());
+}
+
+void ReceptionPanel::RefreshButton() {
+    for (const Handle<OfferView>& offer : {deskOffer, restOffer, timeOffer}) offer->RefreshButton();
+}
+
+void ReceptionPanel::UpgradeUI() {
+    for (const Handle<OfferView>& offer : {deskOffer, restOffer, timeOffer}) offer->Show();
+    ShowFlow();
+    ShowRecepText();
+    ShowRestArea();
+    TakeNumTime_text->SetText(Format("{0}s", Facilities().GetTakeNumTime(zdtId)));
+    SetGiftBox(false);
+}
+
+void ReceptionPanel::ShowFlow() {
+    param_text->SetText(PerMinute(Facilities().GetCount(zdtId)));
+    const float factor = Facilities().GetCountRate();
+    const int percent = static_cast<int>(RoundHalfEven(factor * 100));
+    factorText->node->SetActive(factor != 0);
+    factorText->SetText(
+        Format(factor > 0 ? "<color=#199E7A>(+{0}%)</color>" : "<color=#FF000E>({0}%)</color>", percent));
+}
+
+void ReceptionPanel::ShowRecepText() {
+    const int level = Levels().curLevel;
+    const auto looks = config::FindRow(config::ReceptionBase_DataBase::All(),
+                                       [](const auto& row) { return row.Level == Desk().level; });
+    Icon_img->SetSprite(BuildIcon(looks->asset));
+    CurLevel_text->SetText(Format("Lv.{0}", level));
+    deskOffer->SetVerb(LanguageMgr::GetTranstion(4, EndsStage(level) ? 8 : 6));
+
+    const float curFlow = FacilityTables::GetReception(level)->count;
+    curCount_text->SetText(LanguageMgr::GetTranstion(1, 19, curFlow));
+    const bool hasNext = level < config::Reception_DataBase::GetArrayLenth();
+    next_obj->SetActive(hasNext);
+    if (!hasNext) return;
+    // The short form cuts, so 0.6 must not arrive as 0.5999.
+    const float gain = NumberConvert::ReserveTwoDecimal_2(FacilityTables::GetReception(level + 1)->count - curFlow);
+    next_text->SetText("+" + NumberConvert::ConvertToFloat(gain));
+}
+
+void ReceptionPanel::ShowRestArea() {
+    for (int i = 0; i < std::ssize(seats); ++i) seats[i]->SetOn(i < Levels().seatLevel);
+}
+
+void ReceptionPanel::SetGiftBox(bool isReset) {
+    timeOffer->SetGiftBox(BenefitModel::Here(zdtId, 0), true, isReset);
+}
+
+void ReceptionPanel::OnDeskRaised() {
+    const int level = Levels().curLevel;
+    UpgradeUI();
+    deskBar->Sweep(StageProgress(level));
+    if (EndsStage(level)) deskOffer->EndHold();
+    if (EndsStage(level - 1)) FocusCamera(BuildUpgradeMgr::GetPositionById(Desk()));
+}
+
+void ReceptionPanel::OnSeatAdded() {
+    const int seatNum = Levels().seatLevel;
+    UpgradeUI();
+    seats.at(seatNum - 1)->node->Get<Animator>()->Play("HeadIcon");
+}
+
+void ReceptionPanel::OnTimeRaised() {
+    UpgradeUI();
+    timeRing->Sweep(TimeProgress());
+    SetGiftBox(true);
+}
+
+}  // namespace screens

@@ -1,0 +1,47 @@
+// The reception's panel: the desk's level, which brings the customers, the benches, and the time to take a number.
+#pragma once
+
+#include "screens/facilities/panel_data.h"
+#include "screens/facilities/shell/facility_panel.h"
+
+namespace screens {
+
+class LevelBar;
+class OfferView;
+
+class ReceptionPanel : public FacilityPanel {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+    void OnHide() override;
+
+private:
+    std::optional<int> TakePayload(const PanelPayload& payload) override { return AreaOf(payload, mPanelData); }
+    void InitInterface() override;
+    void OnFacilityPage() override { ShowFlow(); }
+    void RefreshButton() override;
+    void RefreshGiftBox() override { SetGiftBox(false); }
+
+    /// Every block, since each purchase changes what the others can afford or wait for.
+    void UpgradeUI();
+    void ShowFlow();
+    void ShowRecepText();
+    void ShowRestArea();
+    void SetGiftBox(bool isReset);
+
+    void OnDeskRaised();
+    void OnSeatAdded();
+    void OnTimeRaised();
+
+    std::shared_ptr<ReceptionPanelData> mPanelData;
+    Handle<OfferView> deskOffer, restOffer, timeOffer;
+    Handle<LevelBar> deskBar, timeRing;
+    Handle<Image> Icon_img;
+    Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text;
+    Handle<Node> next_obj, noSeatTipObj;
+    Handle<Button> tipBtn;
+    /// One for each bench.
+    std::vector<Handle<Toggle>> seats;
+};
+
+}  // namespace screens

@@ -1,0 +1,64 @@
+// The panels of the rooms that hold furniture: the three dining areas, and the toilets.
+#pragma once
+
+#include "screens/facilities/panel_data.h"
+#include "screens/facilities/rooms/item_list_panel.h"
+
+namespace economy {
+struct UIDataModel;
+}
+
+namespace screens {
+
+class FurniturePanel : public ItemListPanel {
+public:
+    void Bind(Fields& fields) override;
+
+protected:
+    economy::Purchase OfferFor(int index) const override;
+    ItemState StateOf(int index) const override;
+    void ShowItem() override;
+    void OnUpgraded() override;
+
+    /// What the item does at its level, or would do once built.
+    economy::UIDataModel ModelOf(int index) const;
+    /// How long a customer uses it.
+    virtual float SecondsOf(const economy::UIDataModel& model) const = 0;
+
+private:
+    Handle<Text> curTableNum_text, mood_text, time_text, fee_text;
+    Handle<Node> time_obj, fee_obj;
+};
+
+class RepastPanel : public FurniturePanel {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    std::optional<int> TakePayload(const PanelPayload& payload) override;
+    void InitInterface() override;
+    void OnFacilityPage() override;
+    void SwitchItem() override;
+    void OnUpgraded() override;
+    void UpdateTopInfo() override;
+    void RefreshGiftBox() override { SetGiftBox(false); }
+    float SecondsOf(const economy::UIDataModel& model) const override;
+    void SetGiftBox(bool isReset);
+
+    std::shared_ptr<RepastPanelData> mPanelData;
+    Handle<Text> text1_text, mainContent;
+    /// Explains what the match chance is.
+    Handle<Node> detailPanel;
+};
+
+class ToiletPanel : public FurniturePanel {
+private:
+    std::optional<int> TakePayload(const PanelPayload& payload) override;
+    void OnFacilityPage() override;
+    void UpdateTopInfo() override;
+    float SecondsOf(const economy::UIDataModel& model) const override;
+
+    std::shared_ptr<ToiletPanelData> mPanelData;
+};
+
+}  // namespace screens

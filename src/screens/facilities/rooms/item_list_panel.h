@@ -1,0 +1,53 @@
+// A facility panel that lists an area's items and sells the next level of the chosen one.
+#pragma once
+
+#include "economy/builds/build_mgr.h"
+#include "economy/purchases/purchase.h"
+#include "screens/facilities/shell/facility_panel.h"
+#include "screens/facilities/shell/item_grid.h"
+
+namespace screens {
+
+class OfferView;
+
+class ItemListPanel : public FacilityPanel {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+
+protected:
+    virtual economy::Purchase OfferFor(int index) const = 0;
+    /// All but `isReady`.
+    virtual ItemState StateOf(int index) const = 0;
+    /// What only this kind of panel says of the chosen item.
+    virtual void ShowItem() = 0;
+    /// The figure for the whole area.
+    virtual void UpdateTopInfo() = 0;
+    /// A tile was tapped, or chosen again.
+    virtual void SwitchItem();
+    virtual void OnUpgraded();
+
+    void InitInterface() override;
+    void RefreshButton() override;
+
+    const BuildDataModel& Chosen() const { return *builds.at(grid->Index()); }
+    /// Until it is built, an item goes by its building's general name instead.
+    void ShowName(const config::Ints& name, const config::Ints& desc);
+    /// A figure that is only promised stands in brackets.
+    std::string Figure(std::string_view builtPattern, std::string_view promisedPattern, float value) const;
+    void Highlight() const;
+
+    economy::Builds builds;
+    Handle<ItemGrid> grid;
+    Handle<OfferView> offer;
+    Handle<Text> value1_text;
+
+private:
+    void UpdateUI();
+
+    Handle<Image> Icon_img;
+    Handle<Node> lock_obj;
+    Handle<Text> name_text, desc_text;
+};
+
+}  // namespace screens

@@ -62,7 +62,7 @@ TEST_F(ReviewsTest, ThePageListsReviewsAndSwitchesTheChatterOff) {
     Wait(1);
 
     for (const int type : {kGood, kGood, kGood, kBad}) Remark(1, type, 100, 100);
-    UIMgr::ShowPanel<OpinionCollection>();
+    Tap("Data_btn");
     EXPECT_FALSE(Find("noContent")->IsActiveInTree());
     EXPECT_EQ(TextOf("num"), "53");
     EXPECT_EQ(TextOf("redText"), FormatNumber(0.98f, "P0"));

@@ -66,6 +66,13 @@ void CheckPortraits(Rules& rules, const PortraitColumn& named) {
     }
 }
 
+void CheckTemplates(Rules& rules, const char* family) {
+    for (const RowView& row : rules.Table(family)) {
+        const std::string path = row.Text("Path");
+        rules.Require(Assets().Has(ToLower(path)), row, fmt::format("Path: there is no template {}", path));
+    }
+}
+
 }  // namespace
 
 void BakeIcons(Bakery& bakery, const Rows& icons) {
@@ -93,6 +100,7 @@ void CheckTableSprites(Bakery& bakery, const TableSources& sources) {
             }
         }
         for (const PortraitColumn& named : kPortraitColumns) CheckPortraits(rules, named);
+        CheckTemplates(rules, "Staff");
         for (std::string& rule : rules.broken) bakery.Complain(std::move(rule));
     }
 }

@@ -20,6 +20,7 @@
 #include "framework/save/records/profile.h"
 #include "framework/save/records/progress.h"
 #include "framework/startup/game_mgr.h"
+#include "scene/reviews/opinion_collection.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
 #include "screens/main/profile/head_icon.h"
 #include "screens/main/ranking/robot_data_mgr.h"
@@ -62,6 +63,7 @@ void MainPanel::OnInit() {
 void MainPanel::BindButtons() {
     rank_btn->onClick.Add(this, &MainPanel::OpenRanking);
     playerInfoBtn->onClick.Add(this, &MainPanel::OpenProfile);
+    Data_btn->onClick.Add(this, [] { UIMgr::ShowPanel<scene::OpinionCollection>(); });
     Customs_btn->onClick.Add(this, tilegame::OpenTileGame);
 }
 

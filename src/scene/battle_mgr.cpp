@@ -12,6 +12,7 @@
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "scene/screen_handle_panel.h"
+#include "screens/main/ranking/robot_data_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 
 namespace scene {
@@ -81,6 +82,8 @@ void BattleMgr::Beat() {
     CountMinute();
 }
 
-void BattleMgr::CountMinute() {}
+void BattleMgr::CountMinute() {
+    screens::RobotDataMgr::Instance().CountOnlineMinute();
+}
 
 }  // namespace scene

@@ -12,6 +12,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "scene/rewards/scene_ui_node.h"
 #include "services/offers/ad_spot_mgr.h"
+#include "screens/main/missions/mission_mgr.h"
 #include "staff/staff_mgr.h"
 
 namespace economy {
@@ -43,6 +44,7 @@ void ItemPropsManager::AddItem(int id, BigInteger num, bool isFlyAni, bool isHav
     if (id == CurrencyType::Coin && isHaveBuff) num = BigInteger(num.ToFloat() * GetAddCoinAllBuff());
     AddCoin(id, num);
     Events().TriggerEvent(EventKey::ItemNumUpdate, id);
+    screens::MissionMgr::Instance().AddMissItemNum(id, num);
     if (isFlyAni && IsMoney(id)) TipCommonTool::Instance().PlayFX(id);
     if (id == CurrencyType::Star) ReportStarsGained();
     if (id == CurrencyType::Bottle) ReportPowerGained();

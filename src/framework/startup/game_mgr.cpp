@@ -12,6 +12,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/save_mgr.h"
 #include "framework/startup/scene_change_mgr.h"
+#include "screens/main/ranking/robot_data_mgr.h"
 #include "services/bridges/third_party_sdk_mgr.h"
 
 namespace framework {
@@ -62,6 +63,8 @@ void GameMgr::InitGame() {
     SaveMgr::Instance().Init();
 }
 
-void GameMgr::InitData() {}
+void GameMgr::InitData() {
+    screens::RobotDataMgr::Instance().InitRobotNameList();
+}
 
 }  // namespace framework

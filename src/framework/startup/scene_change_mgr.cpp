@@ -25,6 +25,7 @@
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
+#include "screens/main/missions/mission_mgr.h"
 #include "staff/staff_mgr.h"
 
 namespace framework {
@@ -80,6 +81,7 @@ void SceneChangeMgr::InitChapterData(int chapter) {
 void SceneChangeMgr::InitStartUpData(int chapter) {
     Facilities().Init();
     BuildMgr::InitOtherData();
+    screens::MissionMgr::Instance().RegiestEvent();
     Wallet().InitPower(chapter);
 }
 
@@ -94,6 +96,7 @@ void SceneChangeMgr::ResetData(int chatperId) {
     staff::ChairRubbishMgr::Instance().ClearData();
     record.playerOfflineTime = record.GetCurChapterOfflineTime();
     BuildMgr::InitOtherData();
+    screens::MissionMgr::Instance().Init();
     services::AdSpotMgr::Instance().Init();
     Wallet().InitPower(chatperId);
     LoveMapAttribute::Instance().Init();

@@ -1,5 +1,6 @@
 #include "services/offers/ad_spot_mgr.h"
 
+#include "screens/main/ranking/robot_data_mgr.h"
 #include "framework/save/player_data_mgr.h"
 
 namespace services {
@@ -10,7 +11,8 @@ void AdSpotMgr::Init() {
 }
 
 void AdSpotMgr::AddWatchAd(int id) {
-    ++PlayerDataMgr::Record().watchAdNums[id];
+    const int watched = ++PlayerDataMgr::Record().watchAdNums[id];
+    screens::RobotDataMgr::Instance().GetIconByType(screens::RobotDataMgr::kForOffers, {id, watched});
 }
 
 int AdSpotMgr::GetWatchAdNum(int id) const {

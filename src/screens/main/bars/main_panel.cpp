@@ -25,6 +25,9 @@
 #include "screens/main/profile/head_icon.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
+#include "screens/main/missions/mission_mgr.h"
+#include "screens/main/ranking/rank_award_panels.h"
+#include "screens/main/ranking/ranking_list_panel.h"
 #include "tilegame/tile_game.h"
 
 namespace screens {
@@ -32,8 +35,6 @@ namespace {
 
 constexpr int kFirstChapter = 1;
 constexpr float kRankingStars = 3;
-constexpr std::int64_t kRewardPeriodSeconds = 3 * 24 * 60 * 60;
-constexpr int kMissionComplete = 1, kMissionClaimed = 3;
 constexpr int kMissionTipGapSeconds = 3;
 constexpr float kOffersHiddenX = 200;
 
@@ -94,12 +95,14 @@ void MainPanel::OnUpdate() {
 
 void MainPanel::StartNewDay() {
     time = TimeHelp::GetNowTime();
+    RobotDataMgr::Instance().IncreaseRoseCountPerDay();
     BenefitMgr::Instance().ResetData();
     PlayerDataMgr::Record().onlineTime = 0;
 }
 
 void MainPanel::OpenRanking() {
     if (rankMaskObj->IsActive()) return TipCommonTool::Instance().ShowTip(3, 10);
+    awardTip->IsActive() ? UIMgr::ShowPanel<RankListAwardPanel>() : UIMgr::ShowPanel<RankingListPanel>();
 }
 
 void MainPanel::OpenProfile() {
@@ -107,10 +110,10 @@ void MainPanel::OpenProfile() {
 }
 
 void MainPanel::MissionUpdateEvent() {
-    const int state = PlayerDataMgr::Record().GetMissionSerData().curMissionState;
-    taskObj->SetActive(state != kMissionClaimed);
-    toggle->SetOn(state == kMissionComplete);
-    if (state != kMissionComplete || isStart || !GuideMgr::Instance().IsEndGuide()) return;
+    const int state = MissionMgr::Instance().GetCurMissionState();
+    taskObj->SetActive(state != MissionMgr::kClaimed);
+    toggle->SetOn(state == MissionMgr::kComplete);
+    if (state != MissionMgr::kComplete || isStart || !GuideMgr::Instance().IsEndGuide()) return;
 
     const std::int64_t now = GameMgr::CurrentDateTime();
     if (now - lastShowMissTipTime <= kMissionTipGapSeconds) return;
@@ -136,20 +139,22 @@ void MainPanel::UnlockRankList() {
 
 void MainPanel::ShowAwardTip() {
     if (!RobotDataMgr::Instance().rankUnlock) return;
-    PlayerInfo& player = *PlayerDataMgr::Record().playerInfo;
-    const std::int64_t now = GameMgr::CurrentDateTime();
-    // A period that begins in the future means that the clock was turned back.
-    if (player.getAwardTime == 0 || player.getAwardTime > now + 1) {
-        player.getAwardTime = GameMgr::TotalSeconds(TimeHelp::GetNowTime().Date());
+    PlayerInfo& player = RobotDataMgr::Info();
+    if (player.getAwardTime == 0 || RobotDataMgr::IsPeriodInTheFuture()) RobotDataMgr::RestartPeriod();
+    awardTip->SetActive(RobotDataMgr::IsAwardDue());
+    if (awardTip->IsActive() && RobotDataMgr::PendingAwards().empty()) {
+        RobotDataMgr::Instance().GetPlayerRank(player.roseCount, player.lastRank);
     }
-    awardTip->SetActive(now - kRewardPeriodSeconds >= player.getAwardTime);
 }
 
 void MainPanel::CusRedRootEvent() {
     Events().TriggerEvent(EventKey::UpdateRedPoint);
 }
 
-void MainPanel::ShowNewHeadIconTip(const Payload&) {}
+void MainPanel::ShowNewHeadIconTip(const Payload& payload) {
+    const auto* row = std::any_cast<HeadIconRow>(&payload);
+    if (row) RobotDataMgr::Instance().AddNewPlayerIcon({.id = (*row)->id, .isNew = true});
+}
 
 void MainPanel::ShowHeadIcon() {
     head_img->SetSprite(HeadIconSprite(PlayerDataMgr::Record().playerInfo->iconId));

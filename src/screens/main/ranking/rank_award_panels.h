@@ -1,0 +1,36 @@
+// The leaderboard's rewards: claiming one, and the table of them all.
+#pragma once
+
+#include "framework/panels/ui_base.h"
+
+namespace engine {
+class Text;
+}
+
+namespace screens {
+
+class RankListAwardPanel : public UIBase {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+    void OnShow(const PanelPayload&) override;
+
+    Handle<Text> rank_text;
+    Handle<Button> getAward_btn;
+    Handle<Node> awardParent;
+
+private:
+    void SpwanAward();
+    void GetAward();
+};
+
+class RankAwardPanel : public UIBase {
+public:
+    void Bind(Fields& fields) override;
+    void OnShow(const PanelPayload&) override;
+
+    /// Its first child is a line, copied for each tier.
+    Handle<Node> wire;
+};
+
+}  // namespace screens

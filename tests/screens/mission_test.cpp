@@ -22,7 +22,8 @@ MissionMgr& Chain() {
 }
 
 const config::TaskList_Property& FirstOfKind(NewMissionType kind) {
-    return *config::FindRow(TaskList_DataBase::All(), [=](auto& row) { return row.TaskType == static_cast<int>(kind); });
+    return *config::FindRow(TaskList_DataBase::All(),
+                            [=](auto& row) { return row.TaskType == static_cast<int>(kind); });
 }
 
 TEST_F(Missions, EveryOneIsWordedAndThoseAboutBuildingAreMetByAFullRestaurant) {
@@ -30,7 +31,9 @@ TEST_F(Missions, EveryOneIsWordedAndThoseAboutBuildingAreMetByAFullRestaurant) {
     for (const int chapter : {1, 2}) {
         GoToChapter(chapter);
         const auto& rows = TaskList_DataBase::All();
-        const auto isMet = [](const auto& row) { return MeasureMission(NewMissionType(row.TaskType), row.TaskParam).isMet; };
+        const auto isMet = [](const auto& row) {
+            return MeasureMission(NewMissionType(row.TaskType), row.TaskParam).isMet;
+        };
         EXPECT_LE(std::ranges::count_if(rows, isMet), 3) << "chapter " << chapter;
         Do("fill");
         for (const auto& row : rows) {

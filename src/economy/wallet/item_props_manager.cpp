@@ -11,8 +11,8 @@
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
 #include "scene/rewards/scene_ui_node.h"
-#include "services/offers/ad_spot_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
 #include "staff/staff_mgr.h"
 
 namespace economy {

@@ -22,10 +22,10 @@
 #include "scene/speech/bubble_panel.h"
 #include "screens/main/bars/main_panel.h"
 #include "screens/main/bars/top_ui_panel.h"
+#include "screens/main/missions/mission_mgr.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
-#include "screens/main/missions/mission_mgr.h"
 #include "staff/staff_mgr.h"
 
 namespace framework {

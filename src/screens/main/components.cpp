@@ -2,12 +2,12 @@
 
 #include "engine/world/registry.h"
 #include "screens/main/bars/main_panel.h"
+#include "screens/main/bars/top_ui_panel.h"
 #include "screens/main/missions/mission_node.h"
 #include "screens/main/missions/mission_panel.h"
 #include "screens/main/ranking/rank_award_panels.h"
 #include "screens/main/ranking/ranking_list_panel.h"
 #include "screens/main/widgets/award_grid.h"
-#include "screens/main/bars/top_ui_panel.h"
 
 namespace screens {
 

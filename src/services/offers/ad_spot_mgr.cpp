@@ -1,7 +1,7 @@
 #include "services/offers/ad_spot_mgr.h"
 
-#include "screens/main/ranking/robot_data_mgr.h"
 #include "framework/save/player_data_mgr.h"
+#include "screens/main/ranking/robot_data_mgr.h"
 
 namespace services {
 

@@ -22,12 +22,12 @@
 #include "framework/startup/game_mgr.h"
 #include "scene/reviews/opinion_collection.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
-#include "screens/main/profile/head_icon.h"
-#include "screens/main/ranking/robot_data_mgr.h"
-#include "screens/main/tutorial/guide_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
+#include "screens/main/profile/head_icon.h"
 #include "screens/main/ranking/rank_award_panels.h"
 #include "screens/main/ranking/ranking_list_panel.h"
+#include "screens/main/ranking/robot_data_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
 #include "tilegame/tile_game.h"
 
 namespace screens {

@@ -37,7 +37,8 @@ void MissionPanel::UpdateData() {
     Desc_text->SetText(GetNewMissionContent(*missions.tableData) + " (" + progress.text + ")");
 
     std::vector<economy::AwardData> awards;
-    for (const auto& [item, amount] : UICommonUtil::GetSplitArr(missions.tableData->Reward)) awards.push_back({item, amount});
+    for (const auto& [item, amount] : UICommonUtil::GetSplitArr(missions.tableData->Reward))
+        awards.push_back({item, amount});
     ShowAward(awardGrids, awards);
 }
 

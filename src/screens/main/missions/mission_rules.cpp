@@ -6,7 +6,6 @@
 #include "config/tables/chapters.h"
 #include "config/tables/customers.h"
 #include "config/tables/vending.h"
-#include "customers/catalogue/customer_logic.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
@@ -15,7 +14,6 @@
 #include "framework/numbers/number_convert.h"
 #include "scene/helpers/local_common_util.h"
 #include "screens/main/missions/mission_mgr.h"
-#include "customers/catalogue/arrivals.h"
 #include "staff/staff_mgr.h"
 
 namespace screens {
@@ -60,7 +58,6 @@ MissionSchedule VendingLevel(int target) {
 
 int AreaOutput(int areaId) {
     switch (areaId) {
-        case APPConst::ctrkAreaId: return customers::CustomerLogic::GetCnflowNum();
         case APPConst::ckAreaId: return scene::LocalCommonUtil::GetTMEfficient(areaId);
         case APPConst::wcAreaId: return Saturate<int>(Facilities().GetAllTime(areaId));
         case economy::kKitchenArea: return economy::Wallet().GetMaxPower();
@@ -140,7 +137,6 @@ MissionSchedule MeasureMission(NewMissionType missType, const Ints& param) {
         case Staff1: return AtLeast(roster.GetStaffModelLevelById(p0), 1);
         case Staff2: return AtLeast(roster.GetStaffModelLevelById(p0), param[1]);
         case Staff3: return AtLeast(roster.GetMaxLevelByskillType(p0), param[1]);
-        case CusMap1: return Whether(customers::CustomerLogic::IsUnlock(customers::CusType::Normal, p0, param[1]));
         case CusMap2: return Whether(activities::LoveDataMgr::Instance().IsUnlock(p0));
         case Area2: return AtLeast(AreaOutput(p0), param[1]);
         default: return {};
@@ -148,7 +144,8 @@ MissionSchedule MeasureMission(NewMissionType missType, const Ints& param) {
 }
 
 Ints GetNewDetailId(int taskType) {
-    const auto row = FindRow(TaskDetail_DataBase::All(), [=](const auto& detail) { return detail.TaskType == taskType; });
+    const auto row =
+        FindRow(TaskDetail_DataBase::All(), [=](const auto& detail) { return detail.TaskType == taskType; });
     if (row) return row->ListId;
     LogError(fmt::format("没有对应的数据{0}", taskType));
     return {1, 1};
@@ -159,7 +156,8 @@ std::string GetNewMissionContent(const TaskList_Property& row) {
     for (std::string& text : texts) {
         if (IsWholeNumber(text)) text = AddRichText(text, "519f87");
     }
-    return LanguageMgr::GetTranstionList(GetNewDetailId(row.TaskType), std::vector<FormatArg>(texts.begin(), texts.end()));
+    return LanguageMgr::GetTranstionList(GetNewDetailId(row.TaskType),
+                                         std::vector<FormatArg>(texts.begin(), texts.end()));
 }
 
 std::string AddRichText(std::string_view str, std::string_view colorName) {

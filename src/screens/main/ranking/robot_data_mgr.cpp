@@ -58,7 +58,8 @@ RecordList<RobotData> RobotDataMgr::Robots() {
 }
 
 bool RobotDataMgr::GetPlayerRank(int playerRoseCount, int& number) const {
-    const auto beaten = std::ranges::find_if(Rivals(), [&](auto& rival) { return rival->roseCount <= playerRoseCount; });
+    const auto beaten =
+        std::ranges::find_if(Rivals(), [&](auto& rival) { return rival->roseCount <= playerRoseCount; });
     number = static_cast<int>(beaten - Rivals().begin()) + 1;
     if (beaten != Rivals().end()) return true;
     if (const auto band = BandAbove(playerRoseCount)) number = band->number;

@@ -71,13 +71,14 @@ TEST_F(Ranking, TheRewardIsDueFromTheBoundarySecondAndPaysOnce) {
 
     const auto& best = config::RankAward_DataBase::All()[0];
     const BigInteger diamonds = economy::Wallet().GetItemNum(economy::CurrencyType::Diamond) + best.diamondAward;
+    const float bonus = economy::Wallet().GetAllCoinBuff() + best.incomeBuff[0] / 100.f;
     Record().GetPraiseGuideData().isFirstGetRankAward = true;
     Do("show RankListAwardPanel");
     Tap("getAward_btn");
     Board().GetAwardDatas(1);
     Board().ClaimAwards();
     EXPECT_EQ(economy::Wallet().GetItemNum(economy::CurrencyType::Diamond), diamonds);
-    EXPECT_FLOAT_EQ(economy::Wallet().GetAllCoinBuff(), best.incomeBuff[0] / 100.f);
+    EXPECT_FLOAT_EQ(economy::Wallet().GetAllCoinBuff(), bonus);
 }
 
 }  // namespace

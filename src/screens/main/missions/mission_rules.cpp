@@ -115,6 +115,11 @@ bool IsWholeNumber(std::string_view text) {
 MissionSchedule MeasureMission(NewMissionType missType, const Ints& param) {
     if (missType == NUll) return {};
     const int p0 = param[0];
+    // Asking after a stall's figures would give it customer places before it is built.
+    const bool asksStall = missType == Build2 || missType == Build5 || missType == Build6;
+    if (asksStall && !BuildMgr::IsUnlockAreadByBulidID(p0)) return AtLeast(0, param[1]);
+    if (missType == Bar && !BuildMgr::IsUnlockAreadByBulidID(APPConst::btId)) return AtLeast(0, p0);
+
     const staff::StaffMgr& roster = staff::StaffMgr::Instance();
     switch (missType) {
         case Item1: return AtLeast(MissionMgr::Instance().GetGrandTotalItem(p0).ToDouble(), param[1]);

@@ -58,6 +58,7 @@ MissionSchedule VendingLevel(int target) {
 
 int AreaOutput(int areaId) {
     switch (areaId) {
+        case APPConst::ctrkAreaId: return Saturate<int>(Facilities().GetCount(APPConst::zdtId));
         case APPConst::ckAreaId: return scene::LocalCommonUtil::GetTMEfficient(areaId);
         case APPConst::wcAreaId: return Saturate<int>(Facilities().GetAllTime(areaId));
         case economy::kKitchenArea: return economy::Wallet().GetMaxPower();

@@ -2,11 +2,16 @@
 
 #include "customers/customer_mgr.h"
 #include "engine/world/registry.h"
+#include "customers/bubbles/wait_bars.h"
+#include "customers/bubbles/cus_dining_bar.h"
+#include "customers/bubbles/cus_mood_bar_item.h"
+#include "customers/bubbles/cus_debug_item.h"
 
 namespace customers {
 
 void RegisterCustomerComponents() {
-    Components().Add<BFSNode, CustomerMgr>();
+    Components().Add<BFSNode, CustomerMgr, CustomerNor>();
+    Components().Add<CusTMWaitItem, CusComWaitBar, CusBarWaitItem, CusDiningBar, CusMoodBarItem, CusDebugItem>();
 }
 
 }  // namespace customers

@@ -4,6 +4,7 @@
 
 #include "drive/arguments.h"
 #include "drive/game_commands.h"
+#include "drive/head_start.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
 #include "economy/purchases/purchases.h"
@@ -75,6 +76,7 @@ constexpr Command kCommands[] = {
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
+    {"skip-tutorial", "", [](Call) { SkipTutorial(); }},
     {"fill", "", [](Call) { economy::FillRestaurant(); }},
     {"give", "ITEM AMOUNT", Give},
     {"chapter", "N", [](Call call) { EnterChapter(call.driver, Saturate<int>(call.arguments.Number())); }},

@@ -13,6 +13,8 @@
 #include "framework/save/player_data_mgr.h"
 #include "staff/staff_behaviour.h"
 #include "staff/staff_controller.h"
+#include "customers/catalogue/arrivals.h"
+#include "customers/customer_mgr.h"
 
 namespace drive {
 namespace {
@@ -48,6 +50,10 @@ void ReportState(Json& reply) {
         reply["coins"] = wallet.GetItemNum(economy::CurrencyType::Coin).ToString();
         reply["diamonds"] = wallet.GetItemNum(economy::CurrencyType::Diamond).ToString();
         reply["rating"] = wallet.StarNum();
+        const auto crowd = customers::CustomerMgr::Instance;
+        reply["customers"] = crowd ? crowd->GetNCNum() : 0;
+        reply["spawned"] = customers::CustomerMgr::Shared().spawned;
+        reply["lost"] = customers::CustomerLogic::outFlowCusNum();
     }
     if (const auto controller = staff::StaffController::Instance) reply["staff"] = StaffAtWork(*controller);
     reply["faults"] = Faults();

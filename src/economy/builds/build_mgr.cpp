@@ -11,6 +11,7 @@
 #include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "scene/helpers/scene_effects.h"
+#include "customers/catalogue/customer_logic.h"
 
 namespace economy {
 
@@ -37,6 +38,7 @@ int MostStars(const BuildInital_Property& row, int chapter) {
 void AnnounceNewStall(int id) {
     BuildAreaMgr::Instance().UpdateCanUnlockArea(StallAreaType, id);
     Events().TriggerEvent(EventKey::StallNumAdd);
+    customers::CustomerLogic::UpdateReadyData();
     ReportStallBuilt(id);
 }
 

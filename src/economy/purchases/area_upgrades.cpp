@@ -5,6 +5,7 @@
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/base/event_manager.h"
+#include "customers/catalogue/arrivals.h"
 
 namespace economy {
 
@@ -44,6 +45,7 @@ void RaiseDesk() {
     if (FacilityTables::IsCanUpgradeStage(stage, Facilities().GetLevel(zdtId)))
         BuildMgr::UpgradeBuilding(zdtId, stage + 1);
     RaiseReception(&UIData::curLevel);
+    customers::CustomerLogic::ResetCnFlow(true);
 }
 
 void AddRestSeat() {

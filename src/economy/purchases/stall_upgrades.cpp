@@ -5,6 +5,7 @@
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/base/event_manager.h"
+#include "customers/catalogue/customer_logic.h"
 
 namespace economy {
 
@@ -33,6 +34,7 @@ bool RaiseBuilding(int id) {
 void RaiseFood(int id, bool isNewDish) {
     ++Facilities().GetData(id).curLevel;
     Facilities().Refresh(id);
+    if (id != btId) customers::CustomerLogic::UpdateReadyData();
     // The bar grows with its drinks, where a stall grows with its places.
     if (id == btId && isNewDish && RaiseBuilding(id)) {
         Events().TriggerEvent(EventKey::BarWaiterPos, BuildMgr::GetUserBuildLevelById(id));

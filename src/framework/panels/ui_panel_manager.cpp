@@ -4,6 +4,7 @@
 #include "engine/world/fields.h"
 #include "engine/world/scenes.h"
 #include "framework/assets/asset_mgr.h"
+#include "customers/catalogue/customer_logic.h"
 
 namespace framework {
 namespace {
@@ -210,6 +211,7 @@ void UIPanelManager::ShowQueueUI() {
 }
 
 void UIPanelManager::OfferWaitingPopUps() {
+    customers::CustomerLogic::CheckMapInfoPanel();
     ShowQueueUI();
 }
 

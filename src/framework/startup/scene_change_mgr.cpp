@@ -27,10 +27,14 @@
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
 #include "staff/staff_mgr.h"
+#include "customers/catalogue/customer_logic.h"
+#include "customers/catalogue/arrivals.h"
+#include "customers/customer_mgr.h"
 
 namespace framework {
 
 using namespace economy;
+namespace CustomerLogic = customers::CustomerLogic;
 
 void SceneChangeMgr::EnterLoadIng(int chatperId) {
     Enter(chatperId, true);
@@ -62,6 +66,7 @@ void SceneChangeMgr::Enter(int chapter, bool withScene) {
 
 void SceneChangeMgr::TearDown(int chapter) {
     BuildAreaMgr::Instance().InitData(chapter);
+    if (customers::CustomerMgr::Instance) customers::CustomerMgr::Instance->StopVisits();
     GameMgr::Instance().StopAllRoutines();
     UIPanelManager::Instance().HideAllUI(UIPanelManager::Names{"LoadingPanel"});
     scene::UIBBNode::Instance().RecycleAllBB();
@@ -76,6 +81,7 @@ void SceneChangeMgr::TearDown(int chapter) {
 
 void SceneChangeMgr::InitChapterData(int chapter) {
     BuildMgr::InitData(chapter);
+    CustomerLogic::InitData(chapter);
 }
 
 void SceneChangeMgr::InitStartUpData(int chapter) {
@@ -83,6 +89,7 @@ void SceneChangeMgr::InitStartUpData(int chapter) {
     BuildMgr::InitOtherData();
     screens::MissionMgr::Instance().RegiestEvent();
     Wallet().InitPower(chapter);
+    CustomerLogic::UpdateUnlockData();
 }
 
 void SceneChangeMgr::ResetData(int chatperId) {
@@ -94,11 +101,13 @@ void SceneChangeMgr::ResetData(int chatperId) {
     Facilities().Init();
     staff::StaffMgr::Instance().Init();
     staff::ChairRubbishMgr::Instance().ClearData();
+    CustomerLogic::ResetCnFlow(false);
     record.playerOfflineTime = record.GetCurChapterOfflineTime();
     BuildMgr::InitOtherData();
     screens::MissionMgr::Instance().Init();
     services::AdSpotMgr::Instance().Init();
     Wallet().InitPower(chatperId);
+    CustomerLogic::UpdateUnlockData();
     LoveMapAttribute::Instance().Init();
     Events().TriggerEvent(EventKey::ChapterChange);
 }

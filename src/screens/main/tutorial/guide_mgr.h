@@ -24,6 +24,10 @@ public:
     /// The running guide, or the last one started.
     int curGuideId = -1;
     bool isGuideIng = false;
+    /// Freezes every customer and their waits, once the tutorial's pair has sat down.
+    bool gameIsStop = false;
+    /// The id of the table bar that is held meanwhile, or -1.
+    int param1 = -1;
     /// The name that the click box to be tapped has been given, and its own.
     std::string guideBoxName = "guideBox", orginName = "orginName";
 };

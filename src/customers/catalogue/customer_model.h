@@ -1,0 +1,76 @@
+// One variant of a kind of customer: a view of its table rows.
+#pragma once
+
+#include <memory>
+
+#include "config/tables/customers.h"
+
+namespace customers {
+
+class CustomerModel {
+public:
+    CustomerModel(int index, const config::CustomerNormal_Property& row, int chapter = config::kCurrentChapter);
+
+    int id;
+    /// Into the CustomerAttributes columns; saved marks name a variant by {id, index}.
+    int index;
+    /// Into the CustomerNormal columns.
+    int orderIndex;
+    config::RowPtr<config::CustomerNormal_Property> cnTab;
+    config::RowPtr<config::CustomerAttributes_Property> cTab;
+
+    /// 1, or anything else.
+    int Gender() const { return cnTab->gender[orderIndex]; }
+    int weight() const { return cnTab->CreatWeight[orderIndex]; }
+    /// Writes the loaded row.
+    void SetWeight(int value);
+
+    // What unlocks it.
+    int InitLocal() const { return cnTab->InitLocal[orderIndex]; }
+    int UnlockGreatNum() const { return cnTab->UnlockGreatNum[orderIndex]; }
+    int UnlockKCPowerNum() const { return cnTab->UnlockKCPowerNum[orderIndex]; }
+    float UnlockStarNum() const { return cnTab->UnlockStarNum[orderIndex]; }
+    int UnlockRoseNum() const { return cnTab->UnlockRoseNum[orderIndex]; }
+    int UnlockGoodsId() const { return cnTab->UnlockGoodsId[orderIndex]; }
+
+    // Its favourite stalls (0 or -1 for none), and the food level that each needs.
+    int BindStall() const { return cnTab->BindStall[orderIndex]; }
+    int BindStall2() const { return cnTab->BindStall2[orderIndex]; }
+    int BindStallLevel() const { return cnTab->BindStallLevel[orderIndex]; }
+    int BindStallLevel2() const { return cnTab->BindStallLevel2[orderIndex]; }
+    int LikeGoodsId() const { return cTab->LikeGoodsId[index]; }
+
+    int initMoodValue() const { return cTab->initMoodValue[index]; }
+    int AddMoodValue() const { return cTab->AddMoodValue[index]; }
+    /// Lost when a favourite stall lets them down.
+    int CostMoodValue() const { return cTab->CostMoodValue[index]; }
+
+    // Chances, in per cent.
+    int SecBuyFoodRatio() const { return cTab->SecBuyFoodRatio[index]; }
+    int SecBuyFoodStallId() const { return cTab->SecBuyFoodStallId[index]; }
+    int SecBuyFoodStallLeve() const { return cTab->SecBuyFoodStallLeve[index]; }
+    int DoubleBFRatio() const { return cTab->DoubleBFRatio[index]; }
+    int SecondMlRatio() const { return cTab->SecondMlRatio[index]; }
+    int goWcRatio() const { return cTab->goWcRatio[index]; }
+    int ADDOnceFoodRatio() const { return cTab->ADDOnceFoodRatio[index]; }
+    int FWYTipRatio() const;
+    int CpFailGBTRatio() const { return cTab->CpFailGBTRatio[index]; }
+
+    // Multipliers.
+    float takeNumberAddTime() const { return cTab->takeNumberAddTime[index]; }
+    float tMAddTime() const { return cTab->tMAddTime[index]; }
+    float foodAddTime() const { return cTab->foodAddTime[index]; }
+    float diningAddTime() const { return cTab->diningAddTime[index]; }
+    float wCAddTime() const { return cTab->wCAddTime[index]; }
+    float enduranceAddTime() const { return cTab->enduranceAddTime[index]; }
+    float moveSpeedRatio() const { return cTab->moveSpeedRatio[index]; }
+
+    /// 1 dines in the hall, 2 upstairs, 3 on the terrace.
+    int ClientGrade() const { return ShowSort() / 100; }
+    int ShowSort() const { return cTab->ClientGrade[index]; }
+};
+
+using CustomerModelPtr = std::shared_ptr<CustomerModel>;
+using CustomerModels = std::vector<CustomerModelPtr>;
+
+}  // namespace customers

@@ -1,0 +1,51 @@
+#include "customers/catalogue/arrivals.h"
+#include "customers/visit_test.h"
+#include "economy/wallet/item_props_manager.h"
+
+namespace customers {
+namespace {
+
+/// The chapter, how far it is built, and the seed.
+class LongRunTest : public VisitTest, public testing::WithParamInterface<std::tuple<int, Built, int>> {};
+
+TEST_P(LongRunTest, TwoHoursKeepTheBooksAndThenEverybodyGoesHome) {
+    const auto [chapter, built, seed] = GetParam();
+    options.seed = seed;
+    Open(built, chapter);
+    const BigInteger coins = economy::Wallet().GetItemNum(economy::CurrencyType::Coin);
+
+    // Each seed has its own frame length, since the order of events within a frame depends on it.
+    const float step = 0.05f * (seed + 1);
+    const float longestStride = 6 * step;
+    std::vector<std::pair<Lease<CustomerNor>, Vec3>> before;
+    for (int minute = 0; minute < 120; ++minute) {
+        const int goneHome = CustomerMgr::Shared().despawned;
+        if (minute % 30 == 10) Events().TriggerEvent(EventKey::FastCreateCnInTime, 60);
+        if (minute % 30 == 25) Events().TriggerEvent(EventKey::FastCreateCusBuff, 5);
+        for (float second = 0; second < 60; second += step) {
+            before.clear();
+            for (const Handle<CustomerNor> cn : Crowd().unlockNCs) before.emplace_back(cn, cn->Position());
+            GetWorld().Update(step);
+            CheckBooks();
+            for (const auto& [cn, position] : before) {
+                ASSERT_TRUE(!cn || glm::distance(cn->Position(), position) <= longestStride) << "a leap";
+            }
+        }
+        ASSERT_THAT(Faults(), testing::IsEmpty());
+        ASSERT_TRUE(minute < 3 || CustomerMgr::Shared().despawned > goneHome) << "nobody left in minute " << minute;
+    }
+    const BigInteger income = economy::Wallet().GetItemNum(economy::CurrencyType::Coin) - coins;
+    EXPECT_GT(income, BigInteger(0));
+    RecordProperty("spawned", CustomerMgr::Shared().spawned);
+    RecordProperty("lost", CustomerLogic::outFlowCusNum());
+    RecordProperty("inside", Crowd().GetNCNum());
+    RecordProperty("income", income.ToString());
+    Drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, LongRunTest,
+                         testing::Combine(testing::Values(1, 2), testing::Values(Built::New, Built::Half, Built::Full),
+                                          testing::Values(1, 2, 3)));
+
+}  // namespace
+}  // namespace customers

@@ -1,0 +1,26 @@
+// A fixture for a restaurant in business: past the tutorial, with its scene loaded and customers inside.
+//
+//     TEST_F(BusinessTest, TheBarSells) {
+//         Open(Built::Full);
+#pragma once
+
+#include "devtools/m_debug_mgr.h"
+#include "drive/game_commands.h"
+#include "drive/head_start.h"
+#include "support/play_test.h"
+
+namespace drive {
+
+class BusinessTest : public PlayTest {
+protected:
+    void Open(Built built = Built::New, int chapter = 1) {
+        Quit();
+        PrepareSave(options, chapter, built);
+        StartIn(app::kFirstScene);
+        WaitForChapter(Player());
+        // Nobody touches the screen in a long wait.
+        devtools::Switches().OffPauseTag = true;
+    }
+};
+
+}  // namespace drive

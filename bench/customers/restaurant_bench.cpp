@@ -31,7 +31,14 @@ void FullRestaurantUpdate(benchmark::State& state) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["customers"] = people / frames.size();
 }
-BENCHMARK(FullRestaurantUpdate)->Arg(-1)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Iterations(18000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullRestaurantUpdate)
+    ->Arg(-1)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(18000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace drive

@@ -1,11 +1,11 @@
 #include "customers/components.h"
 
-#include "customers/customer_mgr.h"
-#include "engine/world/registry.h"
-#include "customers/bubbles/wait_bars.h"
+#include "customers/bubbles/cus_debug_item.h"
 #include "customers/bubbles/cus_dining_bar.h"
 #include "customers/bubbles/cus_mood_bar_item.h"
-#include "customers/bubbles/cus_debug_item.h"
+#include "customers/bubbles/wait_bars.h"
+#include "customers/customer_mgr.h"
+#include "engine/world/registry.h"
 
 namespace customers {
 

@@ -49,7 +49,8 @@ bool CusEvaluationMgr::TargetBubble(CustomerNor& cn, EvaEventType evaEventType, 
     if (!isUserBubble) return false;
     const RowPtr<Row> row = GetEvasType(evaEventType, param);
     if (!row) return false;
-    if (txtRatio == -1) txtRatio = row->Prob + Saturate<int>(staff::StaffMgr::Instance().GetGoodRate(staff::Role::kUsher));
+    if (txtRatio == -1)
+        txtRatio = row->Prob + Saturate<int>(staff::StaffMgr::Instance().GetGoodRate(staff::Role::kUsher));
 
     // The answer on the bench belongs to the line that it answers.
     const Moment said{evaEventType, param};
@@ -59,7 +60,8 @@ bool CusEvaluationMgr::TargetBubble(CustomerNor& cn, EvaEventType evaEventType, 
 
     const auto line = UICommonUtil::GetSplitArrByIndex(row->Eva, choice);
     const scene::Speaker speaker{cn.node, cn.cm->id, cn.cm->index};
-    scene::LocalCommonUtil::SendCusEvaluate(row->EveType, line, speaker, row->ID, paramStr, ReviewChance(said), txtRatio);
+    scene::LocalCommonUtil::SendCusEvaluate(row->EveType, line, speaker, row->ID, paramStr, ReviewChance(said),
+                                            txtRatio);
     cn.showBBType = row->EveType;
     return true;
 }

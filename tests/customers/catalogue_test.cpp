@@ -21,7 +21,8 @@ using testing::Each;
 class CatalogueTest : public drive::GameTest {
 protected:
     static void SetFlow(float pairs) {
-        economy::Facilities().GetUIDataModel(APPConst::zdtId).count = pairs / (economy::Facilities().GetCountRate() + 1);
+        economy::Facilities().GetUIDataModel(APPConst::zdtId).count =
+            pairs / (economy::Facilities().GetCountRate() + 1);
     }
 };
 
@@ -56,8 +57,8 @@ TEST_F(CatalogueTest, EachConditionLocksAVariantAndTheSilentPassMarksNothing) {
     drive::SkipTutorial();
     Edit(row.InitLocal[cm.orderIndex]) = 0;
     ASSERT_TRUE(CNIsUnlock(cm));
-    for (const Ints* column : {&row.UnlockGreatNum, &row.UnlockKCPowerNum, &row.UnlockRoseNum, &row.UnlockGoodsId,
-                               &row.BindStallLevel}) {
+    for (const Ints* column :
+         {&row.UnlockGreatNum, &row.UnlockKCPowerNum, &row.UnlockRoseNum, &row.UnlockGoodsId, &row.BindStallLevel}) {
         const int was = std::exchange(Edit((*column)[cm.orderIndex]), 9999);
         EXPECT_FALSE(CNIsUnlock(cm));
         Edit((*column)[cm.orderIndex]) = was;
@@ -76,7 +77,8 @@ TEST_F(CatalogueTest, AMinutesWaitsAddUpToItPlusTheJitterOfThatFlow) {
     struct Case {
         int flow, leastJitter, mostJitter;
     };
-    for (const auto [flow, least, most] : {Case{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 4}, {20, 1, 4}, {21, 0, 1}, {60, 0, 1}}) {
+    for (const auto [flow, least, most] :
+         {Case{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 4}, {20, 1, 4}, {21, 0, 1}, {60, 0, 1}}) {
         SetFlow(flow - 0.29f);
         ASSERT_EQ(GetCnflowNum(), flow);
         std::vector<int> waits(flow);

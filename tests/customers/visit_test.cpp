@@ -47,8 +47,10 @@ void Tally(CustomerMgr& crowd, const CustomerNor& cn, Holdings& held) {
     }
     if (cn.curState == NCSuatus::Dining && !cn.isEnterStatus && !cn.ishaveBar == cn.IsWalking()) {
         const int id = FurnitureOf(line);
-        const bool isTipping = line == DiningLine::SecondFloor && !cn.IsWalking() && !cn.IsConParam(APPConst::isDiningTag);
-        if (!isTipping) held.HoldCell(line == DiningLine::Hall ? crowd.dinOccupyPosArr : crowd.occupyDic[id], id, place);
+        const bool isTipping =
+            line == DiningLine::SecondFloor && !cn.IsWalking() && !cn.IsConParam(APPConst::isDiningTag);
+        if (!isTipping)
+            held.HoldCell(line == DiningLine::Hall ? crowd.dinOccupyPosArr : crowd.occupyDic[id], id, place);
     }
     if (cn.curState == NCSuatus::GoWC && line == WcLine::CubicleQueue) held.Hold(5, cn.enterIndex, place);
     if (cn.curState == NCSuatus::GoWC && line == WcLine::IntoCubicle) {
@@ -78,8 +80,10 @@ void VisitTest::CheckBooks() {
     for (const int pairs : crowd.eStallQueue[CustomerMgr::kTakeMealLines]) {
         if (pairs < 0 || pairs > 3) Fail("{} pairs in a tray line", pairs);
     }
-    if (held.places != BuildMgr::State().occSeatNum) Fail("{} hold {} places", held.places, BuildMgr::State().occSeatNum);
-    if (CustomerMgr::Shared().spawned != crowd.GetNCNum() + CustomerMgr::Shared().despawned) Fail("somebody is missing");
+    if (held.places != BuildMgr::State().occSeatNum)
+        Fail("{} hold {} places", held.places, BuildMgr::State().occSeatNum);
+    if (CustomerMgr::Shared().spawned != crowd.GetNCNum() + CustomerMgr::Shared().despawned)
+        Fail("somebody is missing");
 }
 
 void VisitTest::PlayUntil(const std::function<bool()>& done, double mostSeconds) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "customers/catalogue/arrivals.h"
+#include "customers/customer_mgr.h"
 #include "drive/stopwatch.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/text/text.h"
@@ -13,8 +15,6 @@
 #include "framework/save/player_data_mgr.h"
 #include "staff/staff_behaviour.h"
 #include "staff/staff_controller.h"
-#include "customers/catalogue/arrivals.h"
-#include "customers/customer_mgr.h"
 
 namespace drive {
 namespace {

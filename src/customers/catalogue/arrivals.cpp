@@ -127,8 +127,8 @@ std::array<CustomerModelPtr, 2> GetCpCusIndexs(CustomerModels& allCus, int dataT
     if (dataType == kHighGrade) {
         first = DrawGrandest(allCus);
     } else if (dataType == kAnyGrade) {
-        first = type == kBothOtherGender ? WeightedWalk(others, drawOther, first)
-                                         : WeightedWalk(genderOne, drawOne, first);
+        first =
+            type == kBothOtherGender ? WeightedWalk(others, drawOther, first) : WeightedWalk(genderOne, drawOne, first);
     }
 
     CustomerModels candidates = type == kBothGenderOne ? genderOne : others;

@@ -111,7 +111,8 @@ void CustomerMgr::WalkOutPastQueue(CustomerNor& cn) {
     const Points& line = comQueuePq.at(common::kNumberLine).tfs;
     const int slot = GetQueueIndex(kNumberLine, GetTMComQueueNum(false), false);
     if (isTestQueue) LogInfo(fmt::format("门口离开 {} {} ", slot, line.size()));
-    if (slot == kUnset || std::ssize(line) == 2 * slot + 2) return cn.MoveToTargetPoint(leaveTf.at(exits::kStraightOut).tfs);
+    if (slot == kUnset || std::ssize(line) == 2 * slot + 2)
+        return cn.MoveToTargetPoint(leaveTf.at(exits::kStraightOut).tfs);
 
     const Vec3 end = line.at(2 * slot)->Position();
     cn.MoveToTargetPoint(std::vector{end, end + APPConst::RightDir - APPConst::UpDir});

@@ -36,7 +36,8 @@ void CustomerMgr::NCEnterDiningQueue(CustomerNor& cn) {
     cn.lineIndex = DiningLine::Hall;
     cn.SetLocalCpTag(CpTag::DiningLine, DiningLine::Hall);
     cn.param2 = HasTableWaiting(cn) ? kByLinkPath : kByQueue;
-    const Points way = cn.param2 == kByLinkPath ? GetLinkDiningPath(DiningLine::Hall, true) : Points{enterQuequePoints.at(0)};
+    const Points way =
+        cn.param2 == kByLinkPath ? GetLinkDiningPath(DiningLine::Hall, true) : Points{enterQuequePoints.at(0)};
     // The vending machine's ways out end right here.
     if (!cn.IsConParam(APPConst::KljTag)) WalkAcross(cn, way.at(0)->Position(), Lane::Side);
     cn.RemoveComParam(APPConst::KljTag);

@@ -70,8 +70,8 @@ bool CustomerMgr::IsMatch(const CustomerNor& cn, const Meal& meal) {
     if (std::min(cn.moodValue, cn.cp->moodValue) < RomanceOf(meal.line).moodNeeded) return cn.isGuide;
 
     const float rate = economy::Facilities().GetMatchSuccendRate(meal.areaId);
-    const float spark = cn.moodValue + cn.cp->moodValue + AppConst().comIntParam1[4] +
-                        services::AdSpotMgr::Instance().cpMatchSuccRatio;
+    const float spark =
+        cn.moodValue + cn.cp->moodValue + AppConst().comIntParam1[4] + services::AdSpotMgr::Instance().cpMatchSuccRatio;
     LogWarning(fmt::format("匹配成功率:{} {} {}", spark, DiningSlot(meal.line), rate));
     return Roll(Saturate<int>(rate * spark + kLeastMatchChance)) || cn.isGuide;
 }

@@ -160,8 +160,8 @@ void CustomerMgr::ReleaseSeat(CustomerNor& cn, const Meal& meal) {
 
 void CustomerMgr::CallCleaner(const CustomerNor& cn, const Meal& meal) {
     const std::vector<int>& cells = SeatCells(meal.line);
-    const bool isInUse = meal.IsAtBar() ? cells.at(meal.seat)
-                                        : cn.moodValue > 0 && (cells.at(meal.seat) || cells.at(meal.seat ^ 1));
+    const bool isInUse =
+        meal.IsAtBar() ? cells.at(meal.seat) : cn.moodValue > 0 && (cells.at(meal.seat) || cells.at(meal.seat ^ 1));
     if (!isInUse) Events().TriggerEvent(EventKey::CleanerWork, std::array{meal.buildId, meal.posIndex});
 }
 

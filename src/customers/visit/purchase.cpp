@@ -46,7 +46,8 @@ float FoodTime(const CustomerNor& cn) {
 }
 
 TextReferences FoodAndStallNames(const CustomerNor& cn) {
-    return {BuildMgr::GetFoodNameByStallId(cn.targetStallId, cn.level), BuildMgr::GetBuildNameByStallId(cn.targetStallId)};
+    return {BuildMgr::GetFoodNameByStallId(cn.targetStallId, cn.level),
+            BuildMgr::GetBuildNameByStallId(cn.targetStallId)};
 }
 
 bool WantsTheSameAgain(const CustomerNor& cn) {

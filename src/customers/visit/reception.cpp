@@ -132,7 +132,8 @@ Routine CustomerMgr::EnterFrontDeskGetNum(CustomerNor& cn) {
 float CustomerMgr::NumberWait(const CustomerNor& cn) {
     float wait = economy::Facilities().GetTakeNumTime(APPConst::zdtId) * cn.cm->takeNumberAddTime();
     if (const int pairs = GetEnterQueueuNum(); pairs >= AppConst().comIntParam6[4]) {
-        const float cut = staff::StaffController::Instance->GetAccelerateTakeNum(pairs, APPConst::jNHId, kQuickReceptionist);
+        const float cut =
+            staff::StaffController::Instance->GetAccelerateTakeNum(pairs, APPConst::jNHId, kQuickReceptionist);
         if (cut > 0) wait *= 1 - cut;
     }
     return std::max(wait, 1.f);

@@ -93,7 +93,8 @@ void CustomerMgr::CallPairFromBench() {
         const Handle<CustomerNor> partner = cn->cp;
         const int slot = NCLevelRestArea(*cn, kUnset);
         if (slot == kUnset) NCLevelRestArea(*cn, kNoRoom);
-        if (partner) partner->After(kPartnerFollowsAfter, [=, this] { NCLevelRestArea(*partner, PartnersPlace(slot)); });
+        if (partner)
+            partner->After(kPartnerFollowsAfter, [=, this] { NCLevelRestArea(*partner, PartnersPlace(slot)); });
         return;
     }
 }

@@ -1,4 +1,5 @@
-// Where a couple dines, and the way to a seat upstairs, on the terrace or at the bar. The first to choose decides for both.
+// Where a couple dines, and the way to a seat upstairs, on the terrace or at the bar. The first to choose decides for
+// both.
 #include "customers/bubbles/customer_bubbles.h"
 #include "customers/cus_evaluation_mgr.h"
 #include "customers/roll.h"
@@ -70,7 +71,8 @@ int CustomerMgr::ChooseDiningLine(CustomerNor& cn) {
 
 int CustomerMgr::TakeSeat(int line) {
     const int id = FurnitureOf(line);
-    return GetComBoOccupyIndex(id, static_cast<int>(diningSeats.at(line).tfs.size()), BuildMgr::GetChairNumPerPos(id), true);
+    return GetComBoOccupyIndex(id, static_cast<int>(diningSeats.at(line).tfs.size()), BuildMgr::GetChairNumPerPos(id),
+                               true);
 }
 
 int CustomerMgr::SeatOfCouple(CustomerNor& cn) {

@@ -66,7 +66,8 @@ void CustomerMgr::WCGeJjQueue(CustomerNor& cn, bool isModel) {
 
     const std::vector<int> built = BuiltCubicles();
     std::vector<int> empty = built;
-    std::erase_if(empty, [&](int c) { return IsOccupyByIndex(kToilets, c, kCubicles) || GetMulTeamQueNum(kToilets, c) > 0; });
+    std::erase_if(empty,
+                  [&](int c) { return IsOccupyByIndex(kToilets, c, kCubicles) || GetMulTeamQueNum(kToilets, c) > 0; });
     const auto [cubicle, place] = GetMulTeamQueInfos(kToilets, kCubicles, empty.empty() ? built : empty, 1);
     if (cubicle >= std::ssize(wCMulQueuePQ) || place >= std::ssize(wCMulQueuePQ[cubicle].tfs)) {
         return TurnAwayFromToilets(cn);
@@ -176,7 +177,8 @@ Handle<Node> CustomerMgr::TakeWashbasin(CustomerNor& cn) {
 }
 
 Routine CustomerMgr::UserWashbasin(CustomerNor& cn) {
-    const auto basin = economy::UIPanelComMgr::GetToilet(APPConst::xstId, -1, BuildMgr::GetUserBuildLevelById(APPConst::xstId));
+    const auto basin =
+        economy::UIPanelComMgr::GetToilet(APPConst::xstId, -1, BuildMgr::GetUserBuildLevelById(APPConst::xstId));
     co_await WaitCnProgress(cn, basin->time);
     co_await FeelBetter(cn, Saturate<int>(basin->moodValue));
 

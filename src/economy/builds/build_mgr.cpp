@@ -3,6 +3,7 @@
 
 #include <numeric>
 
+#include "customers/catalogue/customer_logic.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/effects/build_trans_effect.h"
 #include "economy/facilities/build_data_mgr.h"
@@ -11,7 +12,6 @@
 #include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "scene/helpers/scene_effects.h"
-#include "customers/catalogue/customer_logic.h"
 
 namespace economy {
 

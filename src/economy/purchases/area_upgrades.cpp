@@ -1,11 +1,11 @@
 // The upgrades of furniture, the kitchen, the tray lines and the reception.
+#include "customers/catalogue/arrivals.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/base/event_manager.h"
-#include "customers/catalogue/arrivals.h"
 
 namespace economy {
 

@@ -1,11 +1,11 @@
 // The upgrades of the stalls, the bar and the vending machine.
+#include "customers/catalogue/customer_logic.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/base/event_manager.h"
-#include "customers/catalogue/customer_logic.h"
 
 namespace economy {
 

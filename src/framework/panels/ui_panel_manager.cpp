@@ -1,10 +1,10 @@
 #include "framework/panels/ui_panel_manager.h"
 
+#include "customers/catalogue/customer_logic.h"
 #include "devtools/m_debug_mgr.h"
 #include "engine/world/fields.h"
 #include "engine/world/scenes.h"
 #include "framework/assets/asset_mgr.h"
-#include "customers/catalogue/customer_logic.h"
 
 namespace framework {
 namespace {

@@ -1,5 +1,8 @@
 #include "framework/startup/scene_change_mgr.h"
 
+#include "customers/catalogue/arrivals.h"
+#include "customers/catalogue/customer_logic.h"
+#include "customers/customer_mgr.h"
 #include "devtools/m_debug_mgr.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
@@ -27,9 +30,6 @@
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
 #include "staff/staff_mgr.h"
-#include "customers/catalogue/customer_logic.h"
-#include "customers/catalogue/arrivals.h"
-#include "customers/customer_mgr.h"
 
 namespace framework {
 

@@ -5,12 +5,13 @@
 #include "customers/bubbles/cus_mood_bar_item.h"
 #include "customers/bubbles/wait_bars.h"
 #include "customers/customer_mgr.h"
+#include "customers/routes/check_cn_leave.h"
 #include "engine/world/registry.h"
 
 namespace customers {
 
 void RegisterCustomerComponents() {
-    Components().Add<BFSNode, CustomerMgr, CustomerNor>();
+    Components().Add<BFSNode, CheckCnLeave, CustomerMgr, CustomerNor>();
     Components().Add<CusTMWaitItem, CusComWaitBar, CusBarWaitItem, CusDiningBar, CusMoodBarItem, CusDebugItem>();
 }
 

@@ -38,7 +38,6 @@ protected:
 };
 
 TEST_P(RestaurantScene, NothingCoversTheMiddleOfABuildingAtItsGrandest) {
-    Find("Attractions")->SetActive(false);
     FillRestaurant();
     Wait(3);
     int boxes = 0;

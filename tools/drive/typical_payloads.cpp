@@ -1,5 +1,6 @@
 #include "drive/typical_payloads.h"
 
+#include "economy/wallet/item_props_manager.h"
 #include "framework/panels/com_dialog_panel.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/loading_panel.h"
@@ -25,7 +26,8 @@ PanelPayload TypicalPayload(std::string_view panel) {
     if (panel == "ReceptionPanel") return screens::ReceptionPanelData(ctrkAreaId);
     if (panel == "ChairPanel") return screens::ChairPanelData(ptAreaId, ptSeatId, -1);
     if (panel == "CookPanel") return screens::CookPanelData(economy::kKitchenArea, cfId, -1);
-    if (panel == "BenefitPanel") return screens::BenefitPanelData{.benefit = 25'000};
+    if (panel == "BenefitPanel")
+        return screens::BenefitPanelData{.benefit = economy::Wallet().GetItemNum(economy::CurrencyType::Coin) * 3 / 2};
     if (panel == "VictoryPanel") return tilegame::VictoryPanelData{.startNum = 3, .level = 1};
     if (panel == "ItemBuyPanel") return tilegame::ItemBuyPanelData{.itemId = 11};
     return {};

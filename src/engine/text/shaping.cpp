@@ -46,10 +46,20 @@ bool IsHangul(char32_t character) {
     return u_getIntPropertyValue(character, UCHAR_HANGUL_SYLLABLE_TYPE) != U_HST_NOT_APPLICABLE;
 }
 
+bool IsEastAsian(std::string_view language) {
+    return language.starts_with("zh") || language == "ja" || language == "ko";
+}
+
 const std::string& LanguageFor(const Font& font) {
     const std::string& player = TextLanguage();
-    const bool decides = player.starts_with("zh") || player == "ja" || player == "ko";
-    return decides || font.language.empty() ? player : font.language;
+    return IsEastAsian(player) || font.language.empty() ? player : font.language;
+}
+
+/// Elsewhere a full-width bracket or colon looks out of place, and would load the huge CJK face for its sake alone.
+void NarrowFullWidthForms(std::u32string& characters) {
+    for (char32_t& character : characters) {
+        if (character >= U'！' && character <= U'～') character -= U'！' - U'!';
+    }
 }
 
 /// Unknown for characters that every script shares.
@@ -77,6 +87,7 @@ int EndOfRun(const RichText& text, int begin, const Font& font, const AssetRef<T
 
 void ShapedText::Shape(std::string_view source, const Font& font, float size, bool tags) {
     text.Read(source, size, tags);
+    if (!IsEastAsian(LanguageFor(font))) NarrowFullWidthForms(text.characters);
     glyphs.clear();
     sprites.clear();
     breaks.clear();

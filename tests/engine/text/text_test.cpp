@@ -103,6 +103,7 @@ TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {
     EXPECT_TRUE(label->IsClipped());
 
     EXPECT_FALSE(Label("Œß Ж ไทย हिंदी 한 語（：）★→ ×… ❤\uFE0F", {0, 0})->IsClipped());
+    EXPECT_EQ(Label("（2）：", {0, 0})->PreferredWidth(), Label("(2):", {0, 0})->PreferredWidth());
     EXPECT_TRUE(Label("\U0010FF00", {0, 0})->IsClipped());
     EXPECT_TRUE(Label("<sprite=404>", {0, 0})->IsClipped());
 }

@@ -121,7 +121,7 @@ std::string ChairPanel::DecreaseTimeEffectText(int label, float seconds) const {
 
 void ChairPanel::ShowCoin(const Chair& chair) {
     const float price = PriceOf(chair);
-    build_text->SetText(LanguageMgr::GetTranstion(1, SellsSubLevel(chair) ? 3 : 42));
+    build_text->SetText(SellsSubLevel(chair) ? LanguageMgr::GetTranstion(4, 6) : LanguageMgr::GetTranstion(1, 42));
     Coin_text->SetText(NumberConvert::ConvertToFloat(price));
     Coin_text->color = Color::Hex(Wallet().GetItemNum(CurrencyType::Coin) >= Charge(price) ? 0xffffff : 0xff5c5c);
     build_btn->node->SetActive(!IsAtTop(chair));

@@ -1,5 +1,6 @@
 #include "screens/facilities/reception/reception_panel.h"
 
+#include "customers/customer_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
@@ -128,6 +129,8 @@ void ReceptionPanel::OnSeatAdded() {
     const int seatNum = Levels().seatLevel;
     UpgradeUI();
     seats.at(seatNum - 1)->node->Get<Animator>()->Play("HeadIcon");
+    const Handle<customers::CustomerMgr> crowd = customers::CustomerMgr::Instance;
+    if (crowd) FocusCamera(crowd->GetResetTfByIndex(seatNum)->Position());
 }
 
 void ReceptionPanel::OnTimeRaised() {

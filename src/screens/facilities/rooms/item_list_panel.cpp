@@ -1,5 +1,6 @@
 #include "screens/facilities/rooms/item_list_panel.h"
 
+#include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,8 @@ void ItemListPanel::OnInit() {
 
 void ItemListPanel::InitInterface() {
     builds = BuildUpgradeMgr::GetOrderBuilds(areaId);
+    // Nothing is for sale in a locked area, which must not read as the top level.
+    offer->node->SetActive(economy::BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId));
     grid->Init(std::ssize(builds), 0);
 }
 

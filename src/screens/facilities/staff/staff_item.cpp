@@ -12,8 +12,10 @@
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/widgets/button_extend.h"
+#include "scene/camera/camera_moves.h"
 #include "screens/facilities/shell/level_bar.h"
 #include "screens/facilities/shell/offer_view.h"
+#include "staff/staff_controller.h"
 
 namespace screens {
 
@@ -129,6 +131,10 @@ void StaffItem::OnBought() {
 }
 
 void StaffItem::OnPromoted() {
+    if (const Handle<staff::StaffController> controller = staff::StaffController::Instance) {
+        const Vec3 where = controller->GetStaffPosition(dataModle.data->ID);
+        Events().TriggerEvent(EventKey::MoveCamerToTargetPos2, scene::CameraViewMove{where, true, 0});
+    }
     PlayUpgradeAnim();
 }
 

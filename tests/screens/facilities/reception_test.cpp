@@ -1,0 +1,88 @@
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
+#include "engine/ui/image.h"
+#include "framework/numbers/number_convert.h"
+#include "staff/staff_mgr.h"
+#include "support/facility_test.h"
+
+namespace screens {
+namespace {
+
+using namespace economy;
+using APPConst::zdtId;
+
+class Reception : public drive::FacilityTest {
+protected:
+    Reception() {
+        SetBalance(kFortune);
+        TapBuild(*BuildMgr::GetUserBuildDataById(zdtId), "ReceptionPanel");
+    }
+
+    static const UIData& Levels() { return Facilities().GetData(zdtId); }
+
+    void ExpectCharged(std::string_view button, std::string_view priceText) {
+        const std::string shown = TextOf(priceText);
+        const BigInteger before = Balance();
+        Press(button);
+        EXPECT_EQ(NumberConvert::ConvertBigIntegerToFloat(before - Balance()), shown) << button;
+    }
+};
+
+TEST_F(Reception, SellsDeskBenchAndTimeAndKeepsThem) {
+    Press("time_btn");
+    EXPECT_EQ(Balance(), kFortune) << "the time waits for the desk";
+
+    ExpectCharged("Upgrade_btn", "money_text");
+    EXPECT_TRUE(LooksReady("time_btn"));
+    ExpectCharged("time_btn", "timeUpgrade_text");
+    EXPECT_FALSE(LooksReady("rest_btn")) << "a bench only advises a desk level";
+    ExpectCharged("rest_btn", "restUpgrade_text");
+    EXPECT_TRUE(Widget("GridGroup_obj")->Child(0)->Find("on")->IsActive());
+
+    Press("tipBtn");
+    EXPECT_TRUE(UIMgr::IsShowing("ExplainPanel"));
+
+    Restart();
+    EXPECT_EQ(std::tuple(Levels().curLevel, Levels().timeLevel, Levels().seatLevel), std::tuple(2, 2, 1));
+    EXPECT_EQ(std::ssize(BuildMgr::State().restSeat), 1);
+}
+
+TEST_F(Reception, AHeldDeskStopsAtEachStageAndBothHoldsAtTheTop) {
+    for (const int stage : {1, 2, 3, 4}) {
+        WaitUntil([] { return !InputBlock::IsAnyHeld(); });
+        Hold("Upgrade_btn", 2.5);
+        EXPECT_EQ(Levels().curLevel, stage * 10);
+        EXPECT_EQ(BuildMgr::GetUserBuildLevelById(zdtId), stage);
+        EXPECT_EQ(Widget("progress_img")->Get<Image>()->Fill(), 1);
+    }
+    Hold("time_btn", 3);
+    EXPECT_EQ(Levels().timeLevel, config::RecepTakeMealTime_DataBase::GetArrayLenth());
+    EXPECT_TRUE(Shows("maxLevel0_obj") && Shows("maxLevel2_obj") && !Shows("next_text"));
+}
+
+TEST_F(Reception, StaffAreHiredTrainedToTenAndPromotedForAStar) {
+    constexpr int kGreeter = 1;
+    const auto& roster = staff::StaffMgr::Instance();
+    Press("staff_tab");
+    const auto button = [this](const char* row) { return Widget("staff_list")->FindDeep(row)->FindDeep("UpgradeBtn"); };
+
+    const int hired = roster.GetHaveStaffNum();
+    Player().Hold(button("row0")->Path(), 3);
+    EXPECT_EQ(roster.GetStaffModelLevelById(kGreeter), 10);
+
+    const BigInteger coins = Balance(), diamonds = Balance(CurrencyType::Diamond), price = StaffUpgrade(kGreeter).price;
+    Tap(button("row0")->Path());
+    EXPECT_EQ(Balance(), coins);
+    EXPECT_EQ(Balance(CurrencyType::Diamond), diamonds - price);
+    EXPECT_TRUE(Widget("row0")->FindDeep("badgeObj")->IsActive());
+
+    Tap(button("row1")->Path());
+    EXPECT_EQ(roster.GetHaveStaffNum(), hired + 1);
+
+    Restart();
+    EXPECT_EQ(staff::StaffMgr::Instance().FindStaffById(kGreeter)->starLevel, 1);
+    EXPECT_EQ(staff::StaffMgr::Instance().GetHaveStaffNum(), hired + 1);
+}
+
+}  // namespace
+}  // namespace screens

@@ -13,6 +13,21 @@ public:
     /// The system's own language codes have no value for these two.
     bool IsIndiaLanguage() const;
     bool IsMalaysiaLanguage() const;
+
+    /// From now on the game pauses when it is left alone, until the next touch or key.
+    void WatchForIdling();
+
+    bool isGamePause = false;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void Pause();
+
+    float idleTime = 0;
+    /// 0 until the tables are there.
+    int waitTime = 0;
 };
 
 }  // namespace framework

@@ -1,0 +1,68 @@
+// The map of restaurants: each one's stars and coins, and the way there.
+#pragma once
+
+#include "framework/panels/ui_base.h"
+
+namespace engine {
+class Image;
+class Text;
+class Toggle;
+class VirtualList;
+}  // namespace engine
+
+namespace framework {
+class ButtonExtend;
+struct MapItemData;
+}  // namespace framework
+
+namespace economy {
+class StarRule;
+}
+
+namespace screens {
+
+struct MapPanelData : UIDataBase {};
+
+class MapPanel : public UIBase {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+    void OnShow(const PanelPayload& payload) override;
+    void OnHide() override;
+
+private:
+    void OnUpdateItem(int index, Handle<Node> row);
+
+    Handle<VirtualList> scrollViewInfinity;
+    Handle<Text> starNumTxt;
+    float allStars = 0;
+};
+
+/// One restaurant.
+class MapEle : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void BindData(std::shared_ptr<MapItemData> mapItemData, float allStars);
+    void EnterBtnOnClick();
+
+protected:
+    void OnWake() override;
+
+private:
+    void ShowOpen();
+    void ShowClosed(float needStar, bool isEarned);
+
+    Handle<Image> mapIcon;
+    Handle<Text> nameTxt, infoTxt, needStarTxt, btnText, collectCoin;
+    /// Where the player is, and everywhere else.
+    Handle<Node> curPosObj, noCurPosObj;
+    /// Open, closed, too few stars, the stars it needs, and ready to be opened.
+    Handle<Node> unlockObj, lockObj, lockBG, warnObj, yellowBtn;
+    Handle<ButtonExtend> enterBtn;
+    Handle<economy::StarRule> rule;
+    Handle<Toggle> toggle;
+    std::shared_ptr<MapItemData> data;
+};
+
+}  // namespace screens

@@ -1,12 +1,15 @@
 #include "drive/typical_payloads.h"
 
 #include "economy/wallet/item_props_manager.h"
+#include "framework/numbers/time_help.h"
 #include "framework/panels/com_dialog_panel.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/loading_panel.h"
 #include "screens/facilities/benefit/benefit_panel.h"
 #include "screens/facilities/furniture/area_browser_panel.h"
 #include "screens/facilities/panel_data.h"
+#include "screens/main/widgets/com_reward_panel.h"
+#include "screens/main/widgets/game_pause_panel.h"
 #include "tilegame/panels/item_buy_panel.h"
 #include "tilegame/panels/victory_panel.h"
 
@@ -28,6 +31,9 @@ PanelPayload TypicalPayload(std::string_view panel) {
     if (panel == "CookPanel") return screens::CookPanelData(economy::kKitchenArea, cfId, -1);
     if (panel == "BenefitPanel")
         return screens::BenefitPanelData{.benefit = economy::Wallet().GetItemNum(economy::CurrencyType::Coin) * 3 / 2};
+    if (panel == "BenefitPanel") return screens::BenefitPanelData{.benefit = 25'000};
+    if (panel == "ComRewardPanel") return screens::ComRewardPanelData{.awardData = {{1, 2500}, {4, 10}}};
+    if (panel == "GamePausePanel") return screens::GamePausePanelData{.pauseTime = TimeHelp::GetNowTime()};
     if (panel == "VictoryPanel") return tilegame::VictoryPanelData{.startNum = 3, .level = 1};
     if (panel == "ItemBuyPanel") return tilegame::ItemBuyPanelData{.itemId = 11};
     return {};

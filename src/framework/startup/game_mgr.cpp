@@ -11,6 +11,7 @@
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/save_mgr.h"
+#include "framework/startup/globe_function.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "services/bridges/third_party_sdk_mgr.h"
@@ -38,6 +39,7 @@ void GameMgr::OnStart() {
     if (!startUpError.empty()) return;
     if (entersChapter) SceneChangeMgr::Instance().EnterLoadIng(-1);
     UIMgr::Init();
+    if (entersChapter) GlobeFunction::Instance().WatchForIdling();
 }
 
 void GameMgr::Init() {

@@ -7,6 +7,7 @@
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "scene/reviews/opinion_page.h"
+#include "screens/main/data/dining_hall_node.h"
 
 namespace scene {
 namespace {
@@ -53,7 +54,7 @@ void OpinionCollection::UpdatePage(bool isOn, int index) {
     if (std::exchange(lastIndex, index) != index) PlaySound("c_shop_tab");
 
     const bool showsReviews = index == OpinionCollectionData::kReviews;
-    if (showsReviews) page->InitPage();
+    showsReviews ? page->InitPage() : objs.at(index)->Get<screens::DiningHallNode>()->InitPage();
     tag1_text->outlineColor = showsReviews ? kOtherOutline : kChosenOutline;
     tag2_text->outlineColor = showsReviews ? kChosenOutline : kOtherOutline;
 }

@@ -1,6 +1,7 @@
 #include "screens/main/bars/main_panel.h"
 
 #include "config/tables/chapters.h"
+#include "customers/catalogue/customer_logic.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/animation/panel_skeleton.h"
@@ -16,14 +17,13 @@
 #include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
-#include "framework/save/records/customers.h"
 #include "framework/save/records/profile.h"
-#include "framework/save/records/progress.h"
 #include "framework/startup/game_mgr.h"
 #include "scene/reviews/opinion_collection.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/profile/head_icon.h"
+#include "screens/main/profile/player_info_panel.h"
 #include "screens/main/ranking/rank_award_panels.h"
 #include "screens/main/ranking/ranking_list_panel.h"
 #include "screens/main/ranking/robot_data_mgr.h"
@@ -31,6 +31,12 @@
 #include "tilegame/tile_game.h"
 
 namespace screens {
+
+class DataMgrPanel;
+class InitNamePanel;
+class MapPanel;
+class SettingPanel;
+
 namespace {
 
 constexpr int kFirstChapter = 1;
@@ -65,6 +71,9 @@ void MainPanel::BindButtons() {
     rank_btn->onClick.Add(this, &MainPanel::OpenRanking);
     playerInfoBtn->onClick.Add(this, &MainPanel::OpenProfile);
     Data_btn->onClick.Add(this, [] { UIMgr::ShowPanel<scene::OpinionCollection>(); });
+    Setting_btn->onClick.Add(this, [] { UIMgr::ShowPanel<SettingPanel>(); });
+    Map_btn->onClick.Add(this, [] { UIMgr::ShowPanel<MapPanel>(); });
+    restaurant_btn->onClick.Add(this, [] { UIMgr::ShowPanel<DataMgrPanel>(); });
     Customs_btn->onClick.Add(this, tilegame::OpenTileGame);
 }
 
@@ -102,11 +111,13 @@ void MainPanel::StartNewDay() {
 
 void MainPanel::OpenRanking() {
     if (rankMaskObj->IsActive()) return TipCommonTool::Instance().ShowTip(3, 10);
+    if (PlayerDataMgr::Record().isFirstName) return UIMgr::ShowPanel<InitNamePanel>();
     awardTip->IsActive() ? UIMgr::ShowPanel<RankListAwardPanel>() : UIMgr::ShowPanel<RankingListPanel>();
 }
 
 void MainPanel::OpenProfile() {
     IconAnim(false);
+    UIMgr::ShowPanel<PlayerInfoPanel>(PlayerInfoPanelData{.info = PlayerDataMgr::Record().playerInfo});
 }
 
 void MainPanel::MissionUpdateEvent() {
@@ -148,6 +159,7 @@ void MainPanel::ShowAwardTip() {
 }
 
 void MainPanel::CusRedRootEvent() {
+    customerRedPoint_obj->SetActive(customers::CustomerLogic::IsHaveLUCs());
     Events().TriggerEvent(EventKey::UpdateRedPoint);
 }
 

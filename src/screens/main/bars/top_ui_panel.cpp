@@ -105,6 +105,8 @@ void TopUIPanel::HideTopUI(bool hide) {
 void TopUIPanel::ShowDesc(int i) {
     if (textObj->IsActive()) return CloseDesc();
     if (i < kCoins || i > kRating) return;
+    // A sheet that asks for the bubble would otherwise cover it.
+    node->SetAsLastSibling();
     CloseButton->node->SetActive(true);
     PlaySound("g_btn_gen");
     textObj->SetActive(true);

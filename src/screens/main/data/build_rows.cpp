@@ -30,7 +30,8 @@ constexpr Color kMet = Color::Hex(0x7a6656), kShort = Color::Hex(0xd64333);
 constexpr float kCameraSeconds = 0.5f;
 
 void LookAt(Handle<Node> box) {
-    if (box) Events().TriggerEvent(EventKey::MoveCamerToTargetPos, scene::CameraMoveData{box->Position(), kCameraSeconds});
+    if (box)
+        Events().TriggerEvent(EventKey::MoveCamerToTargetPos, scene::CameraMoveData{box->Position(), kCameraSeconds});
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ Purchase BuildDataEle::Offer() const {
 }
 
 void BuildDataEle::MoveCamera() const {
-    const auto stall = scene::LocalCommonUtil::GetBuildItemByTypeAndPos(BuildType::kStall, BuildMgr::GetStallIndexById(id));
+    const auto stall =
+        scene::LocalCommonUtil::GetBuildItemByTypeAndPos(BuildType::kStall, BuildMgr::GetStallIndexById(id));
     if (stall) LookAt(stall->GetShowOneLevelBuildBox());
 }
 

@@ -74,7 +74,8 @@ void BuildDataNode::RefreshPrices() {
 }
 
 int BuildDataNode::GetUnLockNum() const {
-    return static_cast<int>(std::ranges::count_if(stallDataList, [](const BuildRef& stall) { return stall->level > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(stallDataList, [](const BuildRef& stall) { return stall->level > 0; }));
 }
 
 void BuildDataNode::OnUpdateItem(int index, Handle<Node> row) {

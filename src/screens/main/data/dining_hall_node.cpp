@@ -40,7 +40,8 @@ std::string People(int count) {
 
 std::int64_t BarIncome() {
     const auto& constants = config::AppConst();
-    const float round = LoveMapAttribute::Instance().GetBarBuff() * static_cast<float>(Facilities().GetFoodSellPrice(btId)) *
+    const float round = LoveMapAttribute::Instance().GetBarBuff() *
+                        static_cast<float>(Facilities().GetFoodSellPrice(btId)) *
                         static_cast<float>(Facilities().GetBarSeats(btId));
     return RoundHalfEven<std::int64_t>(round * constants.ReckonParam *
                                        static_cast<float>(constants.comIntParam2[kBarPercentIndex]) / 100);
@@ -54,8 +55,9 @@ std::vector<DHallDataModel> DiningHallNode::Estimate() {
     for (const auto& food : config::StallFood_DataBase::All()) {
         const int id = food.ID, level = BuildMgr::GetUserBuildLevelById(id);
         if (level <= 0 || id == APPConst::kejId) continue;
-        rows.push_back({id, level,
-                        id == btId ? BarIncome() : BuildDataMgr::GetReckonGetCusNum(id, places, BuildDataMgr::GetFoodPrice(id))});
+        rows.push_back(
+            {id, level,
+             id == btId ? BarIncome() : BuildDataMgr::GetReckonGetCusNum(id, places, BuildDataMgr::GetFoodPrice(id))});
     }
     std::ranges::stable_sort(rows, std::greater(), &DHallDataModel::foodIncome);
     if (rows.size() > kWorstRow) std::rotate(rows.begin() + kWorstRow, rows.end() - 1, rows.end());
@@ -86,7 +88,8 @@ void DiningHallNode::OnUpdate() {
 
 void DiningHallNode::UpdateContent() {
     ctGetCoinEff->SetText(CoinsPerMinute(foodIncomeEffic));
-    cusEffic->SetText(PerMinute(FormatNumber(NumberConvert::ReserveTwoDecimal_2(Facilities().GetCount(APPConst::zdtId)))));
+    cusEffic->SetText(
+        PerMinute(FormatNumber(NumberConvert::ReserveTwoDecimal_2(Facilities().GetCount(APPConst::zdtId)))));
     cusCalNum->SetText(People(BuildMgr::State().allUnlockSeatNum));
     ctOutQueueNum->SetText(People(BuildDataMgr::GetCtOutQueueNum()));
     cusLoseNum->SetText(PerMinute(FormatNumber(customers::CustomerLogic::OutFlowEff())));
@@ -111,7 +114,8 @@ void DiningHallEle::BindData(const DHallDataModel& ddm, int index) {
 
     const bool isBar = ddm.id == btId;
     foodIncome->SetText(LanguageMgr::GetTranstion(12, isBar ? 12 : 8));
-    coinIncome->SetText(FormatNumber(isBar ? Facilities().GetBarSeats(btId) : BuildDataMgr::Instance().GetStockeNum(ddm.id)));
+    coinIncome->SetText(
+        FormatNumber(isBar ? Facilities().GetBarSeats(btId) : BuildDataMgr::Instance().GetStockeNum(ddm.id)));
 }
 
 }  // namespace screens

@@ -10,7 +10,8 @@ void MapMgr::Init() {
     RecordList<MapItemData>& dataItems = GetAllMapData();
     const auto& rows = config::Map_DataBase::All();
     for (std::size_t i = dataItems.size(); i < rows.size(); ++i) {
-        dataItems.push_back(std::make_shared<MapItemData>(MapItemData{.isUnlock = rows[i].isUnlock == 1, .Id = rows[i].ID}));
+        dataItems.push_back(
+            std::make_shared<MapItemData>(MapItemData{.isUnlock = rows[i].isUnlock == 1, .Id = rows[i].ID}));
     }
 }
 

@@ -5,8 +5,10 @@
 #include "economy/placed/build_area.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/tip_common_tool.h"
+#include "framework/panels/ui_mgr.h"
 #include "scene/camera/camera_moves.h"
 #include "scene/helpers/local_common_util.h"
+#include "screens/main/data/data_mgr_panel.h"
 #include "screens/main/missions/mission_rules.h"
 
 namespace screens {
@@ -69,6 +71,11 @@ void GoToMission(const config::TaskList_Property& mission) {
         case Bar: return PointAt(BoxThatOpens(APPConst::btId));
         case Area1:
         case Area2: return PointAt(AreaBox(subject));
+        case Staff1:
+        case Staff2:
+            return UIMgr::ShowPanel<DataMgrPanel>(
+                DataMgrPanelData{.index = DataMgrPanelData::kStaff, .param = subject});
+        case Staff3: return UIMgr::ShowPanel<DataMgrPanel>(DataMgrPanelData{.index = DataMgrPanelData::kStaff});
         default: return;
     }
 }

@@ -76,8 +76,7 @@ void InitNamePanel::OnShow(const PanelPayload&) {
 }
 
 void InitNamePanel::RandomName() {
-    const auto& rows = config::DefaultName_DataBase::All();
-    Propose(DefaultNameIn(rows[Random::HalfOpen(0, static_cast<int>(rows.size()))], PlayerDataMgr::Record().language));
+    Propose(DefaultNameOf(Random::Pick(config::DefaultName_DataBase::All())));
 }
 
 void InitNamePanel::Accept(const std::string& name) {
@@ -106,8 +105,8 @@ void PlayerRenamePanel::ShowPrice() {
 }
 
 void PlayerRenamePanel::RandomName() {
-    const std::vector<std::string>& names = RobotDataMgr::Instance().defaultList;
-    if (!names.empty()) Propose(names[Random::HalfOpen(0, static_cast<int>(names.size()))]);
+    const std::vector<std::string>& names = RobotDataMgr::Instance().FreeNames();
+    if (!names.empty()) Propose(Random::Pick(names));
 }
 
 void PlayerRenamePanel::Accept(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/startup/game_mgr.h"
+#include "screens/main/profile/player_info_panel.h"
 #include "screens/main/ranking/rank_award_panels.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 
@@ -23,6 +24,7 @@ void RankingListPanel::Bind(Fields& fields) {
 void RankingListPanel::OnInit() {
     infinity->onRow.Add(this, &RankingListPanel::UpdateItem);
     rankAwardTip_btn->onClick.Add(this, [] { UIMgr::ShowPanel<RankAwardPanel>(); });
+    playerInfoBtn->onClick.Add(this, [] { UIMgr::ShowPanel<PlayerInfoPanel>(); });
     Events().RegisterEvent(EventKey::UpdatePlayerInfo, this, &RankingListPanel::PlayerRankInfo);
     Events().RegisterEvent(EventKey::UpdateRedPointStatus, this, &RankingListPanel::UpdateRedPointStatus);
 }

@@ -59,6 +59,8 @@ public:
 
     /// Fills the pools of free names in the player's language.
     void InitRobotNameList();
+    /// The names of that language that no rival has.
+    const std::vector<std::string>& FreeNames() const { return defaultList; }
     /// True if it is taken.
     bool CheckPlayerName(std::string_view name) const;
     /// True if it isn't allowed.

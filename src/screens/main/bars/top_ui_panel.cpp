@@ -15,8 +15,7 @@
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/anim_tool.h"
-#include "framework/save/player_data_mgr.h"
-#include "framework/save/records/progress.h"
+#include "screens/main/missions/mission_mgr.h"
 
 namespace screens {
 
@@ -29,7 +28,6 @@ namespace {
 constexpr int kDescSheet = 2;
 /// Each title's body follows it in the sheet.
 constexpr int kCoinsTitle = 1, kRatingTitle = 3, kDiamondsTitle = 5, kPowerTitle = 7, kSparePowerLabel = 9;
-constexpr int kMissionComplete = 1;
 constexpr float kHiddenHeight = 2;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kStripStaySeconds = 2.5f;
@@ -150,7 +148,7 @@ void TopUIPanel::PopUp(Handle<Node> bubble, Handle<Node> parent, float facing) {
 }
 
 void TopUIPanel::ShowFinishMissionTip() {
-    if (PlayerDataMgr::Record().GetMissionSerData().curMissionState != kMissionComplete) return;
+    if (MissionMgr::Instance().GetCurMissionState() != MissionMgr::kComplete) return;
     missionRect->SetActive(true);
     missionText->SetText(LanguageMgr::GetTranstion(9, 5));
     RebuildLayout(missionRect);

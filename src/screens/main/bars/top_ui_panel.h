@@ -45,6 +45,8 @@ public:
     Handle<Node> GetMoneyTf() const;
     Vec3 GetMoneyTfPos() const { return GetMoneyTf()->Position(); }
     Handle<Node> GetBuffTxtTf() const;
+    /// From canvas units, counted from the middle of the screen, to a Position().
+    Vec3 GetWorldToScreenPosition(Vec2 UIPos) const { return node->ToWorld(Vec3(UIPos, 0)); }
     /// The filled end of the star bar. PlayStarFx then plays there.
     Vec3 ProgressPos();
     void PlayStarFx();

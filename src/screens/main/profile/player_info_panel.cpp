@@ -52,7 +52,7 @@ void PlayerInfoPanel::UpdateInfo(int index, Handle<Node> cell) {
 }
 
 void PlayerInfoPanel::ShowName() {
-    playerName_text->SetText(info->name.value_or(""));
+    playerName_text->SetText(info->name.value_or(LanguageMgr::GetTranstion(20, 20)));
 }
 
 void PlayerInfoPanel::Choose(int id) {

@@ -1,0 +1,293 @@
+#include "config/app_const.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
+#include "economy/stars/stars_view.h"
+#include "economy/wallet/item_props_manager.h"
+#include "engine/core/clock.h"
+#include "engine/text/input_field.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/virtual_list.h"
+#include "framework/audio/music_mgr.h"
+#include "framework/base/event_manager.h"
+#include "framework/language/game_com_setting.h"
+#include "framework/save/records/profile.h"
+#include "screens/main/data/data_mgr_panel.h"
+#include "screens/main/data/dining_hall_node.h"
+#include "screens/main/map/map_mgr.h"
+#include "screens/main/ranking/robot_data_mgr.h"
+#include "screens/main/widgets/btn_click_anim.h"
+#include "support/facility_test.h"
+
+namespace screens {
+namespace {
+
+using namespace economy;
+using namespace economy::APPConst;
+using enum CurrencyType;
+
+class MainScreen : public drive::FacilityTest {
+protected:
+    static PlayerData& Record() { return PlayerDataMgr::Record(); }
+    static std::string TextAt(std::string_view path) { return Find(path)->Get<Text>()->GetText(); }
+    static bool IsUsable(std::string_view path) { return Find(path)->Get<Button>()->IsInteractable(); }
+    static void SetRating(float stars) {
+        SetBalance(static_cast<int>(std::ceil(stars * Wallet().GetMaxStarNum() / 5)), Star);
+    }
+
+    void Press(std::string_view path) {
+        Tap(path);
+        Wait(0.6);
+    }
+    void TypeName(const std::string& name) {
+        Find("field")->Get<InputField>()->SetText("");
+        Press("field");
+        Do("type " + name);
+    }
+};
+
+TEST_F(MainScreen, TheCountersFollowTheWalletAndExplainThemselves) {
+    SetBalance(12'345);
+    SetBalance(BigInteger(5'000'000) * 1000, Diamond);
+    EXPECT_EQ(TextAt("moneyNum_text"), "12.3K");
+    EXPECT_EQ(TextAt("diamondNum_text"), "5B");
+
+    Press("moneyButton");
+    EXPECT_TRUE(IsShowing("textObj/plain"));
+    Press("powerButton");
+    EXPECT_FALSE(IsShowing("TopUIPanel/group/textObj"));
+    Press("powerButton");
+    EXPECT_EQ(TextAt("m_count"), std::to_string(Facilities().RemainPower()));
+    Player().TapAt({360, 700});
+    Wait(0.6);
+    EXPECT_FALSE(IsShowing("TopUIPanel/group/textObj"));
+
+    Wallet().SetTurnBuff(15, 60);
+    Wait(1.1);
+    EXPECT_EQ(TextAt("buffTxt"), "+15%");
+
+    for (const auto& [stars, fill] : {std::pair{0.2f, 0.08f}, {1.25f, 0.27f}, {2.75f, 0.55f}, {5.f, 1.f}}) {
+        EXPECT_NEAR(StarsView::GetProgressValue(stars), fill, 1e-5);
+    }
+}
+
+TEST_F(MainScreen, TheRankingNeedsTheUpstairsThreeStarsAndAName) {
+    EXPECT_FALSE(IsShowing("rankListObj"));
+    AreaPurchase(eLAreaId).Grant();
+    Wait(5);
+    SetRating(2.9f);
+    Press("rank_btn");
+    EXPECT_FALSE(RobotDataMgr::Instance().rankUnlock || UIMgr::IsShowing("InitNamePanel"));
+
+    SetRating(3);
+    Press("rank_btn");
+    for (const char* refused : {"  ", "a/b"}) {
+        Find("field")->Get<InputField>()->SetText(refused);
+        Press("ensure_btn");
+        EXPECT_TRUE(Record().isFirstName) << refused;
+    }
+    TypeName("さくらもちだんご");
+    Press("ensure_btn");
+    EXPECT_EQ(Record().playerInfo->name, "さくらもち");
+    Press("rank_btn");
+    EXPECT_TRUE(UIMgr::IsShowing("RankingListPanel"));
+}
+
+TEST_F(MainScreen, ANewDayResetsTheDailyCountsOnce) {
+    Record().onlineTime = 50;
+    Wait(2);
+    EXPECT_EQ(Record().onlineTime, 50);
+    WallClock::Skip(24 * 3600);
+    Wait(2);
+    EXPECT_EQ(Record().onlineTime, 0);
+    Record().onlineTime = 7;
+    Wait(2);
+    EXPECT_EQ(Record().onlineTime, 7);
+}
+
+TEST_F(MainScreen, TheCatalogueSellsInOrderAsSoonAsThePlayerCanPay) {
+    StallPurchase(12013).Grant();
+    SetBalance(0);
+    Wait(4);
+    Press("restaurant_btn");
+    const auto row = [](std::string_view list, int index) { return Find(list)->Get<VirtualList>()->RowAt(index); };
+    const auto button = [&](std::string_view list) { return row(list, 0)->FindDeep("buildBtn"); };
+    EXPECT_FALSE(button("stallSVIF")->Get<Button>()->IsInteractable());
+
+    const int next = BuildAreaMgr::Instance().GetCanUnLock(StallAreaType).at(0);
+    const Purchase offer = StallPurchase(next);
+    const int powerBefore = Facilities().AllUsedPower();
+    SetBalance(1'000'000);
+    Press(row("stallSVIF", 1)->FindDeep("lockObj")->Path());
+    EXPECT_TRUE(UIMgr::IsShowing("TipPanel"));
+    const BigInteger before = Wallet().GetItemNum(Coin);
+    const Handle<Node> first = button("stallSVIF");
+    Tap(first->Path());
+    first->Get<Button>()->Submit();
+    EXPECT_EQ(Wallet().GetItemNum(Coin), before - offer.price);
+    EXPECT_EQ(BuildMgr::GetUserBuildLevelById(next), 1);
+    EXPECT_EQ(Facilities().AllUsedPower(), powerBefore + offer.power);
+    EXPECT_FALSE(UIMgr::IsShowing("DataMgrPanel"));
+
+    Wait(4);
+    SetRating(1);
+    bool toldMachine = false;
+    Events().RegisterEvent(EventKey::ColaBubble, first, [&](const Payload&) { toldMachine = true; });
+    Press("restaurant_btn");
+    Press(button("bAreaSVIF")->Path());
+    EXPECT_TRUE(BuildAreaMgr::Instance().GetIsUnLockAreaById(kejAreaId));
+    EXPECT_EQ(BuildMgr::GetUserBuildLevelById(kejId), 1);
+    EXPECT_TRUE(toldMachine);
+}
+
+TEST_F(MainScreen, TheOverviewScrollsToAMemberOfStaffAndRemembersItsTab) {
+    UIMgr::ShowPanel<DataMgrPanel>(DataMgrPanelData{.index = DataMgrPanelData::kStaff, .param = btFwy});
+    Wait(0.6);
+    EXPECT_GT(Find("staffPage/scrollViewInfinity")->Get<VirtualList>()->Offset(), 0);
+    Press("sheet/close_btn");
+    Press("restaurant_btn");
+    EXPECT_TRUE(IsShowing("staffPage"));
+    Press("buildTab");
+    EXPECT_TRUE(IsShowing("buildPage"));
+    EXPECT_FALSE(IsShowing("staffPage"));
+}
+
+TEST_F(MainScreen, TheFiguresListTheBestStallThenTheWorstAndTheSignCountsPlaces) {
+    FillRestaurant();
+    std::vector<DHallDataModel> rows = DiningHallNode::Estimate();
+    ASSERT_EQ(rows.size(), BuildMgr::GetAllUnlockStallNum() + 1);
+    std::rotate(rows.begin() + 1, rows.begin() + 2, rows.end());
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), &DHallDataModel::foodIncome));
+
+    const int places = BuildMgr::State().allUnlockSeatNum;
+    BuildMgr::State().occSeatNum = places - 1;
+    Events().TriggerEvent(EventKey::CommonEvent);
+    EXPECT_EQ(TextAt("remainWaitNum"), fmt::format("{}/{}", places - 1, places));
+    EXPECT_TRUE(IsShowing("BuildCusFull"));
+    --BuildMgr::State().occSeatNum;
+    Events().TriggerEvent(EventKey::CommonEvent);
+    EXPECT_FALSE(IsShowing("BuildCusFull"));
+}
+
+TEST_F(MainScreen, TheMapOpensTheHarbourForStarsAndLeadsBack) {
+    const auto enter = [](int row) {
+        return Find(fmt::format("MapPanel/window/body/scrollViewInfinity/content/row{}", row))
+            ->FindDeep("enterBtn")
+            ->Path();
+    };
+    const auto travel = [&](int chapter) {
+        Press("Map_btn");
+        Press(enter(chapter - 1));
+        WaitUntil([] { return !UIMgr::IsShowing("LoadingPanel"); });
+        EXPECT_EQ(Record().curChapterID, chapter);
+    };
+    SetRating(3.4f);
+    Press("Map_btn");
+    EXPECT_FALSE(IsUsable(enter(1)));
+    Press("Close_btn");
+
+    SetRating(3.5f);
+    travel(2);
+    EXPECT_TRUE(MapMgr::Instance().GetAllMapData().at(1)->isUnlock);
+    Press("moneyButton");
+    Press("CloseButton");
+    travel(1);
+    travel(2);
+}
+
+TEST_F(MainScreen, SettingsOutlastTheRun) {
+    Press("Setting_btn");
+    Press("MusicON_btn");
+    EXPECT_TRUE(IsShowing("MusicOFF_btn"));
+    Press("language");
+    Press("option3");
+    Press("SettingClose_btn");
+    Start();
+    Wait(1);
+    EXPECT_TRUE(MusicMgr::Instance().IsCloseBG());
+    EXPECT_FALSE(MusicMgr::Instance().IsCloseEff());
+    EXPECT_EQ(GameComSetting::Instance().languageIndex, DeviceLanguage::Thai);
+}
+
+TEST_F(MainScreen, TheProfileChangesThePictureAndSellsAName) {
+    PlayerInfo& info = *Record().playerInfo;
+    const int first = info.iconId;
+    info.playerIcons.back()->isNew = true;
+    Press("playerInfoBtn");
+    Press("infinity/content/row1");
+    EXPECT_TRUE(IsUsable("ensure"));
+    Press("infinity/content/row0");
+    EXPECT_FALSE(IsUsable("ensure"));
+    Press("infinity/content/row2");
+    EXPECT_EQ(info.iconId, first);
+    Press("ensure");
+    EXPECT_EQ(info.iconId, info.playerIcons.at(2)->id);
+    EXPECT_FALSE(RobotDataMgr::IconIsNew());
+
+    SetBalance(29, Diamond);
+    Press("playerInfoBtn");
+    Press("rename_btn");
+    EXPECT_FALSE(IsUsable("ensure_btn"));
+    Do("hide PlayerRenamePanel");
+    SetBalance(30, Diamond);
+    Press("rename_btn");
+    TypeName("<b>Sam</b> and more");
+    Press("ensure_btn");
+    EXPECT_EQ(Wallet().GetItemNum(Diamond), 30);
+    TypeName("<b>Samantha");
+    Press("ensure_btn");
+    EXPECT_EQ(Wallet().GetItemNum(Diamond), 0);
+    EXPECT_EQ(TextAt("playerName_text"), "<b>Samanth");
+}
+
+TEST_F(MainScreen, TheGamePausesWhenLeftAloneUntilATap) {
+    const int idleSeconds = config::AppConst().GamePauseTime;
+    Time::SetScale(100);
+    Wait(idleSeconds * 0.008);
+    Player().Press(Key::Space);
+    Wait(idleSeconds * 0.008);
+    EXPECT_FALSE(UIMgr::IsShowing("GamePausePanel"));
+    Wait(idleSeconds * 0.003);
+    EXPECT_TRUE(UIMgr::IsShowing("GamePausePanel"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("GamePausePanel/close");
+    EXPECT_FALSE(UIMgr::IsShowing("GamePausePanel"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MainScreen, AHeldButtonClicksEverFaster) {
+    const Handle<Node> pad = Node::Create("pad", Find("MainPanel"));
+    pad->SetSize({100, 100});
+    int clicks = 0;
+    pad->Add<Button>()->onClick.Add(pad, [&] { ++clicks; });
+    pad->Add<BtnClickAnim>();
+    Tap("pad");
+    EXPECT_EQ(clicks, 1);
+    Player().Hold("pad", 0.5);
+    Wait(1);
+    EXPECT_EQ(clicks, 4);
+    Player().Hold("pad", 3);
+    EXPECT_GT(clicks, 30);
+}
+
+TEST_F(MainScreen, EveryRowOfTheOverviewReadsWholeInBothRestaurants) {
+    for (const int chapter : {1, 2}) {
+        if (chapter != 1) Travel(chapter);
+        for (const char* button : {"restaurant_btn", "Map_btn"}) {
+            Press(button);
+            const std::string name = UIMgr::IsShowing("MapPanel") ? "MapPanel" : "DataMgrPanel";
+            const Handle<Node> panel = UIMgr::GetUI(name)->node;
+            for (int line = 0; line < 12; line += 2) {
+                for (const auto& list : panel->GetAllInChildren<VirtualList>()) list->ScrollToLine(line);
+                Player().Frames(1);
+                for (const Handle<Text>& text : panel->GetAllInChildren<Text>()) {
+                    EXPECT_FALSE(text->IsClipped() || text->DrawnSize() < 18) << text->GetText();
+                }
+            }
+            Do("hide " + name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace screens

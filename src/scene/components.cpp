@@ -17,6 +17,7 @@
 #include "scene/props/clock.h"
 #include "scene/props/cola_machine.h"
 #include "scene/props/door_toilet_ani_ctr.h"
+#include "scene/reviews/collect_box_behaviour.h"
 #include "scene/reviews/opinion_collection.h"
 #include "scene/reviews/opinion_page.h"
 #include "scene/rewards/offline_anim.h"
@@ -38,6 +39,7 @@ void RegisterSceneComponents() {
     registry.Add<CpWaitBar, CpAXSuc, CpAXFile, CpGetRose>();
     registry.Add<WUINode, RubbleFullItem>();
     registry.Add<BubblePanel, Bubble, OpinionCollection, OpinionPage, CommentItem>();
+    registry.Add<CollectBoxBehaviour, CollectGoodComment>();
     registry.Add<Clock, ColaMachine, DoorToiletAniCtr>();
     registry.Add<SceneUINode, ObtainAward, LotteryIncomBuff, OfflineAnim>();
 }

@@ -5,6 +5,7 @@
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "scene/camera/camera_moves.h"
+#include "screens/main/ranking/robot_data_mgr.h"
 #include "staff/cleaning/cleaner.h"
 #include "staff/kitchen/cook.h"
 #include "staff/restocking/stock.h"
@@ -99,6 +100,7 @@ void StaffController::CreateStaff(const std::shared_ptr<StaffDataModle>& data) {
     UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
     Run(Birth(agent));
     Events().TriggerEvent(EventKey::FocusOnTarget, scene::CameraMoveData{agent->Position(), kCameraSeconds});
+    screens::RobotDataMgr::Instance().GetIconByType(screens::RobotDataMgr::kForStaff, {agent->Id});
 }
 
 Routine StaffController::Birth(Handle<StaffBehaviour> agent) {

@@ -32,6 +32,7 @@ public:
 protected:
     void OnWake() override;
     void OnEnable() override { timer = 0; }
+    void OnDisable() override { fade.Stop(); }
 
 private:
     Handle<Button> accelerate;

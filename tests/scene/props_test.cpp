@@ -47,7 +47,7 @@ TEST_F(PropsTest, TheVendingMachinesTakingsReachItsBubbleAMinuteAfterASale) {
     EXPECT_EQ(Waiting(), price);
 
     Sell();
-    Open();
+    Restart();
     EXPECT_EQ(Waiting(), price * 2);
 }
 
@@ -56,8 +56,6 @@ TEST_F(PropsTest, ACubicleDoorSwingsOnItsHinge) {
         Events().TriggerEvent(EventKey::PlayDoorAni, std::array{state, 2});
         Wait(0.5);
     };
-    Do("chapter 2");
-    KeepCustomersOut();
     swing(DoorToiletAniCtr::Open);
 
     economy::FillRestaurant();

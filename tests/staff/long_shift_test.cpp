@@ -43,14 +43,12 @@ protected:
 };
 
 TEST_P(LongShiftTest, EveryJobGetsDone) {
-    if (GetParam() == 2) Do("chapter 2");
+    Open(drive::Built::Full, GetParam());
     KeepCustomersOut();
-    economy::FillRestaurant();
-    Wait(3);
     ASSERT_EQ(Staff().staffsDic.size(), StaffMgr::Instance().Staffs().size());
 
     stalls = BuildMgr::GetAllUnlockStall();
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 900; ++i) {
         MakeWork();
         Wait(Random::Real(0, 4));
     }

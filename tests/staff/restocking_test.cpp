@@ -97,6 +97,7 @@ TEST_F(RestockingTest, TapsAndBoostsHurryAPorter) {
 }
 
 TEST_F(RestockingTest, TheRunnerRestsWithoutStallsAndServesAQueuedOneWhileBusy) {
+    Stall(kHotDogs)->level = 0;
     Hire(kRunner);
     Stock& runner = The<Stock>(kRunner);
     EXPECT_EQ(runner.Status(), Breath);
@@ -119,7 +120,7 @@ TEST_F(RestockingTest, TheRunnerRestsWithoutStallsAndServesAQueuedOneWhileBusy) 
 
 TEST_F(RestockingTest, APorterWaitsForARealCookAndANewOneComes) {
     StaffMgr::Instance().FindStaffById(kCook)->level = 0;
-    Open();
+    Restart();
     Hire(kBaker);
     RunOut(kHotDogs);
     WaitFor(The<Stock>(kPorter), PickUp);

@@ -47,7 +47,7 @@ TEST_F(ServiceTest, TipsStopAtTheLimitAndSurviveARestart) {
         EXPECT_EQ(The<Waiter>(kWaiter).gold->GoldNum(), held);
     }
 
-    Open();
+    Restart();
     const BigInteger before = economy::Wallet().GetItemNum(economy::CurrencyType::Coin);
     The<Waiter>(kWaiter).gold->GainGold(1);
     EXPECT_EQ(economy::Wallet().GetItemNum(economy::CurrencyType::Coin), before + 100);
@@ -69,6 +69,17 @@ TEST_F(ServiceTest, TheBartenderPoursAtMostEveryTwoSeconds) {
     EXPECT_FALSE(hasJustPoured());
     Wait(2);
     EXPECT_TRUE(hasJustPoured());
+}
+
+TEST_F(ServiceTest, TheUsherWavesToThoseWhoLeave) {
+    Open();
+    Hire(kUsher);
+    const StaffBehaviour& usher = The<StaffBehaviour>(kUsher);
+    WaitUntil([&] { return usher.Activity() == "work"; }, 400);
+    EXPECT_TRUE(std::ranges::any_of(customers::CustomerMgr::Instance->unlockNCs, [&](const auto& customer) {
+        return customer->curState == customers::NCSuatus::Leave &&
+               glm::distance(customer->Position(), usher.Position()) < 3.5f;
+    }));
 }
 
 }  // namespace

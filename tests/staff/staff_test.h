@@ -12,11 +12,11 @@
 #include "staff/restocking/stock.h"
 #include "staff/staff_events.h"
 #include "staff/staff_mgr.h"
-#include "support/play_test.h"
+#include "support/business_test.h"
 
 namespace staff {
 
-class StaffTest : public drive::PlayTest {
+class StaffTest : public drive::BusinessTest {
 protected:
     // Staff ids.
     static constexpr int kClerk = 2, kWaiter = 3, kBartender = 4, kCook = 5, kBaker = 6, kPorter = 11,
@@ -24,14 +24,17 @@ protected:
     // The first porter prefers the first two stalls, in this order, and the second porter the third.
     static constexpr int kHotDogs = 12013, kSalads = 12014, kSweets = 12008;
 
-    StaffTest() { Open(); }
+    StaffTest() {
+        Open();
+        KeepCustomersOut();
+    }
 
-    void Open() {
+    void Restart() {
         Start();
         drive::WaitForChapter(Player());
         KeepCustomersOut();
     }
-    static void KeepCustomersOut() { GetWorld().FindFirst<customers::CustomerMgr>()->SetEnabled(false); }
+    static void KeepCustomersOut() { customers::CustomerMgr::Instance->StopVisits(); }
 
     static StaffController& Staff() { return *StaffController::Instance; }
     template <class Agent>

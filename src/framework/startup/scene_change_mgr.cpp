@@ -21,6 +21,7 @@
 #include "framework/startup/loading_panel.h"
 #include "scene/bubbles/ui_bb_node.h"
 #include "scene/camera/carmer_mgr.h"
+#include "scene/props/cola_machine.h"
 #include "scene/rewards/scene_ui_node.h"
 #include "scene/speech/bubble_panel.h"
 #include "screens/main/bars/main_panel.h"
@@ -29,6 +30,7 @@
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
+#include "staff/staff_controller.h"
 #include "staff/staff_mgr.h"
 
 namespace framework {
@@ -67,6 +69,9 @@ void SceneChangeMgr::Enter(int chapter, bool withScene) {
 void SceneChangeMgr::TearDown(int chapter) {
     BuildAreaMgr::Instance().InitData(chapter);
     if (customers::CustomerMgr::Instance) customers::CustomerMgr::Instance->StopVisits();
+    // The old scene runs to the end of this frame, by when the record is the next chapter's.
+    if (staff::StaffController::Instance) staff::StaffController::Instance->node->SetActive(false);
+    if (scene::ColaMachine::instance) scene::ColaMachine::instance->SetEnabled(false);
     GameMgr::Instance().StopAllRoutines();
     UIPanelManager::Instance().HideAllUI(UIPanelManager::Names{"LoadingPanel"});
     scene::UIBBNode::Instance().RecycleAllBB();

@@ -41,8 +41,7 @@ const StateLook& LookOf(StockStatus status) {
 }  // namespace
 
 const customers::WalkGraph& Stock::Aisles() {
-    if (bfs.empty()) bfs = GetWorld().FindFirst<customers::CustomerMgr>()->bfs;
-    return bfs;
+    return customers::CustomerMgr::Instance->bfs;
 }
 
 std::string_view Stock::Activity() const {

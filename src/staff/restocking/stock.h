@@ -53,7 +53,7 @@ protected:
     virtual bool HasGoodsLeft() const { return false; }
     virtual void QueueLeavePath() { QueueWayHome(Aisles(), EnterPath); }
 
-    const customers::WalkGraph& Aisles();
+    static const customers::WalkGraph& Aisles();
     float PortionsPerShift() const { return skillParam.at(0); }
 
 private:
@@ -77,8 +77,6 @@ private:
     void RefreshStatus(float factor);
 
     StockStatus status = StockStatus::Breath;
-    /// The customers' graph, fetched on first use.
-    customers::WalkGraph bfs;
     /// By stall level.
     std::vector<Handle<Node>> putOnPoints;
     std::deque<StallRef> nextBuilds;

@@ -10,6 +10,8 @@ public:
     void Bind(Fields& fields) override;
 
     void PlayAnim() { PlayGesture("work"); }
+    /// One frame of welcoming whoever crosses the ray, for a reception that isn't cued by the desk.
+    void ReceptionBehaviour();
 
 protected:
     void LoadSkeleton() override {}

@@ -1,6 +1,7 @@
 #include "staff/service/usher.h"
 
 #include "engine/core/clock.h"
+#include "staff/service/customer_ray.h"
 
 namespace staff {
 namespace {
@@ -14,6 +15,13 @@ void Usher::InitPosition(Handle<Node> birth, int) {
     node->SetPosition(birth->Position());
     ray = {Position() + Vec3(0, kRayHeight, 0), birth->Right()};
     SetMirrored(IsRight(ray.direction));
+}
+
+void Usher::Farewell() {
+    timer += Time::Delta();
+    if (timer < kSecondsBetweenWaves || !CustomerAlong(ray, kReach, customers::NCSuatus::Leave)) return;
+    timer = 0;
+    PlayGesture("work");
 }
 
 }  // namespace staff

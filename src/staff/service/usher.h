@@ -9,9 +9,11 @@ class Usher : public StaffBehaviour {
 public:
     /// Stands at `birth` itself, and watches along its +x.
     void InitPosition(Handle<Node> birth, int index) override;
+    void Farewell();
 
 protected:
     void LoadSkeleton() override {}
+    void OnUpdate() override { Farewell(); }
 
 private:
     Ray ray;

@@ -1,5 +1,6 @@
 #include "drive/typical_payloads.h"
 
+#include "economy/builds/build_upgrade_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/numbers/time_help.h"
 #include "framework/panels/com_dialog_panel.h"
@@ -8,6 +9,8 @@
 #include "screens/facilities/benefit/benefit_panel.h"
 #include "screens/facilities/furniture/area_browser_panel.h"
 #include "screens/facilities/panel_data.h"
+#include "screens/facilities/restock/replenishment_panel.h"
+#include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/widgets/com_reward_panel.h"
 #include "screens/main/widgets/game_pause_panel.h"
 #include "tilegame/panels/item_buy_panel.h"
@@ -18,10 +21,28 @@ namespace drive {
 using namespace framework;
 using namespace config::APPConst;
 
+namespace {
+
+/// The stall that every restaurant starts with.
+constexpr int kFirstStall = 12013;
+
+PanelPayload AsIfTapped(int id) {
+    const economy::BuildRef build = economy::BuildMgr::GetUserBuildDataById(id);
+    return economy::BuildUpgradeMgr::PanelFor(build, build->areaIndex).payload;
+}
+
+}  // namespace
+
 PanelPayload TypicalPayload(std::string_view panel) {
     const int chapter = PlayerDataMgr::Record().curChapterID;
     if (panel == "LoadingPanel") return LoadingPanelData{.chapter = chapter, .isChangeChapter = true};
     if (panel == "ComDialogPanel") return ComDialogPanelData{.imagePath = "chef", .content = "Soup?", .title = "Chef"};
+    if (panel == "StallPanel") return AsIfTapped(kFirstStall);
+    if (panel == "BarPanel") return AsIfTapped(btId);
+    if (panel == "AreaUnlockPanel") return screens::AreaUnlockPanelData(btAreaId, 0);
+    if (panel == "ColaMachinePanel") return screens::ColaMachinePanelData(kejAreaId);
+    if (panel == "ReplenishmentPanel") return screens::ReplenishmentPanelData{.id = kFirstStall};
+    if (panel == "FoodUpgradePop") return screens::FoodUpgradePopData{.id = kFirstStall, .foodLevel = 25};
     if (panel == "RepastPanel") return screens::RepastPanelData(ptAreaId);
     if (panel == "ToiletPanel") return screens::ToiletPanelData(wcAreaId);
     if (panel == "KitchenPanel") return screens::KitchenPanelData(economy::kKitchenArea);

@@ -1,5 +1,6 @@
 #include "economy/builds/build_upgrade_mgr.h"
 
+#include "economy/builds/build_area_mgr.h"
 #include "economy/effects/build_effect_utils.h"
 #include "economy/facilities/facility_tables.h"
 #include "economy/placed/build_item.h"
@@ -57,6 +58,11 @@ void BuildUpgradeMgr::Init() {
 }
 
 BuildUpgradeMgr::PanelRequest BuildUpgradeMgr::PanelFor(const BuildRef& model, int areaIndex) {
+    if (model && model->level <= 0 && model->id == kejId) {
+        // The vending machine comes with its area.
+        if (!BuildAreaMgr::Instance().ISCanUnLockData(OtherAreaType, kejAreaId)) return {};
+        return {"AreaUnlockPanel", AreaUnlockPanelData(kejAreaId, BuildAreaMgr::kArea)};
+    }
     // The pop-up sells only stalls; anything else that isn't built is sold in its area's panel.
     if (model && model->level <= 0 && model->type == BuildType::kStall) {
         return {"AreaUnlockPanel", AreaUnlockPanelData(model)};

@@ -38,4 +38,9 @@ std::vector<Purchase> AllPurchases();
 /// Grants everything, up to the top level. For tests and pictures.
 void FillRestaurant();
 
+/// For a built stall: coins hurry its porter, and diamonds fill it at once. Without a porter, or with nothing missing,
+/// they have a price but aren't offered.
+Purchase HurriedRestock(int id);
+Purchase InstantRestock(int id);
+
 }  // namespace economy

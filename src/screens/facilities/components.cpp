@@ -15,6 +15,16 @@
 #include "screens/facilities/shell/offer_view.h"
 #include "screens/facilities/staff/staff_ctrl.h"
 #include "screens/facilities/staff/staff_item.h"
+#include "screens/facilities/restock/replenishment_panel.h"
+#include "screens/facilities/stalls/bar_interface.h"
+#include "screens/facilities/stalls/food_upgrade_pop.h"
+#include "screens/facilities/stalls/queue_point.h"
+#include "screens/facilities/stalls/stall_detail_panel.h"
+#include "screens/facilities/stalls/stall_interface.h"
+#include "screens/facilities/stalls/stall_panel.h"
+#include "screens/facilities/unlock/area_unlock_panel.h"
+#include "screens/facilities/vending/cola_machine_ele.h"
+#include "screens/facilities/vending/cola_machine_panel.h"
 
 namespace screens {
 
@@ -22,6 +32,9 @@ void RegisterFacilityComponents() {
     Components().Add<DetailPopUp, LevelBar, OfferView, BenefitPanel, StaffCtrl, StaffItem, StaffElement>();
     Components().Add<ItemGrid, MItemBase, RepastPanel, ToiletPanel, KitchenPanel, BuffetPanel>();
     Components().Add<ReceptionPanel, ExplainPanel, ChairPanel, CookPanel>();
+    Components().Add<StallPanel, BarPanel, StallInterface, BarInterface, QueuePoint>();
+    Components().Add<StallDetailPanel, StallDetailItem, FoodUpgradePop>();
+    Components().Add<AreaUnlockPanel, ReplenishmentPanel, ColaMachinePanel, ColaMachineEle>();
 }
 
 }  // namespace screens

@@ -7,6 +7,9 @@ namespace scene {
 
 class StallNoHaveFoodItem : public FlyBBBase {
 public:
+    /// Empty while that stall has no sign. Signs are pooled, so ask again instead of keeping one.
+    static Handle<StallNoHaveFoodItem> Over(int stallId);
+
     void Bind(Fields& fields) override;
     void UpateContent() override;
 

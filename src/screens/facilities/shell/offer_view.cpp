@@ -44,7 +44,7 @@ void OfferView::Show() {
 }
 
 void OfferView::ShowPower(const Purchase& offer) {
-    power_obj->SetActive(offer.power != 0);
+    power_obj->SetActive(offer.power != 0 && offer.gate.isOpen);
     meet_text->node->SetActive(!offer.HasPower());
     notMeet->node->SetActive(offer.HasPower());
     (offer.HasPower() ? notMeet : meet_text)->SetText(fmt::format("{:+}", -offer.power));
@@ -86,7 +86,8 @@ void OfferView::Buy() {
     if (benefit_obj && benefit_obj->IsActive() && offer.IsAllowed() && !offer.CanAfford()) {
         return OfferBenefit(std::move(offer));
     }
-    if (offer.Buy()) AfterPurchase();
+    // A refusal is told once, not ten times a second.
+    offer.Buy() ? AfterPurchase() : EndHold();
 }
 
 void OfferView::OfferBenefit(Purchase offer) {

@@ -1,0 +1,82 @@
+#include "screens/facilities/restock/replenishment_panel.h"
+
+#include "economy/builds/build_mgr.h"
+#include "economy/purchases/purchases.h"
+#include "engine/text/text.h"
+#include "engine/world/fields.h"
+#include "framework/numbers/number_convert.h"
+#include "framework/panels/tip_common_tool.h"
+#include "framework/widgets/button_extend.h"
+#include "scene/bubbles/kinds/stall_no_have_food_item.h"
+
+namespace screens {
+
+using namespace economy;
+
+namespace {
+
+constexpr int kSheet = 76;
+constexpr int kRanOut = 2, kOnTheWay = 6, kNoPorter = 7, kAlreadyFull = 8;
+
+/// Tray lines have the same sign, but nothing to buy.
+bool IsBuiltStall(int id) {
+    const BuildRef build = BuildMgr::UserBuildDir().Get(id);
+    return build && build->type == BuildType::kStall && build->level > 0;
+}
+
+}  // namespace
+
+void ReplenishmentPanel::Bind(Fields& fields) {
+    UIBase::Bind(fields);
+    BIND(mainDesc_text, otherDesc_text, diamondCount_text, moneyCount_text, diamondBtn, moneyBtn);
+}
+
+void ReplenishmentPanel::OnInit() {
+    moneyBtn->onClick.Add(this, &ReplenishmentPanel::MoneyReplenishment);
+    diamondBtn->onClick.Add(this, &ReplenishmentPanel::DiamondReplenishment);
+}
+
+void ReplenishmentPanel::OnShow(const PanelPayload& payload) {
+    if (const auto given = payload.As<ReplenishmentPanelData>()) id = given->id;
+    DoAnimContent->SetActive(IsBuiltStall(id));
+    IsBuiltStall(id) ? ShowAllText() : Close();
+}
+
+void ReplenishmentPanel::ShowAllText() {
+    const std::string stall = LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(id)->title);
+    mainDesc_text->SetText(LanguageMgr::GetTranstion(kSheet, kRanOut, stall));
+    diamondCount_text->SetText(FormatNumber(InstantRestock(id).price));
+
+    hurry = HurriedRestock(id);
+    const bool isOrdered = needAccelerateStallId.contains(id);
+    const bool canOrder = !isOrdered && hurry.IsOffered();
+    otherDesc_text->SetText(canOrder ? "" : LanguageMgr::GetTranstion(kSheet, isOrdered ? kOnTheWay : kNoPorter));
+    moneyBtn->node->SetActive(canOrder);
+    moneyBtn->SetInteractable(hurry.IsReady());
+    moneyCount_text->SetText(NumberConvert::ConvertBigIntegerToFloat(hurry.price));
+    moneyCount_text->outlineColor = Color::Hex(hurry.IsReady() ? 0x4099c8 : 0x7a7a7a);
+}
+
+void ReplenishmentPanel::MoneyReplenishment() {
+    if (IsHiding()) return;
+    if (!hurry.CanAfford()) return TipCommonTool::Instance().ShowTip(3, 3);
+    if (!hurry.Buy()) return;
+    // Only the sign's going takes a stall off the list, so one whose sign has gone meanwhile must not get on it.
+    if (const auto sign = scene::StallNoHaveFoodItem::Over(id)) {
+        needAccelerateStallId.insert(id);
+        sign->SwitchSprite();
+    }
+    Close();
+}
+
+void ReplenishmentPanel::DiamondReplenishment() {
+    if (IsHiding()) return;
+    Purchase refill = InstantRestock(id);
+    if (!refill.IsOffered()) {
+        TipCommonTool::Instance().ShowTip(kSheet, kAlreadyFull);
+        return Close();
+    }
+    if (refill.Buy()) Close();
+}
+
+}  // namespace screens

@@ -1,0 +1,46 @@
+#include "screens/facilities/stalls/stall_panel.h"
+
+#include "economy/builds/build_mgr.h"
+#include "engine/text/text.h"
+#include "engine/world/fields.h"
+#include "framework/language/language_mgr.h"
+#include "screens/facilities/stalls/counter_page.h"
+
+namespace screens {
+
+using economy::BuildMgr;
+
+void StallPanel::Bind(Fields& fields) {
+    FacilityPanel::Bind(fields);
+    BIND(stall);
+}
+
+std::optional<int> StallPanel::TakePayload(const PanelPayload& payload) {
+    payload.StoreIn(mPanelData);
+    if (const auto bar = payload.As<BarPanelData>()) mPanelData = bar;
+    // Merely reading the levels of a stall that isn't built would give it places.
+    if (!mPanelData || BuildMgr::GetUserBuildLevelById(mPanelData->id) <= 0) return std::nullopt;
+    stall->Init(mPanelData->id, mPanelData->pos);
+    return mPanelData->unlockAreaId;
+}
+
+void StallPanel::InitInterface() {
+    title1_text->SetText(LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(mPanelData->id)->title));
+    targetPoint = stall->StallPosition();
+    stall->PlayCGradientEff();
+}
+
+// Stock, coins and power all move on while the staff tab is open.
+void StallPanel::OnFacilityPage() {
+    stall->InitInterface();
+}
+
+void StallPanel::RefreshButton() {
+    stall->RefreshButton();
+}
+
+void StallPanel::RefreshGiftBox() {
+    stall->SetBenefitActive(false);
+}
+
+}  // namespace screens

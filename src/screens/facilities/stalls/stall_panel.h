@@ -1,0 +1,30 @@
+// The sheets of a stall and of the bar: their page, and the staff on the second tab.
+#pragma once
+
+#include "screens/facilities/panel_data.h"
+#include "screens/facilities/shell/facility_panel.h"
+
+namespace screens {
+
+class CounterPage;
+
+class StallPanel : public FacilityPanel {
+public:
+    void Bind(Fields& fields) override;
+
+protected:
+    std::optional<int> TakePayload(const PanelPayload& payload) override;
+    void InitInterface() override;
+    void OnFacilityPage() override;
+    void RefreshButton() override;
+    void RefreshGiftBox() override;
+
+private:
+    std::shared_ptr<StallPanelData> mPanelData;
+    Handle<CounterPage> stall;
+};
+
+/// The same sheet round a BarInterface.
+class BarPanel : public StallPanel {};
+
+}  // namespace screens

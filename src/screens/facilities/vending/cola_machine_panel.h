@@ -1,0 +1,53 @@
+// The vending machine's sheet: unlocking goods, putting them in one by one, and a bigger machine.
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "screens/facilities/panel_data.h"
+
+namespace engine {
+class Image;
+class Particles;
+class Text;
+class VirtualList;
+struct Sprite;
+}  // namespace engine
+
+namespace screens {
+
+class OfferView;
+
+class ColaMachinePanel : public UIBase {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+    void OnShow(const PanelPayload& payload) override;
+    void OnHide() override;
+
+private:
+    void ShowAll();
+    void ShowColaMachineInfo();
+    void ShowImageAndText();
+    void UpdateItem(int item, Handle<Node> row);
+    void SwitchItem(int item);
+    AssetRef<Sprite> IconOf(int item) const;
+    void RefreshButtonStatus();
+    void OnGoodsBought();
+    void OnMachineRaised();
+
+    Handle<Text> title1_text, yieldCount_text, limit_text, level_text;
+    Handle<Text> itemName_text, itemDesc_text, coin_text, curCount_text, goodCount_text;
+    Handle<Image> icon_img, stock_img;
+    Handle<Node> warning_obj, count_obj;
+    Handle<OfferView> goodsOffer, machineOffer;
+    Handle<VirtualList> infinity;
+    Handle<Particles> unlockFx;
+    /// Stands for goods that aren't unlocked yet.
+    AssetRef<Sprite> defaultSprite;
+
+    /// The chosen goods, by their place in the saved list.
+    int index = 0;
+    /// The goods that may be unlocked now, or -1.
+    int canUnlockIndex = -1;
+};
+
+}  // namespace screens

@@ -45,7 +45,8 @@ void ReplenishFood(int id) {
 
 Purchase HurriedRestock(int id) {
     Purchase offer{.price = HurryPrice(id)};
-    const Handle<staff::Stock> porter = StaffController::Instance ? StaffController::Instance->FindInAreaStock(id) : nullptr;
+    const Handle<staff::Stock> porter =
+        StaffController::Instance ? StaffController::Instance->FindInAreaStock(id) : nullptr;
     if (porter) offer.effect = [=] { AccelerateStockAct(*porter, id); };
     return offer;
 }

@@ -39,8 +39,8 @@ float BarInterface::ShowTime() {
 void BarInterface::ShowNextPrice() {
     if (IsMilestone(id, FoodLevel())) return CounterPage::ShowNextPrice();
     Next_text->SetText(LanguageMgr::GetTranstion(4, 13));
-    next_text->SetText("+" +
-                       NumberConvert::ConvertBigIntegerToFloat(FacilityTables::GetStallLevel(id, FoodLevel())->FoodSell));
+    next_text->SetText(
+        "+" + NumberConvert::ConvertBigIntegerToFloat(FacilityTables::GetStallLevel(id, FoodLevel())->FoodSell));
 }
 
 void BarInterface::OnNewDish() {

@@ -84,8 +84,8 @@ void StallInterface::OnThirdRowRaised() {
 }
 
 void StallInterface::OnNewDish() {
-    UIMgr::ShowPanel<FoodUpgradePop>(
-        FoodUpgradePopData{.id = id, .foodLevel = FoodLevel(), .foodIcon = Icon_img, .action = [this] { PlayFoodAnim(); }});
+    UIMgr::ShowPanel<FoodUpgradePop>(FoodUpgradePopData{
+        .id = id, .foodLevel = FoodLevel(), .foodIcon = Icon_img, .action = [this] { PlayFoodAnim(); }});
 }
 
 void StallInterface::OnBuildingRaised() {

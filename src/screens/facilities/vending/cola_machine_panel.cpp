@@ -148,7 +148,8 @@ void ColaMachinePanel::OnGoodsBought() {
         KillTweens(yieldCount_text);
         return AnimTool::Instance().GraphicScale(yieldCount_text, 1.2f);
     }
-    if (const Handle<Node> row = infinity->RowAt(index)) unlockFx->node->SetPosition(row->Get<ColaMachineEle>()->chosen->Position());
+    if (const Handle<Node> row = infinity->RowAt(index))
+        unlockFx->node->SetPosition(row->Get<ColaMachineEle>()->chosen->Position());
     unlockFx->Play();
 }
 

@@ -43,14 +43,6 @@ bool CollectVendingMoney() {
 
 }  // namespace
 
-Handle<BuildItem> BuildAt(Vec2 point) {
-    return ItemOf<BuildItem>(HitAt(point, MaskOf(TapLayer::kBuild)));
-}
-
-Handle<BuildAreaItem> AreaAt(Vec2 point) {
-    return ItemOf<BuildAreaItem>(HitAt(point, MaskOf(TapLayer::kArea)));
-}
-
 bool OnClickBuild(Vec2 point) {
     const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::kBuild));
     const Handle<BuildItem> item = ItemOf<BuildItem>(hit);
@@ -69,7 +61,7 @@ bool OnClickBuild(Vec2 point) {
 }
 
 bool OnClickAreaBuild(Vec2 point) {
-    const Handle<BuildAreaItem> item = AreaAt(point);
+    const Handle<BuildAreaItem> item = ItemOf<BuildAreaItem>(HitAt(point, MaskOf(TapLayer::kArea)));
     if (!item) return false;
     BuildAreaMgr& areas = BuildAreaMgr::Instance();
 

@@ -1,14 +1,8 @@
 // What a tap on the restaurant does. Each takes a screen point, and says whether it dealt with the tap.
 #pragma once
 
-#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "namespaces.h"
-
-namespace economy {
-class BuildAreaItem;
-class BuildItem;
-}  // namespace economy
 
 namespace scene {
 
@@ -25,10 +19,6 @@ public:
 protected:
     ~Tappable() = default;
 };
-
-/// What a tap there would reach, if anything.
-Handle<economy::BuildItem> BuildAt(Vec2 point);
-Handle<economy::BuildAreaItem> AreaAt(Vec2 point);
 
 bool OnClickBuild(Vec2 point);
 bool OnClickAreaBuild(Vec2 point);

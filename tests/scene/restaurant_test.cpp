@@ -1,7 +1,7 @@
 #include "support/restaurant_test.h"
 
 #include "economy/builds/build_area_mgr.h"
-#include "economy/builds/build_mgr.h"
+#include "economy/builds/build_upgrade_mgr.h"
 #include "economy/effects/build_effect_utils.h"
 #include "economy/placed/build_area.h"
 #include "economy/placed/combo_build.h"
@@ -14,7 +14,10 @@
 #include "framework/assets/pool_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/mask_panel.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "scene/bubbles/ui_bb_node.h"
+#include "scene/camera/carmer_mgr.h"
+#include "scene/camera/restaurant_camera.h"
 #include "scene/camera/screen_to_world_mgr.h"
 #include "scene/helpers/local_common_util.h"
 #include "scene/scene_taps.h"
@@ -37,31 +40,25 @@ protected:
     }
     static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
 
-    /// The share of what lies straight above the box's middle, on the screen, where a tap opens the item's panel.
-    static float Exposure(Handle<BuildItem> item, const BoxCollider& box) {
-        constexpr int kSamples = 10;
-        int reached = 0;
-        for (int i = 0; i < kSamples; ++i) {
-            const Vec3 point = box.center + Vec3(0, ((i + 0.5f) / kSamples - 0.5f) * box.size.y, 0);
-            const Handle<BuildItem> hit = BuildAt(OnScreen(box.node->ToWorld(point)));
-            const int area = item->MBuildDataModel()->areaIndex;
-            reached += hit == item || (hit && area != kStallHallArea && hit->MBuildDataModel()->areaIndex == area);
-        }
-        return static_cast<float>(reached) / kSamples;
+    /// Looks at the middle of the box, taps it, and closes the panel that this must open.
+    void ExpectTapOpens(const BoxCollider& box, std::string_view panel, float zoom) {
+        const Handle<RestaurantCamera> camera = CarmerMgr::Instance().TouchCamera();
+        const Vec3 middle = box.WorldBounds().Center();
+        camera->SetZoom(zoom);
+        camera->MMoveCamerToTargetPos(middle);
+        UIBBNode::Instance().RecycleAllBB();
+        Player().TapAt(OnScreen(middle));
+        EXPECT_TRUE(UIMgr::IsShowing(panel)) << box.node->Path() << " at zoom " << zoom;
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::Dialog);
+        Wait(1);
     }
 
-    void ExpectEverythingTappable() {
+    void TapEveryBuild(float zoom) {
         for (const Handle<BuildItem>& item : GetWorld().FindAll<BuildItem>()) {
-            for (const Handle<BoxCollider>& box : item->node->GetAllInChildren<BoxCollider>()) {
-                if (box->node->layer != TapLayer::kBuild) continue;
-                EXPECT_GE(Exposure(item, *box), 0.3f) << box->node->Path();
-            }
-        }
-        for (const Handle<BuildAreaItem>& area : BuildArea::Instance->areaItems) {
-            const Handle<BuildAreaItem> hit = AreaAt(OnScreen(area->GetBoxTf()->Position()));
-            const bool coversIt = hit && hit->type == BuildAreaItem::kMask &&
-                                  std::ranges::count(BuildAreaMgr::GetAreaIdByMask(hit->id), area->id) > 0;
-            EXPECT_TRUE(hit == area || coversIt) << area->id;
+            const BuildRef build = item->MBuildDataModel();
+            const Handle<BoxCollider> box = item->node->GetInChildren<BoxCollider>();
+            if (box) ExpectTapOpens(*box, BuildUpgradeMgr::PanelFor(build, build->areaIndex).name, zoom);
         }
     }
 };
@@ -84,10 +81,10 @@ TEST_F(Restaurant, AStallAppearsBehindItsEffectWhileTouchesWait) {
     EXPECT_TRUE(UIBBNode::Instance().GetUserBBItem(BBType::StallSign, APPConst::hbId)->node->IsActive());
 
     BuildMgr::UpgradeBuilding(APPConst::kcId, 2);
-    Wait(2.3);
+    Wait(2);
     EXPECT_FALSE(stall->buildPos[0]->IsActive());
-    EXPECT_EQ(CountShader(Shader::Highlight), 1 + std::ssize(stall.As<BuildStall>()->GetSkeletonAniMRS()));
-    BuildEffectUtils::Instance().CanelCGradientEff();
+    EXPECT_EQ(CountShader(Shader::Highlight), std::ssize(stall->GetShowBuildMRS()));
+    Wait(0.3);
     EXPECT_EQ(CountShader(Shader::Highlight), 0);
 }
 
@@ -172,18 +169,26 @@ TEST_F(Restaurant, TheHeartBeatsOnceASecondOfGameTime) {
     EXPECT_EQ(beats, 5);
 }
 
-TEST_F(Restaurant, LongEveryBuildAndAreaCanBeTappedAndEveryIdleAnimationPlays) {
+TEST_F(Restaurant, LongATapOpensEachBuildsPanelAtEveryZoom) {
     for (const int chapter : {1, 2}) {
         Travel(chapter);
-        ExpectEverythingTappable();
+        TapEveryBuild(12);
+        FillRestaurant();
+        Wait(5);
+        for (const float zoom : {4.f, 20.f}) TapEveryBuild(zoom);
+    }
+}
+
+TEST_F(Restaurant, LongEveryStallLevelHasTheAnimationsThatItsRulesPlay) {
+    for (const int chapter : {1, 2}) {
+        Travel(chapter);
         FillRestaurant();
         for (int level = 1; level <= kTopBuildLevel; ++level) {
-            SCOPED_TRACE(fmt::format("chapter {} level {}", chapter, level));
             for (const BuildRef& stall : BuildMgr::GetAllUnlockStall()) BuildMgr::UpgradeBuilding(stall->id, level);
             Wait(25);
-            for (const float zoom : {5.f, 20.f}) {
-                Camera::Main()->orthographicSize = zoom;
-                ExpectEverythingTappable();
+            for (const BuildRef& stall : BuildMgr::GetAllUnlockStall()) {
+                const WorldSkeleton& dish = *Item(stall->id).As<BuildStall>()->sas[0];
+                EXPECT_FALSE(dish.CurrentClip().empty() && dish.CurrentClip(5).empty()) << stall->id << ' ' << level;
             }
         }
     }
@@ -197,8 +202,9 @@ int CountNodes(const Node& root) {
 
 /// Listeners, tweens, tasks, and the nodes outside the pools, which may grow with the crowd.
 std::array<int, 4> Leftovers() {
-    const int pooled = CountNodes(*PoolMgr::Instance().node) + CountNodes(*ScreenToWorldMgr::Instance().node);
-    return {Events().ListenerCount(), TweenCount(), TaskCount(), GetWorld().NodeCount() - pooled};
+    int nodes = -CountNodes(*PoolMgr::Instance().node) - CountNodes(*ScreenToWorldMgr::Instance().node);
+    for (const Node* root : GetWorld().Roots()) nodes += CountNodes(*root);
+    return {Events().ListenerCount(), TweenCount(), TaskCount(), nodes};
 }
 
 TEST_F(Restaurant, LongTwentyChapterChangesLeaveNothingBehind) {

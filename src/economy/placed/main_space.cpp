@@ -11,6 +11,7 @@
 #include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/mask_panel.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "scene/helpers/local_common_util.h"
 #include "screens/main/tutorial/guide_mgr.h"
 
@@ -134,6 +135,8 @@ Routine MainSpace::PlayerBuildEff(Handle<BuildStall> stall, Record unLockBuild) 
         BuildEffectUtils::Instance().SynBuildEff();
     }
     BuildEffectUtils::Instance().CanclBuildEff();
+    // Closing the stall's sheet is what ends the pulse, so without one it would never end.
+    if (UIPanelManager::Instance().IsInMainUI()) BuildEffectUtils::Instance().CanelCGradientEff();
 
     block.Release();
     LocalCommonUtil::ISShowBB(scene::BBType::StallSign, 1, 1);

@@ -3,7 +3,10 @@
 #include "config/app_const.h"
 #include "customers/catalogue/arrivals.h"
 #include "customers/catalogue/customer_logic.h"
+#include "customers/cus_evaluation_mgr.h"
 #include "customers/visit_test.h"
+#include "framework/panels/ui_common_util.h"
+#include "scene/reviews/cus_evaluate.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "framework/save/records/customers.h"
@@ -109,6 +112,25 @@ TEST_F(CatalogueTest, PairsFollowTheirTypeAndNeedBothGenders) {
     EXPECT_THAT(GetCpCusIndexs(pool, kAnyGrade), Each(nullptr));
     pool.clear();
     EXPECT_EQ(GetCpCus(), nullptr);
+}
+
+TEST_F(CatalogueTest, EveryMomentHasLinesThatNeedNoMoreNamesThanItGives) {
+    using namespace moment;
+    const std::vector<Moment> byNames[] = {
+        {kNoRoomAtDesk, kNowhereToWait, kTrayLineFull, kPlainSecondFloor, kSecondFloorShut, kTerraceShut, kPlainTerrace,
+         kDirtySeats, kBarFull, kNoBar, kToiletsFull, kMatched, kLovelySecondFloor, kLovelyTerrace, kCleanToilets,
+         kLateAnswer, kYouAreLate},
+        {kNoTableUpstairs, kShabbyTable, kMachineEmpty},
+        {kSoldOut, kShabbyStall}};
+    const auto linesOf = [](Moment at) { return CusEvaluationMgr::Instance().GetEvasType(at.type, at.param)->Eva; };
+    TextReferences names;
+    for (const std::vector<Moment>& moments : byNames) {
+        for (const Moment at : moments) {
+            for (const auto line : UICommonUtil::GetSplitArr(linesOf(at))) EXPECT_NE(scene::RemarkText(line, names), "");
+        }
+        names.push_back(customerModels()[0]->cnTab->Name);
+    }
+    EXPECT_EQ(linesOf(kLateAnswer).size(), linesOf(kYouAreLate).size());
 }
 
 TEST_F(CatalogueTest, RosesForTimeAwayNeedTheLeaderboardAndStayInRange) {

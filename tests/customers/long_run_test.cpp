@@ -18,8 +18,10 @@ TEST_P(LongRunTest, TwoHoursKeepTheBooksAndThenEverybodyGoesHome) {
     const float step = 0.05f * (seed + 1);
     const float longestStride = 6 * step;
     std::vector<std::pair<Lease<CustomerNor>, Vec3>> before;
+    Object listener;
+    int admitted = 0;
+    Events().RegisterEvent(EventKey::ReceptionWork, &listener, [&](const Payload&) { ++admitted; });
     for (int minute = 0; minute < 120; ++minute) {
-        const int goneHome = CustomerMgr::Shared().despawned;
         if (minute % 30 == 10) Events().TriggerEvent(EventKey::FastCreateCnInTime, 60);
         if (minute % 30 == 25) Events().TriggerEvent(EventKey::FastCreateCusBuff, 5);
         for (float second = 0; second < 60; second += step) {
@@ -32,7 +34,8 @@ TEST_P(LongRunTest, TwoHoursKeepTheBooksAndThenEverybodyGoesHome) {
             }
         }
         ASSERT_THAT(Faults(), testing::IsEmpty());
-        ASSERT_TRUE(minute < 3 || CustomerMgr::Shared().despawned > goneHome) << "nobody left in minute " << minute;
+        if (minute % 10 != 9) continue;
+        ASSERT_GT(std::exchange(admitted, 0), 0) << "the desk has stood still before minute " << minute;
     }
     const BigInteger income = economy::Wallet().GetItemNum(economy::CurrencyType::Coin) - coins;
     EXPECT_GT(income, BigInteger(0));

@@ -1,5 +1,6 @@
 #include "customers/components.h"
 
+#include "customers/bubbles/click_staff_bubble.h"
 #include "customers/bubbles/cus_debug_item.h"
 #include "customers/bubbles/cus_dining_bar.h"
 #include "customers/bubbles/cus_mood_bar_item.h"
@@ -13,6 +14,7 @@ namespace customers {
 void RegisterCustomerComponents() {
     Components().Add<BFSNode, CheckCnLeave, CustomerMgr, CustomerNor>();
     Components().Add<CusTMWaitItem, CusComWaitBar, CusBarWaitItem, CusDiningBar, CusMoodBarItem, CusDebugItem>();
+    Components().Add<ClickStaffBubble>();
 }
 
 }  // namespace customers

@@ -114,8 +114,8 @@ void CustomerMgr::SpawnLatePartner(CustomerNor& first, CustomerModelPtr cm, int 
     CustomerNor& late = *LoadCus(cm, point, kUnset);
     first.Link(late);
     first.isSingleCus = late.isSingleCus = true;
-    late.moveSpeed = 0;
-    late.After(SecondsLate(cm->ClientGrade()), [&late] { late.moveSpeed = APPConst::cusMoveSpeed; });
+    late.StopState();
+    late.After(SecondsLate(cm->ClientGrade()), [&late] { late.GoUpState(); });
 }
 
 Handle<CustomerNor> CustomerMgr::LoadCus(CustomerModelPtr cm, int param, int guideParam) {

@@ -5,12 +5,12 @@
 #include "customers/catalogue/customer_logic.h"
 #include "customers/cus_evaluation_mgr.h"
 #include "customers/visit_test.h"
-#include "framework/panels/ui_common_util.h"
-#include "scene/reviews/cus_evaluate.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "framework/panels/ui_common_util.h"
 #include "framework/save/records/customers.h"
 #include "framework/save/records/profile.h"
+#include "scene/reviews/cus_evaluate.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "support/game_test.h"
 
@@ -126,7 +126,8 @@ TEST_F(CatalogueTest, EveryMomentHasLinesThatNeedNoMoreNamesThanItGives) {
     TextReferences names;
     for (const std::vector<Moment>& moments : byNames) {
         for (const Moment at : moments) {
-            for (const auto line : UICommonUtil::GetSplitArr(linesOf(at))) EXPECT_NE(scene::RemarkText(line, names), "");
+            for (const auto line : UICommonUtil::GetSplitArr(linesOf(at)))
+                EXPECT_NE(scene::RemarkText(line, names), "");
         }
         names.push_back(customerModels()[0]->cnTab->Name);
     }

@@ -1,6 +1,10 @@
 #include "customers/catalogue/arrivals.h"
 #include "customers/visit_test.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/core/random.h"
+#include "services/offers/ad_spot_mgr.h"
 
 namespace customers {
 namespace {
@@ -44,6 +48,31 @@ TEST_P(LongRunTest, TwoHoursKeepTheBooksAndThenEverybodyGoesHome) {
     RecordProperty("inside", Crowd().GetNCNum());
     RecordProperty("income", income.ToString());
     Drain();
+}
+
+// Stalls move their queues, and seats and areas appear, under the feet of those who are inside.
+TEST_F(VisitTest, LongGrowthWithCustomersInsideStrandsNobody) {
+    for (const int chapter : {1, 2}) {
+        Open(Built::New, chapter);
+        CustomerMgr::Shared().faseCreateNum = 80;
+        for (int second = 0; second < 3600; ++second) {
+            std::vector<economy::Purchase> offers = economy::AllPurchases();
+            std::erase_if(offers, [](const economy::Purchase& offer) { return !offer.gate.isOpen; });
+            if (!offers.empty()) Random::Pick(offers).Grant();
+            if (second % 100 == 0) {
+                devtools::Switches().diningHalfWayLeaveTag = Random::Closed(0, 2);
+                devtools::Switches().diningEndTag = Random::Closed(0, 2);
+                services::AdSpotMgr& offer = services::AdSpotMgr::Instance();
+                offer.cusMoveAddSpeed = Random::Closed(1, 2);
+                offer.speedUpRatio = 1.f / offer.cusMoveAddSpeed;
+                Events().TriggerEvent(EventKey::SpeedUpBufferEvent);
+            }
+            Wait(1);
+            CheckBooks();
+        }
+        EXPECT_GT(economy::BuildMgr::GetAllUnlockStallNum(), 8);
+        Drain();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, LongRunTest,

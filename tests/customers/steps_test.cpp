@@ -79,6 +79,32 @@ TEST_F(VisitTest, NobodyComesWithoutFlow) {
     EXPECT_EQ(Crowd().GetNCNum(), 0);
 }
 
+TEST_F(VisitTest, ABurstSendsAsManyPairsAsCanWaitAndABoostAsManyAsAsked) {
+    OpenEmpty();
+    BuildMgr::State().allUnlockSeatNum = 0;
+    economy::Facilities().GetUIDataModel(APPConst::zdtId).count = 0;
+    CustomerMgr::Shared().faseCreateNum = -1;
+    const int room = Crowd().GetCtOutEmptyNum();
+    Events().TriggerEvent(EventKey::FastCreateCnInTime, 30);
+    Wait(60);
+    EXPECT_EQ(Crowd().GetNCNum(), 2 * room);
+
+    Events().TriggerEvent(EventKey::FastCreateCusBuff, 3);
+    Wait(30);
+    EXPECT_EQ(std::ranges::count_if(Crowd().unlockNCs, [](auto cn) { return cn->HasTag(CpTag::Boosted); }), 6);
+}
+
+TEST_F(VisitTest, ACrowdAtTheToiletsFillsTheCubiclesAndTheirLinesAndTheRestAreTurnedAway) {
+    OpenEmpty(Built::Full);
+    std::vector<Handle<CustomerNor>> needy;
+    for (int pair = 0; pair < 7; ++pair) std::ranges::copy(Admit(), std::back_inserter(needy));
+    for (const auto cn : needy) Crowd().EnterWC(*cn, Vec3(0), true);
+    PlayUntil([&] { return needy.back()->curState != State::GoWC; });
+    EXPECT_EQ(CountIn(State::GoWC), 6) << "five may be queuing for a sixth to join";
+    EXPECT_EQ(needy.back()->moodValue, needy.front()->moodValue - AppConst().RMVParam[0]);
+    Drain();
+}
+
 TEST_F(VisitTest, APartnerWhoLagsBehindBlocksNoLine) {
     OpenEmpty();
     using Moment = bool (*)(const CustomerNor& first);

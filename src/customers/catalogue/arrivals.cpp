@@ -205,6 +205,8 @@ void AddOfferRoseNum(int min) {
                           constants.PlayerGainRoseRange[0], constants.PlayerGainRoseRange[1]);
     LogInfo(fmt::format("{} {} {}", upstairs, terrace, total));
     ranking.IncreasePlayerRoseCount(Saturate<int>(total));
+    const int rivalGain = Saturate<int>(std::ceil(total * constants.RobotGainRoseFactor));
+    if (rivalGain > 1) ranking.RobotsGetOfflineRoseCount(rivalGain);
 }
 
 }  // namespace customers::CustomerLogic

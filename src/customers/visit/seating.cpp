@@ -1,5 +1,4 @@
-// Where a couple dines, and the way to a seat upstairs, on the terrace or at the bar. The first to choose decides for
-// both.
+// Where a couple dines, and the way to a seat outside the hall. The first to choose decides for both.
 #include "customers/bubbles/customer_bubbles.h"
 #include "customers/cus_evaluation_mgr.h"
 #include "customers/roll.h"

@@ -50,6 +50,8 @@ void CustomerMgr::WalkToColaPlace(CustomerNor& cn, NormalRoleStatus walk) {
     cn.MoveToTargetPoint(comQueuePq.at(common::kVendingLines + cn.lineIndex).tfs.at(cn.queueIndex));
     cn.SetRoalStatus(walk);
     cn.OnceArrived([this](CustomerNor& waiting) {
+        waiting.dirPos = stallDirTf.at(BuildMgr::GetStallIndexById(kMachine))->Position();
+        waiting.SetTurnByDir();
         waiting.SetRoalStatus(NormalRoleStatus::Breath_meal);
         if (waiting.queueIndex == 0) waiting.Run(BuyColeIng(waiting));
     });

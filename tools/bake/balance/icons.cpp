@@ -101,6 +101,7 @@ void CheckTableSprites(Bakery& bakery, const TableSources& sources) {
         }
         for (const PortraitColumn& named : kPortraitColumns) CheckPortraits(rules, named);
         CheckTemplates(rules, "Staff");
+        CheckTemplates(rules, "CustomerNormal");
         for (std::string& rule : rules.broken) bakery.Complain(std::move(rule));
     }
 }

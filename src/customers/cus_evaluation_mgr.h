@@ -52,6 +52,9 @@ inline constexpr Moment kYouAreLate{EvaEventType::Z, 8};
 inline constexpr Moment kMachineEmpty{EvaEventType::TC, 1};
 }  // namespace moment
 
+/// The least mood at which somebody has a kind word for a room.
+inline constexpr int kMoodForPraise = 50;
+
 /// The names that fill a line's gaps.
 using TextReferences = std::vector<std::vector<int>>;
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFirstArrivalSeconds = 4;
 constexpr int kPairsAtDesk = 2;
-constexpr int kBasins = 2;
 
 int SomeOf(int furnitureId) {
     return GetImitateNum(static_cast<int>(BuildMgr::GetCanUseCom(furnitureId).size()));
@@ -147,7 +146,7 @@ bool CustomerMgr::InitTables(int line, int grade) {
 void CustomerMgr::InitWcAreaData() {
     if (!IsOpen(APPConst::wcAreaId)) return;
 
-    const int washing = BuildMgr::GetUserBuildLevelById(APPConst::xstId) > 0 ? GetImitateNum(kBasins) : 0;
+    const int washing = BuildMgr::GetUserBuildLevelById(APPConst::xstId) > 0 ? GetImitateNum(wc::kBasins) : 0;
     if (!BuildMgr::IsHaveMoreSeat(washing)) return;
     for (int i = 0; i < washing; ++i) {
         CustomerNor& cn = LoadModelSingle(NCSuatus::GoWC);

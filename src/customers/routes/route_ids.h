@@ -44,7 +44,9 @@ inline constexpr int kGateToQueue = 1, kBoostedGate = 2, kGateIn = 3, kGateToDoo
 /// Groups of wCLinePQ.
 namespace wc {
 inline constexpr int kCubicleExits = 1, kWayOut = 2;
-}
+/// The points in each group of wCxscQP.
+inline constexpr int kBasins = 2;
+}  // namespace wc
 
 /// Groups of leaveTf.
 namespace exits {

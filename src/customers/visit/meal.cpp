@@ -23,7 +23,6 @@ namespace {
 
 /// The widgets of dishes follow the four of dirt.
 constexpr int kFirstDishWidget = 4;
-constexpr int kMoodForPraise = 50;
 constexpr float kSecondsToClearTheTable = 0.5f;
 
 enum class Next { Home, Bar, Toilet };

@@ -16,10 +16,9 @@ using economy::BuildMgr;
 
 namespace {
 
-constexpr int kCubicles = 4, kCommonPlaces = 2, kBasins = 2;
+constexpr int kCubicles = 4, kCommonPlaces = 2;
 constexpr int kDoorShut = 0, kDoorOpen = 1;
 constexpr float kSecondsToOpenDoor = 0.5f, kSecondsToStepOut = 1;
-constexpr int kMoodForPraise = 50;
 
 void PlayDoorAni(int status, int doorIndex) {
     Events().TriggerEvent(EventKey::PlayDoorAni, std::array{status, doorIndex});
@@ -167,7 +166,7 @@ Routine CustomerMgr::WCEND(CustomerNor& cn, bool isModel) {
 
 Handle<Node> CustomerMgr::TakeWashbasin(CustomerNor& cn) {
     const int level = BuildMgr::GetUserBuildLevelById(APPConst::xstId);
-    const int place = level >= 1 ? GetOccupyDic(APPConst::xstId, kBasins, true) : kUnset;
+    const int place = level >= 1 ? GetOccupyDic(APPConst::xstId, wc::kBasins, true) : kUnset;
     if (place == kUnset) return {};
     const Handle<Node> point = wCxscQP.at(level - 1).tfs.at(place);
     cn.lineIndex = WcLine::Washbasin;

@@ -1,0 +1,20 @@
+// Asks for a rating.
+#pragma once
+
+#include "framework/panels/ui_base.h"
+
+namespace services {
+
+class PraiseGuidePanel : public UIBase {
+public:
+    void Bind(Fields& fields) override;
+    void OnInit() override;
+
+    Handle<Button> agree_btn, refuse_btn;
+
+private:
+    void AgreePraise();
+    void RefusePraise();
+};
+
+}  // namespace services

@@ -1,0 +1,103 @@
+#include "config/tables/offers.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/wallet/item_props_manager.h"
+#include "engine/core/clock.h"
+#include "engine/text/text.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/save/records/progress.h"
+#include "screens/main/tutorial/guide_mgr.h"
+#include "services/offline/off_line_panel.h"
+#include "services/offline/offline_income.h"
+#include "services/rating/praise_guide_mgr.h"
+#include "support/game_test.h"
+
+namespace services {
+namespace {
+
+using economy::CurrencyType;
+using economy::Wallet;
+
+class WelcomeBack : public drive::GameTest {
+protected:
+    WelcomeBack() {
+        screens::GuideMgr::Instance().isCloseGuide = true;
+        screens::GuideMgr::Instance().SaveData();
+        economy::BuildMgr::UpgradeBuilding(config::APPConst::kcId, 1);
+        Wait(3);
+    }
+
+    static const config::OffLineMan_Property& Rules() { return *config::OffLineMan_DataBase::GetPropertyByID(1); }
+    static std::int64_t IncomeOf(int minutes) {
+        return OfflineIncome(minutes, economy::BuildMgr::GetOfflineIncomePerMin(), 0, 1);
+    }
+    /// What pressing that button twice adds to the wallet.
+    BigInteger Collect(const char* button, CurrencyType item = CurrencyType::Coin) {
+        const BigInteger before = Wallet().GetItemNum(item);
+        Tap(button);
+        Find(button)->Get<Button>()->Submit();
+        Wait(4);
+        return Wallet().GetItemNum(item) - before;
+    }
+};
+
+TEST_F(WelcomeBack, TheTwoStretchesPayAtTheirOwnRates) {
+    const int stretch = Rules().Time[0];
+    EXPECT_EQ(OfflineIncome(stretch, 1000, 0, 1), std::lround(Rules().IncomePro[0] * 1000 * stretch));
+    EXPECT_EQ(OfflineIncome(stretch + 1, 1000, 1, 2) - OfflineIncome(stretch, 1000, 1, 2),
+              std::lround(Rules().IncomePro2[1] * 2000));
+    EXPECT_EQ(OfflineIncome(Rules().Time[1], INT64_MAX, 0, 1), INT64_MAX);
+}
+
+TEST_F(WelcomeBack, TimeAwayPaysOnceUpToItsCapAndAClockSetBackPaysNothing) {
+    ASSERT_GT(IncomeOf(60), 0);
+    Do("away 100000");
+    EXPECT_EQ(Collect("obtain_Btn"), 2 * IncomeOf(Rules().Time[1]));
+    EXPECT_FALSE(UIMgr::IsShowing<OffLinePanel>());
+    Do("away -500");
+    Wait(1);
+    EXPECT_FALSE(UIMgr::IsShowing<OffLinePanel>());
+}
+
+TEST_F(WelcomeBack, MinutesAwayWhileTheDialogIsUpAreOfferedNext) {
+    Do("away 125");
+    Wait(1);
+    EXPECT_THAT(Find("time_text")->Get<Text>()->GetText(), testing::ContainsRegex(">2<.*>5<"));
+    Do("away 60");
+    EXPECT_EQ(Collect("colse_btn"), IncomeOf(125));
+    EXPECT_EQ(Collect("colse_btn"), IncomeOf(60));
+}
+
+TEST_F(WelcomeBack, TheDailyGiftComesEveryTwentyFourHoursInAnyLocale) {
+    const int gift = config::DiamonData_DataBase::GetPropertyByID(6)->GiveJewel;
+    Do("show GameMallPanel");
+    EXPECT_EQ(Collect("GetDoubleBtn", CurrencyType::Diamond), 2 * gift);
+
+    options.locale = "de_DE";
+    for (const int hours : {23, 1}) {
+        Start();
+        WallClock::Skip(hours * 3600);
+        Do("show GameMallPanel");
+        EXPECT_EQ(IsShowing("GetRewardBtn"), hours == 1);
+    }
+    EXPECT_EQ(Collect("GetRewardBtn", CurrencyType::Diamond), gift);
+}
+
+TEST_F(WelcomeBack, TheRatingIsAskedOnceARunOnAClearScreenUntilRefusedThrice) {
+    const auto asks = [&] {
+        PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
+        Wait(3.5);
+        return UIMgr::IsShowing("PraiseGuidePanel");
+    };
+    Record().GetPraiseGuideData() = {.onlineTimeLength = 29, .loginTimes = 3, .refuseTimes = 2};
+    EXPECT_FALSE(asks());
+    PraiseGuideMgr::Instance().AddOnlineTimeLength();
+    Do("show GameMallPanel");
+    EXPECT_FALSE(asks());
+    Tap("GameMallPanel/window/close_btn");
+    Tap("refuse_btn");
+    Start();
+    EXPECT_FALSE(asks());
+}
+
+}  // namespace
+}  // namespace services

@@ -14,6 +14,7 @@
 #include "scene/screen_handle_panel.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
+#include "services/rating/praise_guide_mgr.h"
 
 namespace scene {
 namespace {
@@ -83,6 +84,7 @@ void BattleMgr::Beat() {
 }
 
 void BattleMgr::CountMinute() {
+    services::PraiseGuideMgr::Instance().AddOnlineTimeLength();
     screens::RobotDataMgr::Instance().CountOnlineMinute();
 }
 

@@ -2,11 +2,15 @@
 
 #include "engine/world/registry.h"
 #include "services/bridges/kochava_sdk_manager.h"
+#include "services/offline/off_line_panel.h"
+#include "services/rating/praise_guide_panel.h"
+#include "services/shop/daily_gift.h"
 
 namespace services {
 
 void RegisterServiceComponents() {
     Components().Add<KochavaConfiguration>();
+    Components().Add<OffLinePanel, PraiseGuidePanel, GameMallPanel, DiamondPanel, DailyGiftItem>();
 }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #include "staff/staff_controller.h"
 
+#include "activities/mascot/mascot.h"
 #include "config/fixed_constants.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
@@ -133,6 +134,18 @@ BigInteger StaffController::GetDicValue(int id) {
 
 void StaffController::SaveStaffData(int id, const BigInteger& amount) {
     PlayerDataMgr::Record().GetStaffData().staffDatas[id] = amount;
+}
+
+void StaffController::OnWake() {
+    Instance = this;
+    const auto place = [this](int id, std::string_view name, Handle<Node> post) {
+        if (!post || IsContain(id)) return;
+        const Handle<Node> mascot = AssetMgr::Instance().LoadGameobj(name);
+        mascot->SetParent(node);
+        mascot->SetPosition(post->Position());
+    };
+    place(activities::Mascot::kOfflineManager, "OfflineService", offlinePos);
+    place(activities::Mascot::kMascot, "mascot", mascotPos);
 }
 
 Handle<Node> StaffController::GetMascotTrans(int id) const {

@@ -130,7 +130,7 @@ public:
     OrderedMap<int, WorkRequests> cleanerDic;
 
 protected:
-    void OnWake() override { Instance = this; }
+    void OnWake() override;
     void OnEnable() override;
     void OnStart() override { Init(); }
     void OnDisable() override;

@@ -6,7 +6,8 @@ namespace staff {
 
 void StaffPoints::BindPoints(Fields& fields) {
     BIND(stockEnterPath, stockPickUpPoint);
-    BIND_OPTIONAL(receptionPos, cookPath, connectPoints, stockPutOnPoint, barBirth, waiterPos, usherPos);
+    BIND_OPTIONAL(receptionPos, cookPath, connectPoints, stockPutOnPoint, barBirth, waiterPos, usherPos, mascotPos,
+                  offlinePos);
 }
 
 }  // namespace staff

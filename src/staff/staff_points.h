@@ -26,7 +26,7 @@ struct StaffPoints {
     /// By chapter, then bar level.
     Handle<Node> barBirth;
     /// The upstairs waiter's and the usher's places. The usher's +x points across the way out.
-    Handle<Node> waiterPos, usherPos;
+    Handle<Node> waiterPos, usherPos, mascotPos, offlinePos;
 };
 
 }  // namespace staff

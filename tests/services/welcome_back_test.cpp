@@ -3,6 +3,7 @@
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/clock.h"
 #include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/progress.h"
 #include "screens/main/tutorial/guide_mgr.h"

@@ -13,6 +13,7 @@
 #include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/widgets/com_reward_panel.h"
 #include "screens/main/widgets/game_pause_panel.h"
+#include "services/offline/off_line_panel.h"
 #include "tilegame/panels/item_buy_panel.h"
 #include "tilegame/panels/victory_panel.h"
 
@@ -36,6 +37,7 @@ PanelPayload AsIfTapped(int id) {
 PanelPayload TypicalPayload(std::string_view panel) {
     const int chapter = PlayerDataMgr::Record().curChapterID;
     if (panel == "LoadingPanel") return LoadingPanelData{.chapter = chapter, .isChangeChapter = true};
+    if (panel == "OffLinePanel") return services::OffLinePanelData{.minute = 125};
     if (panel == "ComDialogPanel") return ComDialogPanelData{.imagePath = "chef", .content = "Soup?", .title = "Chef"};
     if (panel == "StallPanel") return AsIfTapped(kFirstStall);
     if (panel == "BarPanel") return AsIfTapped(btId);

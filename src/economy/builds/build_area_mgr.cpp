@@ -9,6 +9,7 @@
 #include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "scene/helpers/local_common_util.h"
+#include "services/rating/praise_guide_mgr.h"
 
 namespace economy {
 
@@ -166,6 +167,8 @@ void BuildAreaMgr::UpdateAreaData(int id, bool isUnLock) {
     UpdateCanUnlockArea(OtherAreaType, id);
     PlayOpening(id);
     ReportAreaOpened(id);
+    if (id == config::APPConst::eLAreaId || id == config::APPConst::btAreaId)
+        services::PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
 }
 
 void BuildAreaMgr::UpdateBuildMaskData(int id, bool isUnLock, bool isNote) {

@@ -12,6 +12,7 @@
 #include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "scene/helpers/scene_effects.h"
+#include "services/rating/praise_guide_mgr.h"
 
 namespace economy {
 
@@ -40,6 +41,9 @@ void AnnounceNewStall(int id) {
     Events().TriggerEvent(EventKey::StallNumAdd);
     customers::CustomerLogic::UpdateReadyData();
     ReportStallBuilt(id);
+    const int built = BuildMgr::GetAllUnlockStallNum();
+    const bool isMilestone = PlayerDataMgr::Record().curChapterID == 1 && (built == 7 || built == 12);
+    if (isMilestone) services::PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
 }
 
 }  // namespace

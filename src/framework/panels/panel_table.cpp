@@ -68,6 +68,7 @@ constexpr PanelTraits kPanels[] = {
     {"AdDoubleIncomePanel", Dialog, DoScale},
     {"AdSpotPanel", Dialog, DoScale},
     {"BenefitPanel", Dialog, DoScale},
+    {"GameMallPanel", Dialog, DoScale},
     {"PraiseGuidePanel", Dialog, DoScale},
     {"PublicizePanel", Dialog, DoScale},
 

@@ -4,10 +4,13 @@
 #include "config/tables/offers.h"
 #include "engine/core/format.h"
 #include "framework/numbers/time_help.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/save_file_by_thread.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
+#include "services/offline/off_line_panel.h"
 
 namespace framework {
 
@@ -72,16 +75,27 @@ int SaveMgr::GetPlayerOfflineSceonds() {
     return seconds;
 }
 
+void SaveMgr::OfferDeferredMinutes() {
+    if (deferredMinutes > 0) CaculeteOfflineTime(std::exchange(deferredMinutes, 0));
+}
+
 std::optional<int> SaveMgr::CaculeteOfflineTime(int offline) {
     PlayerData& record = PlayerDataMgr::Record();
     const auto& tutorial = screens::GuideMgr::Instance();
     if (SceneChangeMgr::Instance().isLoading || !tutorial.IsEndGuide() || record.offIncomeTag) return std::nullopt;
     if (isOpenLog) LogInfo(Format("ShowOfflinePanel2 {0} {1} {2}", offline, offlineTime, !tutorial.isGuideIng));
 
+    const bool hasScreens = static_cast<bool>(UIPanelManager::Existing());
+    if (hasScreens && UIMgr::IsShowing<services::OffLinePanel>()) {
+        deferredMinutes += std::max(offline, 0);
+        return std::nullopt;
+    }
+
     std::optional<int> offered;
     if (offline >= offlineTime) {
         offered = std::min(offline, config::OffLineMan_DataBase::GetPropertyByID(kOfflineRow)->Time[1]);
     }
+    if (offered && hasScreens) UIMgr::ShowPanel<services::OffLinePanel>(services::OffLinePanelData{.minute = *offered});
     offlineTime = config::AppConst().OfflineTimeInBackGround;
     record.playerOfflineTime = TimeHelp::GetNowTime();
     return offered;

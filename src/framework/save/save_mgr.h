@@ -20,6 +20,8 @@ public:
     int GetPlayerOfflineSceonds();
     /// The offline check for that many minutes. Gives the minutes that income is offered for, if it is.
     std::optional<int> CaculeteOfflineTime(int offline);
+    /// The check for time spent away while the last offer was still on the screen.
+    void OfferDeferredMinutes();
 
     /// The least minutes away that the next check accepts.
     int offlineTime = 0;
@@ -32,6 +34,8 @@ protected:
 
 private:
     void SaveOnQuit();
+
+    int deferredMinutes = 0;
 };
 
 }  // namespace framework

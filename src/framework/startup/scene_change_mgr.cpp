@@ -29,6 +29,7 @@
 #include "screens/main/missions/mission_mgr.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
+#include "services/rating/praise_guide_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
 #include "staff/staff_controller.h"
 #include "staff/staff_mgr.h"
@@ -128,6 +129,7 @@ void SceneChangeMgr::ChangeScene(int chapterID) {
     isLoading = false;
     PlayerDataMgr::Record().curChapterID = chapter;
     SaveMgr::Instance().CaculeteOfflineTime(SaveMgr::Instance().GetPlayerOfflineSceonds() / 60);
+    if (!isResetData) services::PraiseGuideMgr::Instance().AddloginTimes();
 }
 
 }  // namespace framework

@@ -27,7 +27,8 @@ void PraiseGuideMgr::ShowPraiseGuidePanel() {
     }
     if (!IsShowPraiseGuidePanel() || std::exchange(hasPraised, true)) return;
     LogInfo("  出现好评引导  ");
-    StartTimer(this, kDelaySeconds, [this] { UIPanelManager::Instance().HandleWindow(this, &PraiseGuideMgr::ShowPanel); });
+    StartTimer(this, kDelaySeconds,
+               [this] { UIPanelManager::Instance().HandleWindow(this, &PraiseGuideMgr::ShowPanel); });
 }
 
 bool PraiseGuideMgr::IsShowPraiseGuidePanel() const {

@@ -28,6 +28,7 @@
 #include "screens/main/ranking/ranking_list_panel.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
+#include "services/shop/game_mall_panel.h"
 #include "tilegame/tile_game.h"
 
 namespace screens {
@@ -74,6 +75,7 @@ void MainPanel::BindButtons() {
     Setting_btn->onClick.Add(this, [] { UIMgr::ShowPanel<SettingPanel>(); });
     Map_btn->onClick.Add(this, [] { UIMgr::ShowPanel<MapPanel>(); });
     restaurant_btn->onClick.Add(this, [] { UIMgr::ShowPanel<DataMgrPanel>(); });
+    storeBtn->onClick.Add(this, [] { UIMgr::ShowPanel<services::GameMallPanel>(); });
     Customs_btn->onClick.Add(this, tilegame::OpenTileGame);
 }
 

@@ -6,6 +6,8 @@
 #include "config/tables/chapters.h"
 #include "config/tables/customers.h"
 #include "config/tables/vending.h"
+#include "customers/catalogue/arrivals.h"
+#include "customers/catalogue/customer_logic.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
@@ -58,7 +60,7 @@ MissionSchedule VendingLevel(int target) {
 
 int AreaOutput(int areaId) {
     switch (areaId) {
-        case APPConst::ctrkAreaId: return Saturate<int>(Facilities().GetCount(APPConst::zdtId));
+        case APPConst::ctrkAreaId: return customers::CustomerLogic::GetCnflowNum();
         case APPConst::ckAreaId: return scene::LocalCommonUtil::GetTMEfficient(areaId);
         case APPConst::wcAreaId: return Saturate<int>(Facilities().GetAllTime(areaId));
         case economy::kKitchenArea: return economy::Wallet().GetMaxPower();
@@ -143,6 +145,7 @@ MissionSchedule MeasureMission(NewMissionType missType, const Ints& param) {
         case Staff1: return AtLeast(roster.GetStaffModelLevelById(p0), 1);
         case Staff2: return AtLeast(roster.GetStaffModelLevelById(p0), param[1]);
         case Staff3: return AtLeast(roster.GetMaxLevelByskillType(p0), param[1]);
+        case CusMap1: return Whether(customers::CustomerLogic::IsUnlock(customers::CusType::Normal, p0, param[1]));
         case CusMap2: return Whether(activities::LoveDataMgr::Instance().IsUnlock(p0));
         case Area2: return AtLeast(AreaOutput(p0), param[1]);
         default: return {};

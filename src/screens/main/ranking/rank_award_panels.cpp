@@ -10,6 +10,7 @@
 #include "framework/save/records/progress.h"
 #include "screens/main/ranking/rank_items.h"
 #include "screens/main/ranking/robot_data_mgr.h"
+#include "services/rating/praise_guide_mgr.h"
 
 namespace screens {
 namespace {
@@ -65,6 +66,7 @@ void RankListAwardPanel::GetAward() {
     Close();
     if (std::exchange(PlayerDataMgr::Record().GetPraiseGuideData().isFirstGetRankAward, true)) return;
     LogInfo("  好评引导 ----- 解锁了第一次领取排行榜奖励  ");
+    services::PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
 }
 
 void RankAwardPanel::Bind(Fields& fields) {

@@ -64,6 +64,7 @@ TEST_F(WelcomeBack, MinutesAwayWhileTheDialogIsUpAreOfferedNext) {
     Wait(1);
     EXPECT_THAT(Find("time_text")->Get<Text>()->GetText(), testing::ContainsRegex(">2<.*>5<"));
     Do("away 60");
+    Wait(1);
     EXPECT_EQ(Collect("colse_btn"), IncomeOf(125));
     EXPECT_EQ(Collect("colse_btn"), IncomeOf(60));
 }

@@ -20,6 +20,7 @@ constexpr float kLeaderSetsOff = 1.5f, kFollowerSetsOff = 1.8f;
 constexpr int kPairsThatFollow = 3;
 
 void EndStepAndLetGo() {
+    GuideMgr::Instance().EndStep();
     Events().TriggerEvent(EventKey::CameraFollow);
 }
 
@@ -51,9 +52,11 @@ CustomerNor& CustomerMgr::GuideLoadCn(CustomerModelPtr cm, int index) {
 void CustomerMgr::GuideNCEnterEnd(CustomerNor& cn) {
     if (cn.guideParam != kLeader) return;
     ShowOver(cn.node, BBType::TakeMealWait, kSecondsAtDesk);
-    cn.After(kSecondsAtDesk, [&cn] {
+    cn.After(kSecondsAtDesk, [this, &cn] {
         cn.TakePlace();
         cn.cp->TakePlace();
+        // If the tutorial was skipped meanwhile, nobody else will call them in.
+        if (GuideMgr::Instance().IsEndGuide()) GuideTackMealUnlock();
         EndStepAndLetGo();
     });
 }
@@ -88,6 +91,8 @@ void CustomerMgr::GuideCnLeave(CustomerNor& cn) {
 bool CustomerMgr::PauseForTutorial(CustomerNor& cn) {
     GuideMgr& guide = GuideMgr::Instance();
     if (!cn.isGuide || !guide.isGuideIng || guide.curGuideId != GuideMgr::kLastOpeningGuide) return false;
+    // Only the tutorial's close would lift the freeze.
+    if (guide.IsEndGuide()) return false;
     if (cn.cp) {
         cn.cp->StopState();
         cn.cp->SetRoalStatus(NormalRoleStatus::Breath_meal);

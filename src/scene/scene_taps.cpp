@@ -57,6 +57,7 @@ bool OnClickBuild(Vec2 point) {
     if (guide.isGuideIng && !isGuidesTarget) return false;
     if (isGuidesTarget) hit->name = guide.orginName;
     BuildUpgradeMgr::Instance().BuildUnLockAndUpgrade(build, build->areaIndex);
+    hit->Get<BoxCollider>()->onPress.Raise();
     return true;
 }
 

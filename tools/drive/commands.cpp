@@ -7,6 +7,7 @@
 #include "drive/head_start.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
+#include "drive/tutorial.h"
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/parse.h"
@@ -76,6 +77,7 @@ constexpr Command kCommands[] = {
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
+    {"tutorial", "", [](Call call) { PlayTutorial(call.driver); }},
     {"skip-tutorial", "", [](Call) { SkipTutorial(); }},
     {"fill", "", [](Call) { economy::FillRestaurant(); }},
     {"give", "ITEM AMOUNT", Give},

@@ -1,10 +1,12 @@
 #include "drive/game_commands.h"
 
+#include "drive/head_start.h"
 #include "drive/typical_payloads.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/startup/game_mgr.h"
 #include "framework/startup/scene_change_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
 
 namespace drive {
 
@@ -27,6 +29,8 @@ void EnterChapter(Driver& driver, int chapter) {
         Fail("there is no chapter {}", chapter);
     }
     WaitForChapter(driver);
+    // No player can travel in the middle of the tutorial.
+    if (screens::GuideMgr::Instance().isGuideIng) SkipTutorial();
     SceneChangeMgr::Instance().EnterLoadIng(chapter);
     WaitForChapter(driver);
 }

@@ -30,7 +30,7 @@ void BuildHalf() {
 
 void SkipTutorial() {
     screens::GuideMgr& guide = screens::GuideMgr::Instance();
-    if (BuildMgr::GetUserBuildLevelById(APPConst::kcId) < 1) StallPurchase(APPConst::kcId).Grant();
+    if (guide.isGuideIng) guide.RemoveGuide();
     guide.curGuideId = screens::GuideMgr::kLastOpeningGuide + 1;
     guide.isCloseGuide = true;
     guide.SaveData();

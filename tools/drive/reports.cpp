@@ -13,6 +13,8 @@
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "screens/main/missions/mission_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
 #include "staff/staff_behaviour.h"
 #include "staff/staff_controller.h"
 
@@ -50,6 +52,9 @@ void ReportState(Json& reply) {
         reply["coins"] = wallet.GetItemNum(economy::CurrencyType::Coin).ToString();
         reply["diamonds"] = wallet.GetItemNum(economy::CurrencyType::Diamond).ToString();
         reply["rating"] = wallet.StarNum();
+        reply["tutorialDone"] = screens::GuideMgr::Instance().IsEndGuide();
+        const auto mission = screens::MissionMgr::Instance().tableData;
+        reply["mission"] = mission ? Json(mission->ID) : Json();
         const auto crowd = customers::CustomerMgr::Instance;
         reply["customers"] = crowd ? crowd->GetNCNum() : 0;
         reply["spawned"] = customers::CustomerMgr::Shared().spawned;

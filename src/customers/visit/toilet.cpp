@@ -8,6 +8,8 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
+#include "screens/main/tutorial/guide_step.h"
 
 namespace customers {
 
@@ -110,6 +112,8 @@ void CustomerMgr::WCGeJjQueueGJ(int teamIndex, bool isAllGj) {
 void CustomerMgr::GOTOXSJ(CustomerNor& cn, bool isGj) {
     const int cubicle = cn.enterIndex;
     if (IsOccupyByIndex(kToilets, cubicle, kCubicles)) {
+        screens::GuideMgr& guide = screens::GuideMgr::Instance();
+        if (guide.IsFullConditionsGuide()) guide.TriggerGuide(screens::Guide::kToilet);
         if (!isGj) WaitWcEmo(cn);
         return;
     }

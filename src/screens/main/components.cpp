@@ -17,6 +17,9 @@
 #include "screens/main/profile/setting_panel.h"
 #include "screens/main/ranking/rank_award_panels.h"
 #include "screens/main/ranking/ranking_list_panel.h"
+#include "screens/main/tutorial/guide_ctrl.h"
+#include "screens/main/tutorial/guide_dialog_node.h"
+#include "screens/main/tutorial/guide_panel.h"
 #include "screens/main/widgets/award_grid.h"
 #include "screens/main/widgets/blank_panels.h"
 #include "screens/main/widgets/btn_click_anim.h"
@@ -31,6 +34,7 @@ void RegisterMainScreenComponents() {
     Components().Add<StallToggleControl, DecoraPanelControl, FacilityPanelControl>();
     Components().Add<DiningHallNode, DiningHallEle, FrontDeskNode, MapPanel, MapEle>();
     Components().Add<SettingPanel, InitNamePanel, PlayerRenamePanel, PlayerInfoPanel, PlayerIconItem>();
+    Components().Add<GuidePanel, GuideDialogNode, GuideCtrl, CircleGuideCtrl>();
     Components().Add<GamePausePanel, ComRewardPanel, SalaryPanel, ZqGyPyPanel>();
     Components().Add<BtnClickAnim, IphoneXCutRact, IphoneXSetting, TextBiaoTi_img>();
     Components().Add<MissionPanel, MissionNode, AwardGrid>();

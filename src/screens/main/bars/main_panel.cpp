@@ -15,6 +15,7 @@
 #include "framework/numbers/time_help.h"
 #include "framework/panels/anim_tool.h"
 #include "framework/panels/tip_common_tool.h"
+#include "framework/panels/ui_common_util.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/records/profile.h"
@@ -44,6 +45,7 @@ constexpr int kFirstChapter = 1;
 constexpr float kRankingStars = 3;
 constexpr int kMissionTipGapSeconds = 3;
 constexpr float kOffersHiddenX = 200;
+constexpr float kGuideDelay = 0.3f;
 
 }  // namespace
 
@@ -66,6 +68,9 @@ void MainPanel::OnInit() {
     ShowHeadIcon();
     isStart = false;
     time = PlayerDataMgr::Record().playerOfflineTime;
+    // No panel may be opened in the moment before the tutorial takes over.
+    const auto enterGuide = [] { GuideMgr::Instance().EnterGameGuide(); };
+    GameMgr::Instance().Run(UICommonUtil::DelayedHandle(enterGuide, kGuideDelay, !GuideMgr::Instance().IsEndGuide()));
 }
 
 void MainPanel::BindButtons() {

@@ -285,7 +285,6 @@ TEST_F(VisitTest, EitherOfTheTutorialsPairMayFreezeTheGameButOnlyInItsGuide) {
         Crowd().CreateGuideCusEvent();
         const Couple pair{Crowd().unlockNCs[0], Crowd().unlockNCs[1]};
         PlayUntil([] { return BuildMgr::State().occSeatNum == 2; });
-        Crowd().GuideTackMealUnlock();
         PlayUntil([&] { return pair[1 - firstSeated]->curState == State::EnterDiningQuque; });
         pair[1 - firstSeated]->moveSpeed = 0;
         PlayUntil([&] { return pair[firstSeated]->curState == State::Dining; });
@@ -293,8 +292,10 @@ TEST_F(VisitTest, EitherOfTheTutorialsPairMayFreezeTheGameButOnlyInItsGuide) {
         guide.isGuideIng = isGuided;
         guide.param1 = kUnset;
         guide.curGuideId = 2;
+        guide.isCloseGuide = false;
         PlayUntil([&] { return IsEating(pair[firstSeated]); });
         guide.isGuideIng = false;
+        guide.isCloseGuide = true;
         EXPECT_TRUE(pair[0]->HasTag(CpTag::GuideSeated));
         ASSERT_EQ(guide.gameIsStop, isGuided);
         EXPECT_EQ(guide.param1 == pair[firstSeated]->Id(), isGuided);

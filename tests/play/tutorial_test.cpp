@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/inspect.h"
 #include "framework/panels/mask_panel.h"
+#include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "screens/main/tutorial/guide_step.h"
@@ -171,7 +172,7 @@ TEST_F(TutorialTest, LongSkippingAnywhereOpensTheRestaurant) {
             Answer(prompts);
             Wait(seconds);
             Director().RemoveGuide();
-            if (IsShowing("StallPanel")) Tap("StallPanel/window/sheet/close_btn");
+            if (UIMgr::IsShowing("StallPanel")) Tap("StallPanel/window/sheet/close_btn");
             ExpectBusinessAsUsual();
         }
     }

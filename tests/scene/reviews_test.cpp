@@ -18,6 +18,7 @@ class ReviewsTest : public drive::PlayTest {
 protected:
     ReviewsTest() {
         Start();
+        Do("skip-tutorial");
         drive::WaitForChapter(Player());
         customer = Node::Create("customer");
         Events().RegisterEvent(EventKey::SendBubbleData, customer, [this](const Payload& payload) {

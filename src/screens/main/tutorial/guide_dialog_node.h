@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/world/tween.h"
-#include "screens/main/tutorial/guide_step.h"
 #include "namespaces.h"
+#include "screens/main/tutorial/guide_step.h"
 
 namespace engine {
 class Button;

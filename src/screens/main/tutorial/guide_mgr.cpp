@@ -242,7 +242,8 @@ void GuideMgr::RemoveGuide() {
     SaveData();
     Events().TriggerEvent(EventKey::CameraFollow);
     UICommonUtil::SetMaskShow(false);
-    Later(kSkipSeconds, [] { ShowBars(true); }, true);
+    Later(
+        kSkipSeconds, [] { ShowBars(true); }, true);
 }
 
 void GuideMgr::HideGuide() {

@@ -5,7 +5,19 @@ namespace screens {
 
 /// `ID`. Those after kFirstCouple can only start while the opening three are unfinished.
 namespace Guide {
-enum : int { kWelcome, kFirstUpgrade, kFirstCouple, kStars, kSecondStall, kFood, kDish, kPower, kKitchen, kStove, kToilet };
+enum : int {
+    kWelcome,
+    kFirstUpgrade,
+    kFirstCouple,
+    kStars,
+    kSecondStall,
+    kFood,
+    kDish,
+    kPower,
+    kKitchen,
+    kStove,
+    kToilet
+};
 }
 
 /// `AnchorType`. With any other, the step is ended from outside.

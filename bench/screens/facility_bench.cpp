@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/typical_payloads.h"
+#include "economy/purchases/purchases.h"
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_mgr.h"
 #include "support/temp_folder.h"
@@ -16,6 +17,13 @@ void FirstOpening(benchmark::State& state, const char* panel) {
     options.dataDir = folder.path;
     drive::Driver driver(options);
     driver.WaitUntil([] { return Scenes().Current() == "Main1" && !UIMgr::IsShowing("LoadingPanel"); }, 30);
+    // Stalls, the bar and the vending machine have no panel until they stand.
+    economy::StallPurchase(12013).Grant();
+    if (std::string_view(panel) != "AreaUnlockPanel") {
+        for (const int area : {config::APPConst::btAreaId, config::APPConst::kejAreaId})
+            economy::AreaPurchase(area).Grant();
+        driver.Wait(5);
+    }
     for (auto _ : state) {
         UIMgr::ShowPanel(panel, drive::TypicalPayload(panel));
         driver.Frames(1);
@@ -23,7 +31,9 @@ void FirstOpening(benchmark::State& state, const char* panel) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    for (const char* panel : {"RepastPanel", "ToiletPanel", "KitchenPanel", "BuffetPanel", "ReceptionPanel"}) {
+    for (const char* panel :
+         {"RepastPanel", "ToiletPanel", "KitchenPanel", "BuffetPanel", "ReceptionPanel", "StallPanel", "BarPanel",
+          "ColaMachinePanel", "AreaUnlockPanel", "ReplenishmentPanel", "FoodUpgradePop"}) {
         benchmark::RegisterBenchmark(fmt::format("FirstOpening/{}", panel).c_str(), FirstOpening, panel)
             ->Iterations(1)
             ->Repetitions(5)

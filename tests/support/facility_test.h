@@ -1,6 +1,7 @@
 // A fixture for the facility panels: a restaurant, a wallet that the test sets, and taps that go through the scene.
 #pragma once
 
+#include "drive/head_start.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/wallet/item_props_manager.h"
@@ -66,6 +67,19 @@ protected:
     }
 
     std::string panel;
+};
+
+/// With the stall that the tutorial gives, and no tutorial after a restart either.
+class StallTest : public FacilityTest {
+protected:
+    static constexpr int kHotDogs = 12013;
+
+    StallTest() {
+        SkipTutorial();
+        Wait(4);
+    }
+
+    static economy::BuildRef Build(int id) { return economy::BuildMgr::GetUserBuildDataById(id); }
 };
 
 }  // namespace drive

@@ -21,7 +21,7 @@ void StallDetailItem::Bind(Fields& fields) {
 void StallDetailItem::BindData(const FoodBaseInfo& dish, int curLevel) {
     const bool isLocked = curLevel < dish.level;
     level->SetText(Format("Lv.{0}", dish.level));
-    level->outlineColor = isLocked ? lockColor : unlockColor;
+    level->color = isLocked ? lockColor : unlockColor;
     sell->SetText((dish.level > 1 ? "+" : "") + ConvertBigIntegerToFloat(dish.sell));
     dishName->SetText(LanguageMgr::GetTranstion(dish.name));
     icon->SetSprite(dish.Icon());

@@ -20,7 +20,7 @@ private:
     Handle<Text> level, sell, dishName;
     Handle<Image> icon;
     Handle<Node> lockObj;
-    /// Of the level's outline.
+    /// Of the level.
     Color lockColor, unlockColor;
 };
 

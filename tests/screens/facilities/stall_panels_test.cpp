@@ -1,0 +1,176 @@
+#include "economy/facilities/build_data_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/placed/build_item.h"
+#include "economy/purchases/purchases.h"
+#include "engine/ui/image.h"
+#include "framework/numbers/number_convert.h"
+#include "scene/helpers/local_common_util.h"
+#include "screens/facilities/panel_data.h"
+#include "screens/facilities/stalls/dishes.h"
+#include "support/facility_test.h"
+
+namespace screens {
+namespace {
+
+using namespace economy;
+using namespace APPConst;
+
+class StallPanels : public drive::StallTest {
+protected:
+    static UIData Levels(int id) { return Facilities().GetData(id); }
+    static int SceneLevel(int id) {
+        return scene::LocalCommonUtil::GetBuildItemByTypeAndPos(BuildType::kStall, Build(id)->pos - 1)->level;
+    }
+    static void RaiseFoodTo(int id, int level) {
+        for (int now = Levels(id).curLevel; now < level; ++now) FoodUpgrade(id).Grant();
+    }
+
+    /// One tap takes the price that the button shows, and books the power.
+    void ExpectBuys(const Purchase& offer, std::string_view button, std::string_view priceText) {
+        const BigInteger coins = Balance();
+        const int power = Facilities().AllUsedPower();
+        EXPECT_EQ(TextOf(priceText), NumberConvert::ConvertBigIntegerToFloat(offer.price)) << button;
+        Press(button);
+        EXPECT_EQ(Balance(), coins - offer.price) << button;
+        EXPECT_EQ(Facilities().AllUsedPower(), power + offer.power) << button;
+    }
+
+    AssetRef<Sprite> DishShown() const { return Widget("Icon_img")->Get<Image>()->GetSprite(); }
+};
+
+TEST_F(StallPanels, AllThreeRowsSellAndTheStallGrowsAndStaysSo) {
+    SetBalance(kFortune);
+    RaiseFoodTo(kHotDogs, 7);
+    TapBuild(*Build(kHotDogs), "StallPanel");
+    Press("UpgradeTime_btn");
+    EXPECT_EQ(Balance(), kFortune) << "more stock waits for level 8";
+    EXPECT_FALSE(LooksReady("UpgradeTime_btn"));
+
+    ExpectBuys(FoodUpgrade(kHotDogs), "UpgradeFood_btn", "FoodCoin_text");
+    EXPECT_TRUE(LooksReady("UpgradeTime_btn"));
+    const int stock = BuildDataMgr::Instance().GetStockeNum(kHotDogs);
+    ExpectBuys(InventoryUpgrade(kHotDogs), "UpgradeTime_btn", "UpgradeTimeCoin_text");
+    EXPECT_EQ(TextOf("inventText"), fmt::format("{}/50", stock + 20));
+    ExpectBuys(CapacityUpgrade(kHotDogs), "UpgradeTakeMeal_btn", "TakeMealCoin_text");
+    Wait(4);
+    EXPECT_EQ(SceneLevel(kHotDogs), 2);
+
+    const int power = Facilities().AllUsedPower();
+    Restart();
+    TapBuild(*Build(kHotDogs), "StallPanel");
+    EXPECT_EQ(TextOf("CurLevel_text"), "LV.8");
+    EXPECT_EQ(TextOf("places_text"), "2/6");
+    EXPECT_THAT(TextOf("inventText"), testing::EndsWith("/50"));
+    EXPECT_EQ(SceneLevel(kHotDogs), 2);
+    EXPECT_EQ(Facilities().AllUsedPower(), power);
+}
+
+TEST_F(StallPanels, AHoldStopsBeforeANewDishWhichNeedsPowerAndFliesToThePage) {
+    SetBalance(kFortune);
+    Open("StallPanel");
+    Hold("UpgradeFood_btn", 4);
+    EXPECT_EQ(Levels(kHotDogs).curLevel, 24);
+
+    int tips = 0;
+    Events().RegisterEvent(EventKey::ShowTipState, Widget("window"), [&](const Payload&) { ++tips; });
+    const int spare = Facilities().RemainPower();
+    Facilities().BookPower(spare);
+    Hold("UpgradeFood_btn", 1.2);
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(Levels(kHotDogs).curLevel, 24);
+    EXPECT_FALSE(LooksReady("UpgradeFood_btn"));
+    Events().TriggerEvent(EventKey::ShowTipState, 2);
+    Events().RemoveListening(Widget("window"));
+
+    Facilities().BookPower(-spare);
+    Wait(0.5);
+    Hold("UpgradeFood_btn", 0.9);
+    EXPECT_EQ(Levels(kHotDogs).curLevel, 25) << "nothing is bought behind the pop-up";
+    EXPECT_FALSE(IsShowing("group/close_btn"));
+    EXPECT_EQ(DishShown(), DishAt(kHotDogs, 1).Icon());
+    Tap("group/close_btn");
+    WaitUntil([] { return !UIMgr::IsShowing("FoodUpgradePop"); }, 2);
+    EXPECT_EQ(DishShown(), DishAt(kHotDogs, 25).Icon());
+
+    Press("detailBtn");
+    std::string locks;
+    for (int i = 0; i < 5; ++i) locks += Widget("dishes")->Child(i)->FindDeep("lockObj")->IsActive() ? 'x' : '-';
+    EXPECT_EQ(locks, "--xxx");
+}
+
+TEST_F(StallPanels, HoldsEndWithTheCoinsAndAtTheTop) {
+    RaiseFoodTo(kHotDogs, 96);
+    Wallet().AddItem(CurrencyType::Bottle, 500);
+    SetBalance(FoodUpgrade(kHotDogs).price + 1);
+    Open("StallPanel");
+    Hold("UpgradeFood_btn", 1);
+    EXPECT_EQ(Levels(kHotDogs).curLevel, 97);
+    EXPECT_EQ(Balance(), 1);
+
+    SetBalance(kFortune);
+    Hold("UpgradeTime_btn", 1.5);
+    EXPECT_EQ(Levels(kHotDogs).InventoryLevel, 6);
+    EXPECT_TRUE(Shows("maxLevel3_obj"));
+    Hold("UpgradeFood_btn", 1);
+    Press("UpgradeFood_btn");
+    Tap("group/close_btn");
+    Wait(1);
+    EXPECT_EQ(DishShown(), GetStallAllInfo(kHotDogs).at(4).Icon());
+    EXPECT_TRUE(Shows("maxLevel1_obj"));
+    EXPECT_FALSE(Shows("UpgradeFood_btn") || Shows("Next_text"));
+    EXPECT_EQ(Widget("Fill_img")->Get<Image>()->Fill(), 1);
+}
+
+TEST_F(StallPanels, TheBarGrowsWithItsDrinksAndSellsStoolsAndSpeed) {
+    AreaPurchase(btAreaId).Grant();
+    Wait(4);
+    SetBalance(kFortune);
+    RaiseFoodTo(btId, 24);
+    TapBuild(*Build(btId), "BarPanel");
+    ExpectBuys(FoodUpgrade(btId), "UpgradeFood_btn", "FoodCoin_text");
+    EXPECT_FALSE(UIMgr::IsShowing("FoodUpgradePop"));
+    EXPECT_EQ(DishShown(), DishAt(btId, 25).Icon());
+    ExpectBuys(BarTimeUpgrade(), "UpgradeTime_btn", "UpgradeTimeCoin_text");
+    Hold("UpgradeTakeMeal_btn", 1.2);
+    EXPECT_EQ(TextOf("places_text"), "4/6") << "the fifth stool waits for level 45";
+
+    Restart();
+    TapBuild(*Build(btId), "BarPanel");
+    EXPECT_EQ(SceneLevel(btId), 2);
+    EXPECT_EQ(Facilities().GetBarSeats(btId), 4);
+    EXPECT_EQ(TextOf("timeCount"), "11s");
+}
+
+TEST_F(StallPanels, EveryDishOfBothRestaurantsReadsWholeAndSellsForItsExactPrice) {
+    const auto expectUnclipped = [](std::string_view name) {
+        for (const Handle<Text>& text : UIMgr::GetUI(name)->node->GetAllInChildren<Text>()) {
+            EXPECT_FALSE(text->IsClipped() || text->DrawnSize() < 18) << text->node->Path() << ": " << text->GetText();
+        }
+    };
+    const auto visit = [&](const BuildRef& stall) {
+        const BuildUpgradeMgr::PanelRequest request = BuildUpgradeMgr::PanelFor(stall, stall->areaIndex);
+        UIMgr::ShowPanel(request.name, request.payload);
+        Player().Frames(1);
+        expectUnclipped(request.name);
+        UIMgr::HideUI(request.name);
+    };
+    for (const int chapter : {1, 2}) {
+        if (chapter != 1) Travel(chapter);
+        AreaPurchase(btAreaId).Grant();
+        Builds stalls = BuildMgr::GetOrderStalls();
+        stalls.push_back(Build(btId));
+        for (const BuildRef& stall : stalls) {
+            if (stall->id == kejId) continue;
+            visit(stall);
+            StallPurchase(stall->id).Grant();
+            for (const int level : {24, 49, 74, 99, 100}) {
+                RaiseFoodTo(stall->id, level);
+                visit(stall);
+                EXPECT_EQ(Facilities().GetFoodSellPrice(stall->id), FacilityTables::GetFoodSell(stall->id, level));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace screens

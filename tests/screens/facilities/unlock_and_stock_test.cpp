@@ -1,0 +1,183 @@
+#include "economy/facilities/build_data_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
+#include "scene/bubbles/kinds/stall_no_have_food_item.h"
+#include "screens/facilities/panel_data.h"
+#include "staff/restocking/stock.h"
+#include "staff/staff_controller.h"
+#include "support/facility_test.h"
+#include "support/game_test.h"
+
+namespace screens {
+namespace {
+
+using namespace economy;
+using namespace APPConst;
+
+constexpr int kSalads = 12014;
+
+using Unlocking = drive::StallTest;
+
+TEST_F(Unlocking, AStallIsRefusedWithoutCoinsOrPowerAndThenBuiltByTheSameButton) {
+    const Purchase salads = StallPurchase(kSalads);
+    SetBalance(salads.price - 1);
+    TapBuild(*Build(kSalads), "AreaUnlockPanel");
+    EXPECT_FALSE(LooksReady("build_btn"));
+    Press("build_btn");
+
+    SetBalance(salads.price);
+    const int taken = Facilities().RemainPower() - salads.power + 1;
+    Facilities().BookPower(taken);
+    Press("build_btn");
+    EXPECT_EQ(Build(kSalads)->level, 0);
+    EXPECT_EQ(Balance(), salads.price);
+    Events().TriggerEvent(EventKey::ShowTipState, 2);
+
+    Facilities().BookPower(-1);
+    Wait(1.1);
+    EXPECT_TRUE(LooksReady("build_btn"));
+    Press("build_btn");
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(Facilities().RemainPower(), 0);
+    EXPECT_FALSE(UIMgr::IsShowing(panel));
+
+    Restart();
+    TapBuild(*Build(kSalads), "StallPanel");
+}
+
+TEST_F(Unlocking, AnAreaWaitsForItsRating) {
+    int areaId = 0;
+    for (const auto& area : config::BuildArea_DataBase::All()) {
+        if (AreaPurchase(area.ID).gate.kind == Gate::Rating) areaId = area.ID;
+    }
+    const Purchase area = AreaPurchase(areaId);
+    SetBalance(area.price);
+    BuildUpgradeMgr::Instance().ShowUnlockAreaUI(areaId, BuildAreaMgr::kArea);
+    panel = "AreaUnlockPanel";
+    Press("build_btn");
+    EXPECT_EQ(Balance(), area.price);
+    EXPECT_THAT(TextOf("m_tip"), testing::HasSubstr("#FF0000"));
+    Events().TriggerEvent(EventKey::ShowTipState, 4);
+
+    Wallet().AddItem(CurrencyType::Star, 1000);
+    Press("build_btn");
+    EXPECT_EQ(Balance(), 0);
+    Restart();
+    EXPECT_TRUE(BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId));
+}
+
+TEST_F(Unlocking, WhatIsNotForSaleOrNotBuiltShowsNothing) {
+    for (const char* name :
+         {"AreaUnlockPanel", "StallPanel", "BarPanel", "ColaMachinePanel", "ReplenishmentPanel", "FoodUpgradePop"}) {
+        UIMgr::ShowPanel(name);
+        EXPECT_FALSE(UIMgr::IsShowing(name)) << name;
+        Wait(0.3);
+    }
+    UIMgr::ShowPanel("AreaUnlockPanel", AreaUnlockPanelData(ItemOf(kKitchenArea, 1)));
+    EXPECT_FALSE(UIMgr::IsShowing("AreaUnlockPanel"));
+}
+
+class Restocking : public drive::StallTest {
+protected:
+    static int Stock() { return BuildDataMgr::Instance().GetStockeNum(kHotDogs); }
+
+    static void SellOut() {
+        BuildDataMgr::Instance().AddStock(kHotDogs, static_cast<float>(-Stock()), 0, BuildDataMgr::kPortions, false);
+        BuildDataMgr::Instance().SendStockBB(kHotDogs);
+    }
+
+    void TapSign() {
+        Wait(0.4);
+        Player().Tap(scene::StallNoHaveFoodItem::Over(kHotDogs)->click->node);
+        panel = "ReplenishmentPanel";
+        Wait(0.3);
+    }
+};
+
+TEST_F(Restocking, CoinsHurryThePorterOnceUntilTheSignGoesAndDiamondsFillAtOnce) {
+    SetBalance(kFortune);
+    SetBalance(10, CurrencyType::Diamond);
+    SellOut();
+    TapSign();
+    const BigInteger price = HurriedRestock(kHotDogs).price;
+    Press("moneyBtn");
+    EXPECT_EQ(Balance(), kFortune - price);
+    EXPECT_TRUE(staff::StaffController::Instance->FindInAreaStock(kHotDogs)->IsBoosted());
+
+    TapSign();
+    EXPECT_FALSE(Shows("moneyBtn"));
+    Press("diamondBtn");
+    EXPECT_EQ(Balance(CurrencyType::Diamond), 10 - InstantRestock(kHotDogs).price);
+    EXPECT_EQ(Stock(), BuildDataMgr::GetLibraryNum(kHotDogs));
+    EXPECT_FALSE(scene::StallNoHaveFoodItem::Over(kHotDogs));
+
+    SellOut();
+    TapSign();
+    EXPECT_TRUE(Shows("moneyBtn"));
+}
+
+TEST_F(Restocking, AStallRefilledMeanwhileCostsNoDiamondsAndCanOrderNextTime) {
+    SetBalance(kFortune);
+    const BigInteger diamonds = Balance(CurrencyType::Diamond);
+    for (const char* button : {"diamondBtn", "moneyBtn"}) {
+        SellOut();
+        TapSign();
+        InstantRestock(kHotDogs).Grant();
+        Press(button);
+    }
+    EXPECT_EQ(Balance(CurrencyType::Diamond), diamonds);
+    SellOut();
+    TapSign();
+    EXPECT_TRUE(Shows("moneyBtn"));
+}
+
+using RestockRules = drive::GameTest;
+
+TEST_F(RestockRules, WithoutAPorterThereIsNobodyToPay) {
+    StallPurchase(kSalads).Grant();
+    Wallet().SetNumItem(CurrencyType::Coin, 1'000'000);
+    EXPECT_FALSE(HurriedRestock(kSalads).Buy());
+    EXPECT_EQ(Wallet().GetItemNum(CurrencyType::Coin), 1'000'000);
+}
+
+using Vending = drive::StallTest;
+
+TEST_F(Vending, GoodsAreUnlockedInOrderAndPutInUntilTheMachineIsFull) {
+    AreaPurchase(kejAreaId).Grant();
+    Wait(4);
+    SetBalance(kFortune);
+    TapBuild(*Build(kejId), "ColaMachinePanel");
+    const auto tile = [this](int index) { return Widget(fmt::format("row{}", index))->FindDeep("unlockObj"); };
+    EXPECT_TRUE(Shows("warning_obj"));
+    EXPECT_FALSE(LooksReady("itemPutOn_btn"));
+
+    Player().Tap(tile(1));
+    const BigInteger price = GoodsPurchase(1).price;
+    Press("itemPutOn_btn");
+    EXPECT_EQ(Balance(), kFortune - price) << "a full machine can still unlock";
+    EXPECT_FALSE(tile(2)->IsActive()) << "the third kind needs a bigger machine";
+
+    for (int sale = 0; sale < 4; ++sale) Facilities().BuyColaItem(1);
+    EXPECT_EQ(TextOf("goodCount_text"), "26/30");
+    Hold("itemPutOn_btn", 1.5);
+    EXPECT_EQ(TextOf("goodCount_text"), "30/30");
+    EXPECT_EQ(TextOf("curCount_text"), "4");
+    const std::string worth = TextOf("yieldCount_text");
+
+    Press("colaMachineUpgrade_btn");
+    EXPECT_EQ(Build(kejId)->level, 1) << "the rating is too low";
+    Events().TriggerEvent(EventKey::ShowTipState, 4);
+    Wallet().AddItem(CurrencyType::Star, 1000);
+    Press("colaMachineUpgrade_btn");
+    EXPECT_FALSE(UIMgr::IsShowing(panel));
+
+    Restart();
+    Open("ColaMachinePanel");
+    EXPECT_EQ(TextOf("goodCount_text"), "30/60");
+    EXPECT_EQ(TextOf("curCount_text"), "4");
+    EXPECT_EQ(TextOf("yieldCount_text"), worth);
+    EXPECT_TRUE(tile(2)->IsActive());
+}
+
+}  // namespace
+}  // namespace screens

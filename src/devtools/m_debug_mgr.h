@@ -47,6 +47,9 @@ public:
     bool TestLoveMapTag = false;
     /// The idle pause never starts.
     bool OffPauseTag = false;
+
+    /// No offline income. This one is in the player's record, so it outlasts the run.
+    static bool& OffIncomeTag();
 };
 
 inline MDebugMgr& Switches() {

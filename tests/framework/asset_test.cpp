@@ -78,6 +78,14 @@ TEST_F(Packages, APreparedSceneWaitsForLeaveAndSparesThePersistent) {
     EXPECT_FALSE(GetWorld().Find("door")->Parent());
 }
 
+TEST_F(Packages, APreparedSceneThatCannotBeReadSaysWhy) {
+    AddPackage("hall", {{"Hall.nodes", ToBytes("garbage")}});
+    Scenes().Prepare("Hall");
+    Frames(3);
+    EXPECT_THAT(Scenes().Failure(), testing::HasSubstr("hall/Hall.nodes"));
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {
     MeshGeometry triangle{.vertices = std::vector<MeshVertex>(3), .solid = {0, 1, 2}};
     const std::map<std::string, Bytes> sound = {

@@ -8,6 +8,7 @@
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_common_util.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "framework/startup/loading_panel.h"
 #include "support/game_test.h"
 
@@ -38,6 +39,7 @@ TEST_F(StartUp, TravelsToTheOtherChapterAndComesBackToItAfterARestart) {
     EXPECT_TRUE(UIMgr::GetUI<LoadingPanel>()->changeChapterObj->IsActiveInTree());
     WaitUntil([] { return !UIMgr::IsShowing<LoadingPanel>(); });
     EXPECT_EQ(Scenes().Current(), "Main2");
+    EXPECT_EQ(UIPanelManager::Instance().GetDicShowingUIByLayouts({UILevel::View, UILevel::Dialog}), 0);
 
     Start();
     Wait(0.5);

@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_backend.h"
+#include "engine/world/scenes.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void RunUntilClosed(Window& window) {
             continue;
         }
         GetWorld().Update(seconds);
+        if (!Scenes().Failure().empty()) Fail("can't go on: {}", Scenes().Failure());
         if (window.IsMinimised()) continue;
         list.Build();
         backend.Render(list);

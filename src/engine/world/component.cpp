@@ -13,7 +13,8 @@ void Component::SetEnabled(bool value) {
 void Component::Destroy() {
     if (dying || !node) return;
     Shut();
-    node->Remove(*this);
+    // A hook may have destroyed the node, and this with it.
+    if (node) node->Remove(*this);
 }
 
 void Component::Refresh() {

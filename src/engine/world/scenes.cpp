@@ -42,7 +42,13 @@ Routine SceneDirector::SwitchAtEndOfFrame(std::string name) {
 
 Routine SceneDirector::Load(std::shared_ptr<SceneLoad> load) {
     co_await NextFrame();
-    const AssetRef<Template> scene = LoadAsset<Template>(load->name);
+    AssetRef<Template> scene;
+    try {
+        scene = LoadAsset<Template>(load->name);
+    } catch (const Error& error) {
+        failure = error.what();
+        throw;
+    }
     load->progress = SceneLoad::kReady;
     do {
         co_await NextFrame();

@@ -28,6 +28,9 @@ public:
     /// Reads the scene in the next frame, and switches to it in the first frame after that which allows it.
     std::shared_ptr<SceneLoad> Prepare(std::string name);
 
+    /// Why a prepared scene couldn't be read, if one couldn't. Whoever waits for it waits for ever.
+    const std::string& Failure() const { return failure; }
+
     /// After the new scene's components have woken and before they start.
     Signal<const std::string&> onLoaded;
 
@@ -36,7 +39,7 @@ private:
     Routine SwitchAtEndOfFrame(std::string name);
     Routine Load(std::shared_ptr<SceneLoad> load);
 
-    std::string current;
+    std::string current, failure;
 };
 
 inline SceneDirector& Scenes() {

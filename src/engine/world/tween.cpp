@@ -121,8 +121,19 @@ private:
             state->elapsed += state->unscaled ? Time::RealDelta() : Time::Delta();
             state->Seek(state->elapsed);
         }
-        std::erase_if(running, [](const auto& state) { return !state || state->IsOver(); });
+        Sweep();
     }
+
+    /// What a callback holds may start or kill tweens as it goes, so they are destroyed outside the list.
+    void Sweep() {
+        for (auto& state : running) {
+            if (state && state->IsOver()) ended.push_back(std::move(state));
+        }
+        std::erase(running, nullptr);
+        ended.clear();
+    }
+
+    std::vector<std::unique_ptr<State>> ended;
 };
 
 Tween Instant(Owner target, Action action) {

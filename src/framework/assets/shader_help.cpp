@@ -1,6 +1,9 @@
 #include "framework/assets/shader_help.h"
 
-namespace framework {
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+
+namespace framework::ShaderHelp {
 namespace {
 
 Material& SheetMaterialOf(Handle<SpriteRenderer> spriteRenderer) {
@@ -9,21 +12,61 @@ Material& SheetMaterialOf(Handle<SpriteRenderer> spriteRenderer) {
     return material;
 }
 
+void SetSheet(Material& material, int rowCount, int colCount, float speed) {
+    material.rowCount = static_cast<float>(rowCount);
+    material.colCount = static_cast<float>(colCount);
+    material.speed = speed;
+}
+
+void SetMaterial(Handle<Image> image, const Material& material) {
+    if (!image) return LogError("图片丢失！");
+    image->material = material;
+}
+
 }  // namespace
 
-void ShaderHelp::PlayUIAnimation(Handle<SpriteRenderer> spriteRenderer, int rowCount, int colCount, float speed) {
-    Material& material = SheetMaterialOf(spriteRenderer);
-    material.SetFloat("_RowCount", static_cast<float>(rowCount));
-    material.SetFloat("_ColCount", static_cast<float>(colCount));
-    material.SetFloat("_Speed", speed);
+void PlayUIAnimation(Handle<SpriteRenderer> spriteRenderer, int rowCount, int colCount, float speed) {
+    SetSheet(SheetMaterialOf(spriteRenderer), rowCount, colCount, speed);
 }
 
-void ShaderHelp::PauseUIAnimation(Handle<SpriteRenderer> spriteRenderer) {
-    SheetMaterialOf(spriteRenderer).SetFloat("_Pause", 1);
+void PauseUIAnimation(Handle<SpriteRenderer> spriteRenderer) {
+    SheetMaterialOf(spriteRenderer).pause = 1;
 }
 
-void ShaderHelp::ResumeUIAnimation(Handle<SpriteRenderer> spriteRenderer) {
-    SheetMaterialOf(spriteRenderer).SetFloat("_Pause", 0);
+void ResumeUIAnimation(Handle<SpriteRenderer> spriteRenderer) {
+    SheetMaterialOf(spriteRenderer).pause = 0;
 }
 
-}  // namespace framework
+void StopUIAnimation(Handle<SpriteRenderer> spriteRenderer) {
+    SheetMaterialOf(spriteRenderer).stop = 1;
+}
+
+void PlayUIAnimation(Material& material, int rowCount, float speed) {
+    SetSheet(material, rowCount, rowCount, speed);
+}
+
+void PauseUIAnimation(Material& material) {
+    material.pause = 1;
+}
+
+void ResumeUIAnimation(Material& material) {
+    material.pause = material.stop = 0;
+}
+
+void StopUIAnimation(Material& material) {
+    material.pause = material.stop = 1;
+}
+
+void SetSpriteGray(Handle<Image> image) {
+    SetMaterial(image, {.shader = Shader::Grey, .isGray = -1});
+}
+
+void SetSpriteNormal(Handle<Image> image) {
+    SetMaterial(image, {.shader = Shader::Grey, .isGray = 1});
+}
+
+void SetNullMaterial(Handle<Image> image) {
+    SetMaterial(image, {});
+}
+
+}  // namespace framework::ShaderHelp

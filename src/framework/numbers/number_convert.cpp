@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/math.h"
+#include "framework/numbers/time_help.h"
 
 namespace framework::NumberConvert {
 
@@ -72,6 +74,19 @@ std::string TimeCovertTimeSpan(std::int64_t seconds) {
 
 std::string TimeCovertMinute(std::int64_t seconds) {
     return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+}
+
+std::string TimeCovertTimeSpanWrapped(float seconds) {
+    return TimeHelp::CoverNumberToTimer(seconds, true);
+}
+
+std::string TimeCovertSecond(float seconds) {
+    return TimeHelp::CoverNumberToTimer(seconds, false);
+}
+
+std::string TimeCovertToMilliseconds(float seconds) {
+    const auto milliseconds = RoundHalfEven<std::int64_t>(std::max(seconds, 0.f) * 1000.0);
+    return Format("{0:D2}:{1:D2}", milliseconds / 1000 % 60, milliseconds % 1000 / 10);
 }
 
 }  // namespace framework::NumberConvert

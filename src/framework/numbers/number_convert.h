@@ -22,4 +22,9 @@ float ReserveTwoDecimal_2(float f);
 std::string TimeCovertTimeSpan(std::int64_t seconds);
 std::string TimeCovertMinute(std::int64_t seconds);
 
+/// A clock's fields, which do wrap: HH:MM:SS, MM:SS, and seconds with hundredths.
+std::string TimeCovertTimeSpanWrapped(float seconds);
+std::string TimeCovertSecond(float seconds);
+std::string TimeCovertToMilliseconds(float seconds);
+
 }  // namespace framework::NumberConvert

@@ -14,10 +14,10 @@ constexpr PanelTraits kPanels[] = {
     {"UILoading", Tips, DoNothing},
     {"ComDialogPanel", Dialog, DoScale},
 
-    // Always there. The top bar is a View that the counts leave out by name.
+    // Always there. None may be a View or a Dialog, or the screen would never count as clear.
     {"BubblePanel", WorldToScreen, DoNothing},
     {"MainPanel", Bottom, DoNothing},
-    {"TopUIPanel", View, DoNothing},
+    {"TopUIPanel", Bottom, DoNothing},
     {"OfflineAnim", Front, DoNothing},
     {"ScreenHandlePanel", Tips, DoNothing},
 

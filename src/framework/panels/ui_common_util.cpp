@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "framework/language/language_mgr.h"
 #include "framework/panels/auto_mach_canvas_scaler.h"
 #include "framework/panels/ui_panel_manager.h"
 
@@ -73,6 +74,11 @@ void UICommonUtil::SetBGScaler(Handle<Node> tf) {
     devtools::ComLog("{0} {1}", canvas.x, canvas.y);
     const Vec2 needed = canvas / tf->Size();
     tf->SetLocalScale(std::max(needed.x, needed.y));
+}
+
+std::string UICommonUtil::GetTranstion(std::span<const int> tran, std::span<const FormatArg> param) {
+    constexpr std::size_t kMostArguments = 3;
+    return LanguageMgr::GetTranstionList(tran, param.size() <= kMostArguments ? param : param.first(0));
 }
 
 std::filesystem::path UICommonUtil::GetSerSavePath(std::string_view savaDataName) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 
+#include "engine/core/format.h"
 #include "framework/base/singleton.h"
 #include "framework/panels/mask_panel.h"
 
@@ -32,6 +33,8 @@ public:
     /// Scales a picture until it covers the canvas.
     static void SetBGScaler(Handle<Node> tf);
 
+    /// A text with one to three arguments; any more, and it is given none.
+    static std::string GetTranstion(std::span<const int> tran, std::span<const FormatArg> param);
     static std::filesystem::path GetSerSavePath(std::string_view savaDataName);
     /// From components of 0 to 255.
     static Color FormatColor(float r, float g, float b, float a) { return {r / 255, g / 255, b / 255, a / 255}; }

@@ -123,7 +123,7 @@ void UIPanelManager::HideAllUI(const Names& noHideUI) {
 }
 
 void UIPanelManager::HideUIByUILevel(UILevel uILevel) {
-    HideWhere([=](UIBase& panel) { return panel.uiLevel == uILevel && ToLower(panel.node->name) != kTopBarKey; });
+    HideWhere([=](UIBase& panel) { return panel.uiLevel == uILevel; });
 }
 
 void UIPanelManager::DestroyUI(std::string_view panelName) {

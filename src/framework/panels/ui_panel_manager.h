@@ -26,7 +26,6 @@ public:
     /// False spares the level Bottom.
     void HideAllUI(bool isHideAbove);
     void HideAllUI(const Names& noHideUI);
-    /// Spares the top bar, which nothing would bring back.
     void HideUIByUILevel(UILevel uILevel);
     /// Its next show makes a new panel.
     void DestroyUI(std::string_view panelName);

@@ -12,12 +12,15 @@ public:
 
     void AutoSaveGameData();
     void SaveBackGameData();
+    void SaveGameData() { AutoSaveGameData(); }
 
     void DelayShowOfflinePanel();
     /// For the time since the record's stamp, or for a number of minutes.
     void ShowOfflinePanel();
     void ShowOfflinePanel(int offline);
     int GetPlayerOfflineSceonds();
+    /// Brings a stamp from the future back to now.
+    void OnHandleOffLineTime() { GetPlayerOfflineSceonds(); }
     /// The offline check for that many minutes. Gives the minutes that income is offered for, if it is.
     std::optional<int> CaculeteOfflineTime(int offline);
     /// The check for time spent away while the last offer was still on the screen.

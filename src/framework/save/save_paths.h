@@ -18,6 +18,10 @@ inline std::filesystem::path PlayerBackUpDataSavePath() {
     return PlayerMainDataSaveDir() / "PlayerBackUpData.data";
 }
 
+inline std::filesystem::path MD5DataSavePath() {
+    return PlayerMainDataSaveDir() / "MD5_File.data";
+}
+
 /// The file that a write to `target` goes through.
 inline std::filesystem::path TemporaryPathOf(const std::filesystem::path& target) {
     return target.parent_path() / (target.stem().string() + "Temp.data");

@@ -28,7 +28,8 @@ bool GlobeFunction::IsIndiaLanguage() const {
 }
 
 bool GlobeFunction::IsMalaysiaLanguage() const {
-    return DeviceLanguageName() == "ms";
+    const std::string name = DeviceLanguageName();
+    return name == "ms" || name == "ms_bn" || name == "ms_my";
 }
 
 void GlobeFunction::WatchForIdling() {

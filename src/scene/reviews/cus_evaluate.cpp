@@ -14,7 +14,6 @@ namespace {
 constexpr int kBad = 0, kGood = 1;
 constexpr int kAlways = 100;
 constexpr int kSecondsBetweenTexts = 6;
-constexpr std::size_t kMostArguments = 3;
 
 struct RemarkTimes {
     /// When each remark was last let through.
@@ -34,11 +33,10 @@ void StoreReview(bool isGood, std::span<const int> text, const Speaker& speaker,
 }  // namespace
 
 std::string RemarkText(std::span<const int> reference, const RemarkArguments& param) {
-    if (param.size() > kMostArguments) return LanguageMgr::GetTranstion(reference);
     std::vector<std::string> words;
     for (const auto& argument : param) words.push_back(LanguageMgr::GetTranstion(argument));
     const std::vector<FormatArg> arguments(words.begin(), words.end());
-    return LanguageMgr::GetTranstionList(reference, arguments);
+    return UICommonUtil::GetTranstion(reference, arguments);
 }
 
 bool LocalCommonUtil::IsShowTxt(int id) {

@@ -94,6 +94,13 @@ TEST_F(Nodes, MayDestroyThemselvesFromAnyHook) {
     }
 }
 
+TEST_F(Nodes, AComponentMayTakeItsNodeWithIt) {
+    const auto probe = Build("<node><Probe/></node>")->Get<Probe>();
+    probe->fatalHook = "destroy";
+    probe->Destroy();
+    EXPECT_EQ(GetWorld().NodeCount(), 0);
+}
+
 TEST_F(Nodes, DeadHandleAbortsOnlyItsCallbackEvenWhenTheSlotIsReused) {
     const auto gone = Node::Create("gone");
     gone->Destroy();

@@ -123,6 +123,16 @@ TEST_F(Timing, ATweenMayDestroyItsOwnTarget) {
     EXPECT_EQ(TweenCount(), 0);
 }
 
+TEST_F(Timing, WhatATweenHoldsMayStartOthersAsItIsReleased) {
+    constexpr int kFollowUps = 100;
+    const auto startMore = [&](void*) {
+        for (int i = 0; i < kFollowUps; ++i) tween::Scale(node, 3, 10);
+    };
+    tween::Scale(node, 2, 1).OnComplete([held = std::shared_ptr<void>(nullptr, startMore)] {});
+    Wait(2);
+    EXPECT_EQ(TweenCount(), kFollowUps);
+}
+
 TEST_F(Timing, RotationTakesTheShortWayUnlessTold) {
     for (const auto& [turn, halfway] : {std::pair(tween::Turn::Shortest, -270), {tween::Turn::Literal, -90}}) {
         node->SetLocalEuler({0, 0, 90});

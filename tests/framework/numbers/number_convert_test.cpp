@@ -39,6 +39,7 @@ TEST(NumberConvert, FloatAmountsKeepTheZeroOfACut) {
 TEST(TimeTexts, OnlyTheTimerWraps) {
     EXPECT_EQ(TimeCovertTimeSpan(25 * 3600 + 61), "25:01:01");
     EXPECT_EQ(TimeCovertMinute(3725), "62:05");
+    EXPECT_EQ(TimeCovertToMilliseconds(61.379f), "01:37");
     EXPECT_EQ(TimeHelp::CoverNumberToTimer(25 * 3600 + 61, true), "01:01:01");
     EXPECT_EQ(TimeHelp::CoverNumberToTimer(3700, false), "01:40");
     EXPECT_EQ(TimeHelp::CoverNumberToTimer(59.9996f, false), "01:00");

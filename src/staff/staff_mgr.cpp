@@ -157,6 +157,7 @@ int StaffMgr::GetHaveStaffNum() const {
 
 RecordList<StaffModel> StaffMgr::GetStaffListById(int id) const {
     const auto first = std::ranges::find(Staffs(), id, &StaffModel::id);
+    if (first == Staffs().end()) return {};
     const auto hasOtherRole = [&](const StaffRef& member) { return member->skillType != (*first)->skillType; };
     return {first, std::find_if(first, Staffs().end(), hasOtherRole)};
 }

@@ -52,8 +52,36 @@ public:
     static config::RowPtr<Row> LevelRow(int id, int level, int maxLevel) {
         return config::Facade<Row, true>::AtLevel(id, std::min(level, maxLevel));
     }
+    static auto GetRecepStaff(int id, int level, int maxLevel) {
+        return LevelRow<config::RecepStaff_Property>(id, level, maxLevel);
+    }
+    static auto GetWaiterStaff(int id, int level, int maxLevel) {
+        return LevelRow<config::WaiterStaff_Property>(id, level, maxLevel);
+    }
+    static auto GetUsherStaff(int id, int level, int maxLevel) {
+        return LevelRow<config::UsherStaff_Property>(id, level, maxLevel);
+    }
+    static auto GetCookStaff(int id, int level, int maxLevel) {
+        return LevelRow<config::CookStaff_Property>(id, level, maxLevel);
+    }
+    static auto GetCleanerStaff(int id, int level, int maxLevel) {
+        return LevelRow<config::CleanerStaff_Property>(id, level, maxLevel);
+    }
+    static auto GetStockStaff(int id, int level, int maxLevel) {
+        return LevelRow<config::StockStaff_Property>(id, level, maxLevel);
+    }
+    static auto GetSuperCook(int id, int level, int maxLevel) {
+        return LevelRow<config::SuperCookStaff_Property>(id, level, maxLevel);
+    }
     /// How many levels the role's table has for this member; -1 for an unknown role.
     static int GetMaxLevel(int role, int id);
+    static int GetReceptionMaxLevel(int id) { return GetMaxLevel(Role::kReception, id); }
+    static int GetWaiterMaxLevel(int id) { return GetMaxLevel(Role::kWaiter, id); }
+    static int GetUsherMaxLevel(int id) { return GetMaxLevel(Role::kUsher, id); }
+    static int GetCookMaxLevel(int id) { return GetMaxLevel(Role::kCook, id); }
+    static int GetCleanerMaxLevel(int id) { return GetMaxLevel(Role::kCleaner, id); }
+    static int GetStockMaxLevel(int id) { return GetMaxLevel(Role::kStock, id); }
+    static int GetSuperCookMaxLevel(int id) { return GetMaxLevel(Role::kSuperCook, id); }
 
     RecordList<StaffModel>& Staffs() const { return roster->sStaffs; }
     /// For somebody who isn't on the roster: null, -1 and 0.
@@ -62,7 +90,7 @@ public:
     int GetStaffModelLevelById(int id) const;
     /// How many are hired.
     int GetHaveStaffNum() const;
-    /// This member, and those of the same role who follow directly.
+    /// This member, and those of the same role who follow directly. Empty for somebody who isn't on the roster.
     RecordList<StaffModel> GetStaffListById(int id) const;
 
     /// The best of a role. The first two give 0 if none is hired; the last then gives the first on display.

@@ -45,6 +45,12 @@ TEST_F(FacilitiesTest, FoodPricesClimbThroughTheStagesAndStayExact) {
 }
 
 TEST_F(FacilitiesTest, ASaleTakesMorePortionsAtHigherLevelsAndNeverPartOfThem) {
+    Stock().isOnceClearAllFood = true;
+    SetStock(25);
+    for (const int left : {15, 5, 0}) EXPECT_THAT(Stock().CostStock(kcId), FieldsAre(true, left > 0, left));
+    EXPECT_FALSE(Stock().CostStock(kcId).isSold);
+    Stock().isOnceClearAllFood = false;
+
     const std::tuple<int, int, bool, bool, int> cases[] = {// food level, stock; sold, enough for another, left
                                                            {49, 5, true, true, 4},
                                                            {50, 5, true, true, 3},

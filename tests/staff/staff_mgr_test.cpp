@@ -54,6 +54,8 @@ TEST_F(RosterTest, AnOlderRosterKeepsItsLevelsWhereverTheTableHasGrown) {
     EXPECT_EQ(Roster().GetPowerRate(Role::kSuperCook), 1.5f);
     EXPECT_EQ(Roster().GetMaxLevelIdByskillType(Role::kCook), 0);
     EXPECT_EQ(Roster().GetMaxLevelDataByskillType(Role::kCook)->id, kCook);
+    EXPECT_EQ(Roster().GetStaffListById(kCook).size(), 1u);
+    EXPECT_THAT(Roster().GetStaffListById(999), IsEmpty());
 }
 
 }  // namespace

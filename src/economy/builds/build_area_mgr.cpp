@@ -165,10 +165,10 @@ void BuildAreaMgr::UpdateAreaData(int id, bool isUnLock) {
     if (!isUnLock || wasOpen) return;
     BuildMgr::CreditOpenedArea(id);
     UpdateCanUnlockArea(OtherAreaType, id);
-    PlayOpening(id);
-    ReportAreaOpened(id);
     if (id == config::APPConst::eLAreaId || id == config::APPConst::btAreaId)
         services::PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
+    PlayOpening(id);
+    ReportAreaOpened(id);
 }
 
 void BuildAreaMgr::UpdateBuildMaskData(int id, bool isUnLock, bool isNote) {

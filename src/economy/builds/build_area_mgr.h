@@ -59,6 +59,8 @@ public:
     /// Does nothing while the area's cover stands. Opening credits the area's places and stars.
     void UpdateAreaData(int id, bool isUnLock);
     void UpdateBuildMaskData(int id, bool isUnLock, bool isNote);
+    /// The record is saved with the player record.
+    void SaveData() {}
 
     std::shared_ptr<BuildAreaSer> buildAreaSer;
     int curChatper = -1;

@@ -40,10 +40,10 @@ void AnnounceNewStall(int id) {
     BuildAreaMgr::Instance().UpdateCanUnlockArea(StallAreaType, id);
     Events().TriggerEvent(EventKey::StallNumAdd);
     customers::CustomerLogic::UpdateReadyData();
-    ReportStallBuilt(id);
     const int built = BuildMgr::GetAllUnlockStallNum();
     const bool isMilestone = PlayerDataMgr::Record().curChapterID == 1 && (built == 7 || built == 12);
     if (isMilestone) services::PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
+    ReportStallBuilt(id);
 }
 
 }  // namespace
@@ -163,6 +163,17 @@ void BuildMgr::AddHaveBuild(int id, int level, bool isNote) {
     std::vector<int>& levels = State().havaBuildDir[id];
     if (std::ranges::count(levels, level) == 0) levels.push_back(level);
     if (isNote) Events().TriggerEvent(EventKey::GetNewBuild);
+}
+
+void BuildMgr::UpdateUnlockBuild(int id, int /*level*/, bool isNote) {
+    if (!State().unLockBuildDir.Find(id)) LogError(fmt::format("BuildInital 表中没有id ={}的数据", id));
+    if (isNote) Events().TriggerEvent(EventKey::UnLockBuildEvent);
+}
+
+int BuildMgr::GetMaxUnlockLevelById(int id) {
+    if (const BuildRef build = State().unLockBuildDir.Get(id)) return build->level;
+    LogError(fmt::format("没有找到id = {}  的数据", id));
+    return 0;
 }
 
 void BuildMgr::CreditOpenedArea(int areaId) {

@@ -48,6 +48,12 @@ public:
     /// Credits that one level's stars, unless the build's area is locked.
     static void UpgradeAddStar(int id, int level);
     static void AddHaveBuild(int id, int level, bool isNote = false);
+    /// Nothing ever fills unLockBuildDir, so these only log; the first also raises UnLockBuildEvent with isNote.
+    static void UpdateUnlockBuild(int id, int level, bool isNote);
+    static int GetMaxUnlockLevelById(int id);
+    /// The records are saved with the player record, and the stars are summed at each entry.
+    static void SaveBuildData() {}
+    static void CalAllStarNum() {}
     /// Credits the places and the stars of whatever already stands in an area that has just opened.
     static void CreditOpenedArea(int areaId);
 
@@ -161,6 +167,7 @@ public:
     std::vector<int> restSeat;
     /// The levels each build has reached in this run.
     OrderedMap<int, std::vector<int>> havaBuildDir;
+    OrderedMap<int, BuildRef> unLockBuildDir;
 
 private:
     static void Enrol(const config::BuildInital_Property& row, int chapter);

@@ -51,6 +51,9 @@ public:
     /// The power budget in thousands, cut to its first digit below 1000.
     static float Factor();
 
+    /// Customers a minute, and those lost each minute.
+    static int GetCusInEffic();
+    static int GetCusLoseEffic();
     static int GetCusCalNum();
     static int GetCtOutQueueNum();
     static int GetWcAdornMV(int id, int index);

@@ -1,5 +1,6 @@
 // BuildDataMgr's estimates of income. They are rough by design, and in single precision.
 #include "config/app_const.h"
+#include "customers/catalogue/arrivals.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
@@ -88,6 +89,14 @@ float BuildDataMgr::Factor() {
     if (power >= 1000) return Real(power / 1000);
     if (power >= 100) return Real(power / 100) / 10;
     return Real(power / 10) / 100;
+}
+
+int BuildDataMgr::GetCusInEffic() {
+    return customers::CustomerLogic::GetCnflowNum();
+}
+
+int BuildDataMgr::GetCusLoseEffic() {
+    return customers::CustomerLogic::OutFlowEff();
 }
 
 int BuildDataMgr::GetCusCalNum() {

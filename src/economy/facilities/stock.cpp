@@ -63,12 +63,24 @@ int BuildDataMgr::AddStock(int id, float param1, int index, int addStockType, bo
 BuildDataMgr::Sale BuildDataMgr::CostStock(int id, int index) {
     if (id == APPConst::btId) return {};
     const int need = PortionsPerSale(id);
-    if (!FindStock(id, index)) newStocks[id][index] = GetLibraryNum(id, index);
-
-    int& stock = newStocks[id][index];
-    const bool isSold = stock >= need;
-    if (isSold) stock = std::max(stock - (isOnceClearAllFood ? kClearOutPortions : need), 0);
-    const Sale sale{isSold, stock >= need, stock};
+    const int taken = isOnceClearAllFood ? kClearOutPortions : need;
+    bool isSold = false;
+    if (!newStocks.Find(id)) {
+        // Never touched, so full: this first sale comes out of the whole capacity.
+        const int left = GetLibraryNum(id, index) - need;
+        isSold = left >= 0;
+        newStocks[id][index] = std::max(left, 0);
+    } else if (!FindStock(id, index)) {
+        int left = GetLibraryNum(id, index) - need;
+        if (isOnceClearAllFood) left = std::max(left - kClearOutPortions, 0);
+        isSold = left >= 0;
+        newStocks[id][index] = std::max(left, 0);
+    } else if (int& stock = newStocks[id][index]; stock >= need) {
+        isSold = true;
+        stock = std::max(stock - taken, 0);
+    }
+    const int left = newStocks[id][index];
+    const Sale sale{isSold, left >= need, left};
     Events().TriggerEvent(EventKey::UpdateStallInventory, id);
     return sale;
 }

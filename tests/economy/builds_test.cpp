@@ -1,5 +1,6 @@
 #include "economy/economy_test.h"
 #include "screens/facilities/panel_data.h"
+#include "services/rating/praise_guide_mgr.h"
 
 namespace economy {
 namespace {
@@ -28,6 +29,30 @@ TEST_F(BuildsTest, LevelChangesRaiseTheirEventsInOrder) {
     EXPECT_THAT(log.Take(), IsEmpty());
     EXPECT_EQ(BuildMgr::GetCommboBuildLevelById(ptSeatId, 2), 4);
     EXPECT_EQ(Places(), places + 2);
+}
+
+TEST_F(BuildsTest, TheFirstRestaurantAsksForARatingAtItsSeventhAndTwelfthStallAndUpstairs) {
+    services::PraiseGuideMgr& praise = services::PraiseGuideMgr::Instance();
+    const auto asked = [&] { return std::exchange(praise.hasPraised, false); };
+    const auto buildEveryStall = [&](bool isAsking) {
+        praise.ResetPrasieGuide();
+        int askedAt = 0;
+        for (const BuildRef& stall : BuildMgr::GetOrderStalls()) {
+            if (stall->level > 0) continue;
+            BuildMgr::UpgradeBuilding(stall->id, 1);
+            const int built = BuildMgr::GetAllUnlockStallNum();
+            EXPECT_EQ(asked(), isAsking && (built == 7 || built == 12)) << built;
+            askedAt = built;
+        }
+        EXPECT_GE(askedAt, 12);
+    };
+    buildEveryStall(true);
+    for (const int areaId : {wcAreaId, btAreaId, eLAreaId}) {
+        Areas().TriggerUnlockArea(BuildAreaMgr::kArea, areaId);
+        EXPECT_EQ(asked(), areaId != wcAreaId) << areaId;
+    }
+    GoToChapter(2);
+    buildEveryStall(false);
 }
 
 TEST_F(BuildsTest, TheBarComesFromUnderItsCoverAndTakesItsBuiltStoolsAlong) {

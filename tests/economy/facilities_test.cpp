@@ -2,6 +2,7 @@
 #include "config/tables/customers.h"
 #include "economy/economy_test.h"
 #include "economy/facilities/build_data_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
 
 namespace economy {
 namespace {
@@ -125,6 +126,8 @@ TEST_F(FacilitiesTest, AMealEnjoysItsOwnTableAndAMatchEveryTable) {
     EXPECT_EQ(Facilities().GetAreaTakeMealMoodValue(ptSeatId, 0, ptAreaId), atFirst);
     EXPECT_EQ(Facilities().GetAreaTakeMealMoodValue(ptSeatId, 1, ptAreaId), atFirst + gain);
     EXPECT_FLOAT_EQ(Facilities().GetMatchSuccendRate(ptAreaId), matchRate + gain / 200.f);
+    services::AdSpotMgr::Instance().cpMatchSuccRatio = 150;
+    EXPECT_EQ(Facilities().GetMatchSuccendRate(ptAreaId), 1);
 }
 
 TEST_F(FacilitiesTest, TheMachineSellsWhatIsWantedOrElseWhatIsLeft) {

@@ -23,8 +23,24 @@ TEST_F(WalletTest, HugeAmountsAreExactAndARefusedPaymentChangesNothing) {
     EXPECT_TRUE(Wallet().CoseItem(CurrencyType::Coin, fortune - 200));
     EXPECT_EQ(Coins(), 200);
     EXPECT_THAT(log.Take(), ElementsAre(ItemNumUpdate, MissionKillUpdate));
-    Wallet().AddItem(CurrencyType::Coin, -500);
+    EXPECT_TRUE(Wallet().CoseItem(CurrencyType::Coin, 200, false));
+    EXPECT_THAT(log.Take(), ElementsAre(MissionKillUpdate));
+    Wallet().AddItem(CurrencyType::Coin, 700);
+    Wallet().AddItem(CurrencyType::Coin, -1000);
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(WalletTest, TheWheelsBoostWaitsForTheTopBarAndAddsOnlyANewValue) {
+    EventLog log{AdSpotBufferTime};
+    Wallet().SetTurnBuff(10, 60);
+    EXPECT_EQ(Wallet().GetTurnTableBuff(), 0) << "nothing would count it down";
+    Do("show TopUIPanel");
+    for (const int value : {10, 10, 20, -5}) Wallet().SetTurnBuff(value, 60);
+    EXPECT_EQ(Wallet().GetTurnTableBuff(), 30);
+    EXPECT_EQ(log.Take().size(), 2u);
+    EXPECT_FLOAT_EQ(Wallet().GetAdIncomeBuff(), 1.3f);
+    Wallet().ResetTurnTableBuff();
+    EXPECT_FLOAT_EQ(Wallet().GetAdIncomeBuff(), 1);
 }
 
 TEST_F(WalletTest, TheRatingIsZeroForAChapterNeverEnteredAndStopsAtFive) {

@@ -21,8 +21,7 @@ std::vector<std::string> Standing() {
     for (int item = CurrencyType::Coin; item <= CurrencyType::Diamond; ++item) {
         lines.push_back(fmt::format("item {}: {}", item, Wallet().GetItemNum(item)));
     }
-    // Until the next entry a bar stool counts twice: as a seat, and as an upgrade.
-    const int places = BuildMgr::GetUserBuildLevelById(btId) > 0 ? 0 : BuildMgr::State().allUnlockSeatNum;
+    const int places = BuildMgr::State().allUnlockSeatNum;
     lines.push_back(fmt::format("power {} of {}, places {}, rest seats {}, goods worth {}, income {}",
                                 Facilities().AllUsedPower(), Wallet().GetMaxPower(), places, BuildMgr::GetRestAreaNum(),
                                 Facilities().ColaYield(), BuildMgr::GetEffPerMinGetCoin()));

@@ -42,10 +42,11 @@ void RaiseFood(int id, bool isNewDish) {
 }
 
 void RaiseCapacity(int id) {
-    BuildMgr::AddStallPlaces(1);
     ++Facilities().GetData(id).seatLevel;
     Facilities().Refresh(id);
+    // The bar's new place is the stool, which counts itself as a seat; the next entry counts it once too.
     if (id == btId) return BuildMgr::UpgradeComBuild(btSeatId, Facilities().GetBarSeats(id) - 1);
+    BuildMgr::AddStallPlaces(1);
     RaiseBuilding(id);
 }
 

@@ -147,6 +147,8 @@ public:
 private:
     static UIDataModel ModelOf(int id, const UIData& levels);
     void InitSingleDataList();
+    /// Sums the goods in the machine afresh, without telling anyone.
+    void GetColaYield(const config::Array<config::ColaMachineItem_Property>& rows);
     void Sell(ColaItemData& goods);
 
     std::shared_ptr<UIComDataSer> uiComDataSer;

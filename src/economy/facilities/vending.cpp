@@ -32,13 +32,19 @@ ColaItemData* DrawByWeight(const RecordList<ColaItemData>& list) {
 void UIPanelComMgr::InitSingleDataList() {
     const auto& rows = config::ColaMachineItem_DataBase::All();
     RecordList<ColaItemData>& list = ItemDataList();
+    for (auto i = std::ssize(list); i < rows.Count(); ++i) {
+        const bool isFree = rows[i].itemUnlock == 0;
+        const int count = isFree ? GetColaMachine(APPConst::kejId, 1)->maxLimit : 0;
+        list.push_back(std::make_shared<ColaItemData>(rows[i].itemId, isFree, count));
+    }
+    GetColaYield(rows);
+}
+
+void UIPanelComMgr::GetColaYield(const config::Array<config::ColaMachineItem_Property>& rows) {
     colaYield = colaMachineItemNum = 0;
-    for (int i = 0; i < rows.Count(); ++i) {
-        if (i == std::ssize(list)) {
-            const bool isFree = rows[i].itemUnlock == 0;
-            const int count = isFree ? GetColaMachine(APPConst::kejId, 1)->maxLimit : 0;
-            list.push_back(std::make_shared<ColaItemData>(rows[i].itemId, isFree, count));
-        }
+    const RecordList<ColaItemData>& list = ItemDataList();
+    // The saved goods and the table rows pair by place.
+    for (int i = 0; i < std::min<int>(rows.Count(), static_cast<int>(list.size())); ++i) {
         if (!list[i]->isUnlock) continue;
         colaYield += BigInteger(rows[i].sell) * list[i]->goodCount;
         colaMachineItemNum += list[i]->goodCount;

@@ -1,4 +1,5 @@
 #include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
 
 #include "config/tables/activities.h"
 #include "support/game_test.h"
@@ -7,6 +8,7 @@ namespace services {
 namespace {
 
 using CarnivalResultTest = drive::GameTest;
+using OfferUsesTest = drive::GameTest;
 
 TEST_F(CarnivalResultTest, TheRankRisesWithTheReviewsAndWaitsBehindADialog) {
     config::Carnival_Data::DataArray() = {{.GreatRange = {1, 2}, .MaxRank = 100}};
@@ -22,6 +24,14 @@ TEST_F(CarnivalResultTest, TheRankRisesWithTheReviewsAndWaitsBehindADialog) {
     EXPECT_FALSE(carnivals.GetCarnivalSerData(1).isJoin);
     EXPECT_FALSE(carnivals.CheckCarnivalSettingShow());
     EXPECT_TRUE(carnivals.CarnivalSettingTag);
+}
+
+TEST_F(OfferUsesTest, EachPlacementCountsItsOwnUsesForGood) {
+    AdSpotMgr::Instance().AddWatchAd(Placement::kOfflineIncome);
+    AdSpotMgr::Instance().AddWatchAd(Placement::kOfflineIncome);
+    Start();
+    EXPECT_EQ(AdSpotMgr::Instance().GetWatchAdNum(Placement::kOfflineIncome), 2);
+    EXPECT_EQ(AdSpotMgr::Instance().GetWatchAdNum(Placement::kPublicity), 0);
 }
 
 }  // namespace

@@ -129,7 +129,11 @@ std::vector<AreaRef> BuildAreaMgr::GetAllAreaInfo() const {
 
 std::vector<AreaRef> BuildAreaMgr::GetShowAllAreaInfo() const {
     std::vector<AreaRef> areas = GetAllAreaInfo();
-    std::erase_if(areas, [](const AreaRef& area) { return GetBpTable(area->id)->ShowList == -1; });
+    // An area saved before its row was dropped isn't listed either.
+    std::erase_if(areas, [](const AreaRef& area) {
+        const auto row = GetBpTable(area->id);
+        return !row || row->ShowList == -1;
+    });
     return areas;
 }
 

@@ -9,7 +9,8 @@
 namespace config {
 namespace {
 
-enum class Kind { Null, Boolean, String, Int, Long, Single, Double, BigInteger, Array, Object };
+/// Fraction is a number with an exponent and no point that isn't whole, like 5e-1: no column takes it.
+enum class Kind { Null, Boolean, String, Int, Long, Single, Double, BigInteger, Fraction, Array, Object };
 
 struct Value {
     Kind kind;
@@ -36,8 +37,7 @@ Value OtherNumber(std::string_view text) {
     const long exponent = std::clamp(std::strtol(text.data() + e + 1, nullptr, 10), -1000L, 1000L);
     const BigInteger scale = BigInteger::Pow(10, static_cast<unsigned>(std::abs(exponent)));
     if (exponent >= 0) return WholeNumber(digits * scale, false);
-    // A fraction written this way suits no column.
-    return (digits % scale).IsZero() ? WholeNumber(digits / scale, false) : Value{Kind::Object, text};
+    return (digits % scale).IsZero() ? WholeNumber(digits / scale, false) : Value{Kind::Fraction, text};
 }
 
 template <class Real>

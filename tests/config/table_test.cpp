@@ -66,6 +66,7 @@ TEST_F(Tables, AValueOfTheWrongKindNamesItsTableRowAndColumn) {
         const auto read = [row = fmt::format("\"{}\": {}", column, value)] { ReadSample(row); };
         EXPECT_THAT(read, FailsWith(fmt::format("Sample_Data, row 2, column {}: Can't assign", column))) << value;
     }
+    EXPECT_THAT([] { ReadSample(R"("i": 5e-1)"); }, FailsWith("'5e-1' (type Fraction) to type int"));
     EXPECT_THAT([] { ReadSample("\"i\": "); }, FailsWith("syntax error"));
 }
 
@@ -96,6 +97,7 @@ TEST_F(Tables, LoadInCapitalLetterOrder) {
     EXPECT_EQ(LoadedTables().size(), 118u);
     EXPECT_LT(FindTable("BuffetUpData_2_Data"), FindTable("Buffet_1_Data"));
     EXPECT_LT(FindTable("RankingListInitData_Data"), FindTable("RankRule_Data"));
+    EXPECT_LT(FindTable("CubeItem_Data"), FindTable("Cube_Data"));
     EXPECT_EQ(LoadedTables().back().name, "WaiterStaff_2_Data");
 }
 

@@ -1,8 +1,10 @@
 #include "bake/balance/curves.h"
+#include "bake/balance/icons.h"
 #include "bake/balance/rules.h"
 #include "bake/balance/table_baker.h"
 #include "config/catalogue.h"
 #include "config/tables/stalls.h"
+#include "engine/platform/device.h"
 #include "project_folder.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -107,6 +109,32 @@ TEST_F(Balance, TheRulesCatchWhatWouldBreakTheGame) {
     TableSources hungry = shipped;
     const_cast<Rows&>(hungry.Of("StallLevel", 1))[3].Set("occupyPower", "5000");
     EXPECT_THAT(BrokenRules(hungry), ElementsAre(HasSubstr("short of a full restaurant")));
+}
+
+TEST_F(Balance, RowsNameOnlyPicturesTemplatesAndSoundsThatWereBaked) {
+    Bakery bakery(build::kProjectFolder, Device::ReadOnlyFolder().parent_path());
+    const TableSources shipped = TableSources::Read(bakery);
+    CheckTableSprites(bakery, shipped);
+    bakery.Flush();
+
+    struct Damage {
+        const char* family;
+        int chapter, row;
+        const char *column, *value, *complaint;
+    };
+    const Damage cases[] = {
+        {"CubeItem", 1, 3, "SoundName", "c_cube_clear_0", "SoundName: there is no sound c_cube_clear_0"},
+        {"StallFood", 2, 1, "FoodIcon", "c2_none", "FoodIcon: there is no sprite"},
+        {"Staff", 1, 2, "Path", "nobody", "Path: there is no template nobody"}};
+    for (const Damage& damage : cases) {
+        TableSources sources = shipped;
+        const_cast<Rows&>(sources.Of(damage.family, damage.chapter))[damage.row - 1].Set(damage.column, damage.value);
+        Bakery checker(build::kProjectFolder, Device::ReadOnlyFolder().parent_path());
+        CheckTableSprites(checker, sources);
+        const std::string place = TableName(damage.family, damage.chapter);
+        EXPECT_THAT([&] { checker.Flush(); },
+                    FailsWith(fmt::format("{} row {}: {}", place, damage.row, damage.complaint)));
+    }
 }
 
 }  // namespace

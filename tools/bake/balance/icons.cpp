@@ -3,6 +3,7 @@
 #include "bake/balance/rules.h"
 #include "bake/images/image_baker.h"
 #include "engine/assets/library.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 
 namespace bake {
@@ -66,6 +67,23 @@ void CheckPortraits(Rules& rules, const PortraitColumn& named) {
     }
 }
 
+/// The game plays every sound from this one package.
+constexpr const char* kSoundPackage = "sounds";
+constexpr std::pair<const char*, const char*> kSoundColumns[] = {{"CubeItem", "SoundName"}};
+
+void CheckSounds(Rules& rules) {
+    for (const auto& [family, column] : kSoundColumns) {
+        for (const RowView& row : rules.Table(family)) {
+            const std::string name = row.Text(column);
+            rules.Require(
+                Assets().Has(kSoundPackage) && Assets()
+                                                   .Resolve(fmt::format("{}/", kSoundPackage))
+                                                   .first.Contains(fmt::format("{}.{}", name, AudioClip::kExtension)),
+                row, fmt::format("{}: there is no sound {}", column, name));
+        }
+    }
+}
+
 void CheckTemplates(Rules& rules, const char* family) {
     for (const RowView& row : rules.Table(family)) {
         const std::string path = row.Text("Path");
@@ -89,6 +107,7 @@ void BakeIcons(Bakery& bakery, const Rows& icons) {
 }
 
 void CheckTableSprites(Bakery& bakery, const TableSources& sources) {
+    std::set<std::string> told;
     for (const int chapter : {1, 2}) {
         Rules rules(sources, chapter);
         for (const SpriteColumn& named : kSpriteColumns) {
@@ -102,7 +121,11 @@ void CheckTableSprites(Bakery& bakery, const TableSources& sources) {
         for (const PortraitColumn& named : kPortraitColumns) CheckPortraits(rules, named);
         CheckTemplates(rules, "Staff");
         CheckTemplates(rules, "CustomerNormal");
-        for (std::string& rule : rules.broken) bakery.Complain(std::move(rule));
+        CheckSounds(rules);
+        // The tables that the chapters share are checked twice.
+        for (std::string& rule : rules.broken) {
+            if (told.insert(rule).second) bakery.Complain(std::move(rule));
+        }
     }
 }
 

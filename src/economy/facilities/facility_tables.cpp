@@ -26,8 +26,11 @@ template <class Row>
 RowPtr<Row> FurnitureRow(const Array<Row>& rows, int Row::*position, int id, int index, int level) {
     for (const Row& row : rows) {
         if (row.id != id || row.*position != index) continue;
-        if (row.maxLevel == -1)
-            return At(rows, &row - rows.data() + FacilityTables::GetSpecialDecoration(id)->level - 1);
+        if (row.maxLevel == -1) {
+            const RowPtr<Row> top = At(rows, &row - rows.data() + FacilityTables::GetSpecialDecoration(id)->level - 1);
+            // Too few rows would otherwise lend it a neighbour's.
+            return top && top->id == id && (*top).*position == index ? top : nullptr;
+        }
         if (MatchesLevel(row.level, level)) return &row;
     }
     return {};

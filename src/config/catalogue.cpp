@@ -42,7 +42,7 @@ bool LoadsEarlier(const TableInfo& a, const TableInfo& b) {
     return std::ranges::lexicographical_compare(a.name, b.name, {}, upper, upper);
 }
 
-#define COLUMN(type, name) {#name, &CellOf<Row, &Row::name>},
+#define COLUMN(type, name) {#name, &CellOf<Row, &Row::name>, CellType<type>()},
 #define COLUMNS_OF(family, RowType)                                     \
     [] {                                                                \
         using Row = RowType;                                            \

@@ -10,9 +10,16 @@ namespace config {
 /// One column of one row.
 using Cell = std::variant<int*, Long*, float*, double*, String*, Ints*, Floats*, Strings*, BigInteger*>;
 
+/// Which of the Cell's types a column is, without a row to ask.
+template <class T>
+constexpr std::size_t CellType() {
+    return Cell(static_cast<T*>(nullptr)).index();
+}
+
 struct Column {
     std::string_view name;
     Cell (*cell)(void* row);
+    std::size_t type = 0;
 };
 
 struct TableInfo {

@@ -98,7 +98,9 @@ TEST_F(Balance, TheRulesCatchWhatWouldBreakTheGame) {
                             {"NewEvaluate", 21, "Eva", "Yes. | No.", "its answer"},
                             {"GuideStep", 10, "AnchorType", "0", "no target"},
                             {"RankAward", 2, "rankRange", "0", "must not fall"},
-                            {"Cube", 1, "IndexPos", "1 2 3", "even number"}};
+                            {"Cube", 1, "IndexPos", "1 2 3", "even number"},
+                            {"StallFood", 3, "foodDesc", "", "foodDesc needs a text"},
+                            {"BuildArea", 2, "desc", "0", "desc needs a text"}};
     for (const Damage& damage : cases) {
         TableSources sources = shipped;
         const_cast<Rows&>(sources.Of(damage.family, 2))[damage.row - 1].Set(damage.column, damage.value);

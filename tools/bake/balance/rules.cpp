@@ -123,9 +123,9 @@ std::vector<std::string> BrokenRules(const TableSources& sources) {
     std::vector<std::string> broken;
     for (const int chapter : {1, 2}) {
         Rules rules(sources, chapter);
-        for (const auto check :
-             {CheckConstants, CheckBuildings, CheckStalls, CheckFurniture, CheckService, CheckPower, CheckStaff,
-              CheckCustomers, CheckMissions, CheckRemarks, CheckGuides, CheckEvents, CheckRanking, CheckTiles}) {
+        for (const auto check : {CheckConstants, CheckBuildings, CheckStalls, CheckFurniture, CheckService, CheckPower,
+                                 CheckStaff, CheckCustomers, CheckMissions, CheckRemarks, CheckGuides, CheckEvents,
+                                 CheckRanking, CheckTiles, CheckTexts}) {
             check(rules);
         }
         // Tables that the chapters share are checked twice.

@@ -102,5 +102,6 @@ void CheckGuides(Rules& rules);
 void CheckEvents(Rules& rules);
 void CheckRanking(Rules& rules);
 void CheckTiles(Rules& rules);
+void CheckTexts(Rules& rules);
 
 }  // namespace bake

@@ -100,7 +100,9 @@ TEST_F(Balance, TheRulesCatchWhatWouldBreakTheGame) {
                             {"RankAward", 2, "rankRange", "0", "must not fall"},
                             {"Cube", 1, "IndexPos", "1 2 3", "even number"},
                             {"StallFood", 3, "foodDesc", "", "foodDesc needs a text"},
-                            {"BuildArea", 2, "desc", "0", "desc needs a text"}};
+                            {"BuildArea", 2, "desc", "0", "desc needs a text"},
+                            {"Chair", 2, "effect", "14 2", "above 0 at the top"},
+                            {"Chair", 5, "level", "2", "level must read 1 2 3 4"}};
     for (const Damage& damage : cases) {
         TableSources sources = shipped;
         const_cast<Rows&>(sources.Of(damage.family, 2))[damage.row - 1].Set(damage.column, damage.value);

@@ -65,9 +65,38 @@ void CheckListOrder(Rules& rules, int area, std::string_view column) {
     rules.Require(ended && unlisted.empty(), order, fmt::format("{} must list the whole area and end in 0", column));
 }
 
+/// The effects that seats and decorations earn by sub-level: a type 1 takes time off, a type 2 adds a bonus.
+void CheckChairs(Rules& rules) {
+    constexpr int kShortensTime = 1, kAddsBonus = 2;
+    const RowList& chairs = rules.Table("Chair");
+    rules.RequireGrouped(chairs, "ID");
+    const std::vector<int> ids = chairs.Column("ID");
+    for (const int id : std::set<int>(ids.begin(), ids.end())) {
+        const RowList stages = chairs.Where("ID", id);
+        rules.Require(rules.Table("BuildInital").Find("ID", id), stages, "there is no such building");
+        rules.RequireValues(stages, "level", OneTo(kBuildLevels));
+    }
+    for (const RowView& chair : chairs) {
+        const int type = chair.Int("type");
+        const std::vector<double> effect = chair.Numbers("effect"), price = chair.Numbers("upgradePrice");
+        rules.Require(type == kShortensTime || type == kAddsBonus, chair, "type is 1 or 2");
+        rules.Require(chair.Int("maxLevel") >= 1, chair, "maxLevel must be at least 1");
+        rules.Require(price.size() == 2 && price[0] > 0 && price[1] >= 1, chair,
+                      "upgradePrice is a price above 0 and a factor of at least 1");
+        if (!rules.Require(effect.size() == 2 || (!effect.empty() && effect[0] == -1), chair,
+                           "effect is a base and a step, or -1")) {
+            continue;
+        }
+        const double top = effect[0] - effect[1] * (chair.Int("maxLevel") - 1);
+        rules.Require(effect[0] == -1 || type != kShortensTime || top > 0, chair,
+                      "a time must stay above 0 at the top sub-level");
+    }
+}
+
 }  // namespace
 
 void CheckFurniture(Rules& rules) {
+    CheckChairs(rules);
     for (const int area : {APPConst::eLAreaId, APPConst::ptAreaId, APPConst::wcAreaId, APPConst::ltAreaId}) {
         for (const Placed& placed : PlacedIn(rules, area)) CheckLevels(rules, placed, area);
     }

@@ -174,7 +174,8 @@ TEST_F(VisitTest, ALookAtALockedAreaCostsMoodAndChoosesATableOnlyAfterwards) {
     OpenEmpty();
     for (const auto& stall : BuildMgr::GetUserBuildDataByType(economy::BuildType::kStall)) stall->level = 1;
     Couple couple;
-    while (!couple[0] || couple[0]->curState != State::Other) {
+    for (int tries = 0; !couple[0] || couple[0]->curState != State::Other; ++tries) {
+        ASSERT_LT(tries, 50) << "nobody set off to look without choosing a table first";
         couple = Admit();
         Crowd().BuyFoodEnd(*couple[0]);
         if (couple[0]->curState != State::Other) Crowd().BuyFoodEnd(*couple[1]);

@@ -40,6 +40,17 @@ TEST_F(RestockingTest, APorterFetchesFromACookAndPutsOnExactlyOneLoad) {
     EXPECT_LT(glm::distance(porter.Position(), home), 0.1f);
 }
 
+TEST_F(RestockingTest, GoodsWithoutAPictureShowNoneRatherThanTheLastOnes) {
+    const Handle<CargoTexture> cargo = Staff().GetCargo();
+    cargo->ShowTexture(0, Vec3(0), 1);
+    ASSERT_TRUE(cargo->render->sprite);
+    for (const int slot : {-1, 99}) {
+        cargo->ShowTexture(slot, Vec3(0), 1);
+        EXPECT_FALSE(cargo->render->sprite) << slot;
+        EXPECT_FALSE(cargo->render->IsEnabled()) << slot;
+    }
+}
+
 TEST_F(RestockingTest, PortersPreferTheirOwnStalls) {
     Hire(kSecondPorter);
     RunOut(kSweets);

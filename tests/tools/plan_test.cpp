@@ -74,5 +74,24 @@ TEST_F(FinishedPlanTest, TheChecksMissWhatTheTablesCountOn) {
     EXPECT_THAT(MisplacedBuildings(scene, tables, 1), Contains("building 22007 isn't in slot 7 of its list"));
 }
 
+TEST_F(FinishedPlanTest, NoBuildingAtAnyLevelReachesPastWhatTheWalksGoRound) {
+    const Handle<Node> scene = Finish(kTown);
+    EXPECT_THAT(BuildingsInTheWay(scene, plan.map, SurveyWalks(scene, plan.map, 1).legs), IsEmpty());
+
+    // Its counters stand a little forward of its plot, so a walk along the plot's edge runs into them; one a little
+    // farther off passes clear.
+    const auto stall =
+        std::ranges::find_if(plan.map.solids, [](const Solid& solid) { return solid.name.starts_with("12009"); });
+    ASSERT_NE(stall, plan.map.solids.end());
+    const auto along = [&](float off) {
+        const float z = stall->area.min.y - off;
+        return Survey::Leg{{stall->area.min.x - 1, 0, z}, {stall->area.max.x + 1, 0, z}, false};
+    };
+    ASSERT_EQ(plan.map.Obstacle(along(0.08f).from, along(0.08f).to), nullptr);
+    EXPECT_THAT(BuildingsInTheWay(scene, plan.map, {along(0.08f)}),
+                Contains(HasSubstr("building 12009 at level 2 stands where people walk")));
+    EXPECT_THAT(BuildingsInTheWay(scene, plan.map, {along(0.4f)}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace bake

@@ -14,7 +14,11 @@ void BakePlan(Bakery& bakery, const Plan& plan, const TableSources& tables, std:
     FinishScene(scene);
 
     std::vector<std::string> problems = MissingPoints(scene, tables, plan.chapter);
-    if (problems.empty()) problems = SurveyWalks(scene, plan.map, plan.chapter).problems;
+    if (problems.empty()) {
+        const Survey survey = SurveyWalks(scene, plan.map, plan.chapter);
+        problems = survey.problems;
+        std::ranges::move(BuildingsInTheWay(scene, plan.map, survey.legs), std::back_inserter(problems));
+    }
     std::ranges::move(MisplacedBuildings(scene, tables, plan.chapter), std::back_inserter(problems));
     for (const std::string& problem : problems) bakery.Complain(fmt::format("{}: {}", plan.models.where, problem));
 

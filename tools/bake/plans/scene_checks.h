@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bake/balance/table_sources.h"
+#include "bake/plans/survey.h"
 #include "engine/world/node.h"
 
 namespace bake {
@@ -10,5 +11,8 @@ namespace bake {
 std::vector<std::string> MissingPoints(Handle<Node> scene, const TableSources& tables, int chapter);
 /// A line for each building, area or fixed piece that isn't where, or what, the tables and the code expect.
 std::vector<std::string> MisplacedBuildings(Handle<Node> scene, const TableSources& tables, int chapter);
+/// A line for each building whose model, at any of its levels, reaches past the solids that walks go round.
+std::vector<std::string> BuildingsInTheWay(Handle<Node> scene, const FloorMap& map,
+                                           const std::vector<Survey::Leg>& legs);
 
 }  // namespace bake

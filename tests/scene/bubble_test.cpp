@@ -157,6 +157,23 @@ TEST_F(Bubbles, TheReviewSwitchSilencesWordsButNotFaces) {
     EXPECT_EQ(shown(), 0u);
 }
 
+TEST_F(Bubbles, WordsRiseClearOfAFaceOverTheSameHead) {
+    UIMgr::OpenUIAndReturnThis<BubblePanel>();
+    const auto words = [&] {
+        Events().TriggerEvent(EventKey::SendBubbleData, BubbleData{1, "Save room for seconds!", target, 0, 0});
+        Wait(0.5);
+        return ScreenRectOf(GetWorld().FindAll<Bubble>().at(0)->txtParent);
+    };
+    const Rect alone = words();
+    const auto face = Show(BBType::Emotion, target->Id(), 3);
+    Wait(0.5);
+    Rect drawn = ScreenRectOf(face->node);
+    for (const Handle<Image>& part : face->node->GetAllInChildren<Image>())
+        drawn = {glm::min(drawn.min, ScreenRectOf(part->node).min), glm::max(drawn.max, ScreenRectOf(part->node).max)};
+    ASSERT_TRUE(alone.Overlaps(drawn)) << "nothing to clear";
+    EXPECT_FALSE(words().Overlaps(drawn));
+}
+
 using Rewards = Bubbles;
 
 TEST_F(Rewards, AreGrantedAtOnceAndBlockTouchesUntilTheLastCardGoes) {

@@ -5,9 +5,24 @@
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "framework/panels/anim_tool.h"
+#include "scene/bubbles/bb_type.h"
+#include "scene/bubbles/ui_bb_node.h"
 #include "scene/camera/screen_to_world_mgr.h"
 
 namespace scene {
+namespace {
+
+/// Clears a face or a wait bar over the same head, in the layer's units.
+constexpr float kAboveOthers = 60;
+
+bool HasOverheadBubble(const Node& speaker) {
+    return std::ranges::any_of(std::array{BBType::Emotion, BBType::MoodBar}, [&](int kind) {
+        const Handle<FlyBBBase> other = UIBBNode::Instance().GetUserBBItem(kind, speaker.Id());
+        return other && other->node->IsActive();
+    });
+}
+
+}  // namespace
 
 void Bubble::Bind(Fields& fields) {
     BIND(imgParent, txtParent, enjoy, content, group, offsetY, sprites);
@@ -22,7 +37,7 @@ void Bubble::Init(Handle<Node> speaker) {
 void Bubble::Follow() {
     if (!trans) return Free();
     const Vec2 point = ScreenToWorldMgr::Instance().GetUILocalPostion(trans->Position() + Vec3(0, offsetY, 0));
-    node->SetLocalPosition(Vec3(point, 0));
+    node->SetLocalPosition(Vec3(point.x, point.y + (HasOverheadBubble(*trans.Get()) ? kAboveOthers : 0), 0));
 }
 
 void Bubble::StartShowTexture(int index, float staySeconds) {

@@ -194,6 +194,39 @@ TEST_F(Restaurant, LongEveryStallLevelHasTheAnimationsThatItsRulesPlay) {
     }
 }
 
+/// What a tap there would reach on the areas' layer: the area itself, or the cover over it. Answers how many it tried.
+int ExpectEveryAreaHitWhereDrawn(float zoom) {
+    int tried = 0;
+    const Handle<RestaurantCamera> camera = CarmerMgr::Instance().TouchCamera();
+    std::vector<Handle<BuildAreaItem>> items = BuildArea::Instance->areaItems;
+    std::ranges::copy(BuildArea::Instance->buildMaskItems, std::back_inserter(items));
+    for (const Handle<BuildAreaItem>& item : items) {
+        const Handle<Node> box = item->GetBoxTf();
+        if (!box->IsActiveInTree()) continue;
+        const Vec3 middle = box->Get<BoxCollider>()->WorldBounds().Center();
+        camera->SetZoom(zoom);
+        camera->MMoveCamerToTargetPos(middle);
+        GetWorld().Update(0);
+        const Vec2 point(Camera::Main()->WorldToScreen(middle));
+        const auto hit = Raycast(Camera::Main()->ScreenRay(point), 1000, MaskOf(TapLayer::kArea));
+        const Handle<BuildAreaItem> reached = hit ? hit->node->GetInParents<BuildAreaItem>() : nullptr;
+        const bool isCover = reached && reached->type != BuildAreaItem::kArea && reached->node->IsActiveInTree();
+        EXPECT_TRUE(reached == item || isCover) << box->Path() << " at zoom " << zoom;
+        ++tried;
+    }
+    return tried;
+}
+
+TEST_F(Restaurant, LongEveryAreaAndCoverIsHitWhereItIsDrawnAtEveryZoom) {
+    for (const int chapter : {1, 2}) {
+        Travel(chapter);
+        for (const bool full : {false, true}) {
+            if (full) FillRestaurant();
+            for (const float zoom : {4.f, 12.f, 20.f}) EXPECT_GE(ExpectEveryAreaHitWhereDrawn(zoom), 9);
+        }
+    }
+}
+
 int CountNodes(const Node& root) {
     int count = 1;
     for (const Node* child : root.ChildList()) count += CountNodes(*child);

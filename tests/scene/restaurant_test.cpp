@@ -3,6 +3,7 @@
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/effects/build_effect_utils.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/build_area.h"
 #include "economy/placed/combo_build.h"
 #include "economy/placed/main_space.h"
@@ -113,7 +114,10 @@ TEST_F(Restaurant, AnAreasBuildsAppearWhenItOpens) {
     AreaPurchase(APPConst::wcAreaId).Grant();
     EXPECT_TRUE(Item(APPConst::wcId)->GetShowBuildMR(0, 1)->IsLive());
     EXPECT_FALSE(toilets->model->IsActive() || BuildArea::Instance->buildMaskItems[0]->node->IsActive());
-    EXPECT_GT(LocalCommonUtil::GetEfficientByAreaId(APPConst::wcAreaId), 0);
+    // Each piece's share is cut to whole services, but none may go missing.
+    const float exact = UIPanelComMgr::GetAllTime(APPConst::wcAreaId);
+    const auto pieces = static_cast<float>(BuildUpgradeMgr::GetOrderBuilds(APPConst::wcAreaId).size());
+    EXPECT_GT(static_cast<float>(LocalCommonUtil::GetEfficientByAreaId(APPConst::wcAreaId)), exact - pieces);
 }
 
 TEST_F(Restaurant, ATablesDishesMatchItsLevel) {

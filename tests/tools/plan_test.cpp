@@ -74,6 +74,17 @@ TEST_F(FinishedPlanTest, TheChecksMissWhatTheTablesCountOn) {
     EXPECT_THAT(MisplacedBuildings(scene, tables, 1), Contains("building 22007 isn't in slot 7 of its list"));
 }
 
+TEST_F(FinishedPlanTest, TheLeaversPassTheExitsTriggerInTheUshersSight) {
+    const Handle<Node> scene = Finish(kTown);
+    EXPECT_THAT(UnseenExits(scene), IsEmpty());
+
+    const Handle<Node> trigger = scene->FindDeep("ExitTrigger"), usher = scene->FindDeep("usherPos");
+    trigger->SetPosition(trigger->Position() + Vec3(3, 0, 3));
+    usher->Rotate(Vec3(0, 1, 0), 180);
+    EXPECT_THAT(UnseenExits(scene), testing::UnorderedElementsAre("the way out misses the exit's trigger",
+                                                                  "the usher can't see the way out"));
+}
+
 TEST_F(FinishedPlanTest, NoBuildingAtAnyLevelReachesPastWhatTheWalksGoRound) {
     const Handle<Node> scene = Finish(kTown);
     EXPECT_THAT(BuildingsInTheWay(scene, plan.map, SurveyWalks(scene, plan.map, 1).legs), IsEmpty());

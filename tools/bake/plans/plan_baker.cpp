@@ -18,6 +18,7 @@ void BakePlan(Bakery& bakery, const Plan& plan, const TableSources& tables, std:
         const Survey survey = SurveyWalks(scene, plan.map, plan.chapter);
         problems = survey.problems;
         std::ranges::move(BuildingsInTheWay(scene, plan.map, survey.legs), std::back_inserter(problems));
+        std::ranges::move(UnseenExits(scene), std::back_inserter(problems));
     }
     std::ranges::move(MisplacedBuildings(scene, tables, plan.chapter), std::back_inserter(problems));
     for (const std::string& problem : problems) bakery.Complain(fmt::format("{}: {}", plan.models.where, problem));

@@ -11,6 +11,8 @@ namespace bake {
 std::vector<std::string> MissingPoints(Handle<Node> scene, const TableSources& tables, int chapter);
 /// A line for each building, area or fixed piece that isn't where, or what, the tables and the code expect.
 std::vector<std::string> MisplacedBuildings(Handle<Node> scene, const TableSources& tables, int chapter);
+/// A line for each thing by the way out that the leavers must pass through or before: its trigger and the usher.
+std::vector<std::string> UnseenExits(Handle<Node> scene);
 /// A line for each building whose model, at any of its levels, reaches past the solids that walks go round.
 std::vector<std::string> BuildingsInTheWay(Handle<Node> scene, const FloorMap& map,
                                            const std::vector<Survey::Leg>& legs);

@@ -176,10 +176,10 @@ TEST_F(Restaurant, TheHeartBeatsOnceASecondOfGameTime) {
 TEST_F(Restaurant, LongATapOpensEachBuildsPanelAtEveryZoom) {
     for (const int chapter : {1, 2}) {
         Travel(chapter);
-        TapEveryBuild(12);
+        for (const float zoom : {4.f, 12.f, 20.f}) TapEveryBuild(zoom);
         FillRestaurant();
         Wait(5);
-        for (const float zoom : {4.f, 20.f}) TapEveryBuild(zoom);
+        for (const float zoom : {4.f, 12.f, 20.f}) TapEveryBuild(zoom);
     }
 }
 

@@ -5,8 +5,11 @@
 #include "economy/effects/build_effect_utils.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/build_area.h"
+#include "economy/placed/build_express.h"
+#include "economy/placed/build_other.h"
 #include "economy/placed/combo_build.h"
 #include "economy/placed/main_space.h"
+#include "economy/placed/single_build_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "engine/animation/world_skeleton.h"
 #include "engine/core/clock.h"
@@ -118,6 +121,58 @@ TEST_F(Restaurant, AnAreasBuildsAppearWhenItOpens) {
     const float exact = UIPanelComMgr::GetAllTime(APPConst::wcAreaId);
     const auto pieces = static_cast<float>(BuildUpgradeMgr::GetOrderBuilds(APPConst::wcAreaId).size());
     EXPECT_GT(static_cast<float>(LocalCommonUtil::GetEfficientByAreaId(APPConst::wcAreaId)), exact - pieces);
+}
+
+TEST_F(Restaurant, FixedPiecesAndRestSeatsFollowTheirAreasAndSeats) {
+    const BuildOther& pieces = *GetWorld().FindAll<BuildOther>().at(0);
+    EXPECT_TRUE(pieces.ltHcong->IsActive());
+    EXPECT_FALSE(pieces.btArea->IsActive());
+    for (const int area : {APPConst::ltAreaId, APPConst::btAreaId}) AreaPurchase(area).Grant();
+    EXPECT_FALSE(pieces.ltHcong->IsActive());
+    EXPECT_TRUE(pieces.btArea->IsActive());
+
+    Wait(5);
+    ASSERT_FALSE(InputBlock::IsAnyHeld());
+    const Handle<Node> seat = pieces.restArea->Child(0)->Child(3);
+    seat->SetActive(false);
+    Events().TriggerEvent(EventKey::RestAreaSeatNumUpdate, 3);
+    EXPECT_TRUE(seat->IsActive());
+    Wait(0.9);
+    EXPECT_TRUE(InputBlock::IsAnyHeld());
+    Wait(0.2);
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+}
+
+TEST_F(Restaurant, AStallsExtraTouchFollowsItsLevelOnceTheNewModelShows) {
+    const Handle<Node> extra = BuildExpress::Instance().buildAnis.at(0);  // 12005 at level 1
+    StallPurchase(12005).Grant();
+    Wait(2.1);
+    EXPECT_FALSE(extra->IsActive());
+    Wait(0.1);
+    EXPECT_TRUE(extra->IsActive());
+    BuildMgr::UpgradeBuilding(12005, 2);
+    Wait(2.1);
+    EXPECT_TRUE(extra->IsActive());
+    Wait(0.1);
+    EXPECT_FALSE(extra->IsActive());
+}
+
+TEST_F(Restaurant, TheCapsuleMachineArrivesWithItsStall) {
+    SingleBuildMgr& capsules = SingleBuildMgr::Instance();
+    EXPECT_FALSE(capsules.gacha->IsActive());
+    BuildMgr::UpgradeBuilding(APPConst::hxtId, 1);
+    Events().TriggerEvent(EventKey::GachaBubble, true);
+    EXPECT_TRUE(capsules.gacha->IsActive() && capsules.gacha->Child(3)->IsActive());
+    EXPECT_TRUE(UIBBNode::Instance().GetUserBBItem(BBType::GachaAward, 0));
+    Wait(1.3);
+    EXPECT_FALSE(capsules.gacha->Child(3)->IsActive());
+}
+
+TEST_F(Restaurant, TheReceptionsSparkleStaysAtItsFirstLevelsBox) {
+    const Handle<BuildItem> reception = Item(APPConst::zdtId);
+    BuildMgr::UpgradeBuilding(APPConst::zdtId, 2);
+    EXPECT_TRUE(reception->buildEff->IsActive());
+    EXPECT_LT(glm::distance(reception->buildEff->Position(), reception->GetNorBuildBoxByIndex(0)->Position()), 0.01f);
 }
 
 TEST_F(Restaurant, ATablesDishesMatchItsLevel) {

@@ -192,6 +192,30 @@ TEST_F(Restaurant, TheSkinCountNeverOverrunsASlotWithFewerSkins) {
     EXPECT_EQ(skins, "122120");
 }
 
+TEST_F(Restaurant, AStallWithTwoIdlesPlaysTheSecondEveryThirdTimeAfterAPause) {
+    BuildMgr::UpgradeBuilding(APPConst::hxtId, 1);
+    Wait(2);
+    const WorldSkeleton& dish = *Item(APPConst::hxtId).As<BuildStall>()->sas[0];
+    std::vector<double> starts;
+    std::string plays;
+    float last = 0;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        Wait(1.0 / 60);
+        if (dish.ClipTime() < last) {
+            starts.push_back(frame / 60.0);
+            plays += dish.CurrentClip() == dish.Data()->clips.at(0).name ? 'a' : 'b';
+        }
+        last = dish.ClipTime();
+    }
+    // The first play came at the first tick, before this began.
+    EXPECT_THAT(plays, testing::StartsWith("abaabaab"));
+    // Three to nine ticks, and a tick drops what runs over its second.
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        const double gap = starts[i] - starts[i - 1];
+        EXPECT_TRUE(gap > 2.9 && gap < 9.3) << gap;
+    }
+}
+
 TEST_F(Restaurant, OnlyAShortTouchClearOfTheInterfaceIsATap) {
     struct Guest : Component, Tappable {
         bool OnSceneTap() override { return ++taps > 0; }

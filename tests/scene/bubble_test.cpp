@@ -1,6 +1,7 @@
 #include "scene/speech/bubble.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -172,6 +173,19 @@ TEST_F(Bubbles, WordsRiseClearOfAFaceOverTheSameHead) {
         drawn = {glm::min(drawn.min, ScreenRectOf(part->node).min), glm::max(drawn.max, ScreenRectOf(part->node).max)};
     ASSERT_TRUE(alone.Overlaps(drawn)) << "nothing to clear";
     EXPECT_FALSE(words().Overlaps(drawn));
+}
+
+TEST_F(Bubbles, WordsBySideOfTheScreenSlideInToBeRead) {
+    UIMgr::OpenUIAndReturnThis<BubblePanel>();
+    for (const float side : {0.f, Screen::Size().x}) {
+        target->SetPosition(Camera::Main()->ScreenToGround({side, Screen::Size().y / 2}));
+        Events().TriggerEvent(EventKey::SendBubbleData, BubbleData{1, "Too busy today. What a shame.", target, 0, 0});
+        Wait(0.5);
+        const Rect seen = ScreenRectOf(GetWorld().FindAll<Bubble>().at(0)->txtParent);
+        EXPECT_GE(seen.min.x, 0) << side;
+        EXPECT_LE(seen.max.x, Screen::Size().x) << side;
+        Events().TriggerEvent(EventKey::RecycleAllCBBData);
+    }
 }
 
 using Rewards = Bubbles;

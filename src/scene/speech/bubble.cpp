@@ -1,6 +1,8 @@
 #include "scene/speech/bubble.h"
 
+#include "engine/platform/screen.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// Clears a face or a wait bar over the same head, in the layer's units.
 constexpr float kAboveOthers = 60;
+/// In screen pixels.
+constexpr float kScreenMargin = 8;
 
 bool HasOverheadBubble(const Node& speaker) {
     return std::ranges::any_of(std::array{BBType::Emotion, BBType::MoodBar}, [&](int kind) {
@@ -37,7 +41,18 @@ void Bubble::Init(Handle<Node> speaker) {
 void Bubble::Follow() {
     if (!trans) return Free();
     const Vec2 point = ScreenToWorldMgr::Instance().GetUILocalPostion(trans->Position() + Vec3(0, offsetY, 0));
-    node->SetLocalPosition(Vec3(point.x, point.y + (HasOverheadBubble(*trans.Get()) ? kAboveOthers : 0), 0));
+    const Vec3 place(point.x, point.y + (HasOverheadBubble(*trans.Get()) ? kAboveOthers : 0), 0);
+    node->SetLocalPosition(place);
+    if (!txtParent->IsActive()) return;
+
+    // Words by the edge of the screen slide in far enough to be read.
+    const Rect seen = ScreenRectOf(txtParent);
+    const float right = Screen::Size().x - kScreenMargin;
+    const float slide = seen.min.x < kScreenMargin ? kScreenMargin - seen.min.x
+                        : seen.max.x > right       ? right - seen.max.x
+                                                   : 0;
+    const float perUnit = LocalToScreen(node->Parent(), Vec2(1, 0)).x - LocalToScreen(node->Parent()).x;
+    if (slide != 0 && perUnit > 0) node->SetLocalPosition(place + Vec3(slide / perUnit, 0, 0));
 }
 
 void Bubble::StartShowTexture(int index, float staySeconds) {

@@ -1,6 +1,8 @@
 #include "economy/wallet/item_props_manager.h"
 
+#include "activities/guests/customer_spe_mgr.h"
 #include "config/tables/chapters.h"
+#include "customers/catalogue/customer_logic.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/milestones.h"
@@ -13,6 +15,7 @@
 #include "scene/rewards/scene_ui_node.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
+#include "services/offers/ad_spot_panel.h"
 #include "staff/staff_mgr.h"
 
 namespace economy {
@@ -28,10 +31,23 @@ float Rating(const BigInteger& stars, int most) {
     return std::clamp(stars.ToFloat() / static_cast<float>(most) * kBest, 0.f, kBest);
 }
 
+/// Short of coins while the investor waits at her spot: she offers hers.
+bool OfferInvestorsMoney() {
+    constexpr int kInvestor = 4;
+    const auto& guests = activities::CustomerSpeMgr::instance;
+    const auto investor = guests ? guests->GetCSById(kInvestor) : nullptr;
+    if (!investor || investor->curSRoleStage != activities::SRoleStage::Action ||
+        !customers::CustomerLogic::IsUnlock(customers::CusType::Special, kInvestor, 0))
+        return false;
+    services::AdSpotMgr::Instance().selectCsId = kInvestor;
+    UIMgr::ShowPanel<services::AdSpotPanel>(services::AdSpotPanelData{.index = kInvestor});
+    return true;
+}
+
 void TellShortOf(int kind) {
     PlaySound("g_btn_err");
     if (kind == CurrencyType::Diamond) TipCommonTool::Instance().ShowTip(3, 6);
-    if (kind == CurrencyType::Coin) TipCommonTool::Instance().ShowTip(3, 3);
+    if (kind == CurrencyType::Coin && !OfferInvestorsMoney()) TipCommonTool::Instance().ShowTip(3, 3);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "screens/main/missions/mission_mgr.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
+#include "services/offers/ad_spot_node.h"
 #include "services/rating/praise_guide_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
 #include "staff/staff_controller.h"
@@ -74,6 +75,7 @@ void SceneChangeMgr::TearDown(int chapter) {
     if (staff::StaffController::Instance) staff::StaffController::Instance->node->SetActive(false);
     if (scene::ColaMachine::instance) scene::ColaMachine::instance->SetEnabled(false);
     GameMgr::Instance().StopAllRoutines();
+    if (services::AdSpotNode::instance) services::AdSpotNode::instance->HideAllItem();
     UIPanelManager::Instance().HideAllUI(UIPanelManager::Names{"LoadingPanel"});
     scene::UIBBNode::Instance().RecycleAllBB();
     PoolMgr::Instance().DespawnAll();
@@ -128,6 +130,7 @@ void SceneChangeMgr::ChangeScene(int chapterID) {
     devtools::ComLog("{}", chapter);
     isLoading = false;
     PlayerDataMgr::Record().curChapterID = chapter;
+    if (services::AdSpotNode::instance) services::AdSpotNode::instance->InitData();
     SaveMgr::Instance().CaculeteOfflineTime(SaveMgr::Instance().GetPlayerOfflineSceonds() / 60);
     if (!isResetData) services::PraiseGuideMgr::Instance().AddloginTimes();
 }

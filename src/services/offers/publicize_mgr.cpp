@@ -7,10 +7,21 @@
 
 namespace services {
 
-float PublicizeMgr::GetAddFlowRatio() const {
+bool PublicizeMgr::IsRunning() {
     const PublicizeSerData& campaign = PlayerDataMgr::Record().GetPublicizeSerData();
-    if (campaign.id == -1 || GameMgr::CurrentDateTime() >= campaign.endTime) return 0;
-    return static_cast<float>(config::Publicity_DataBase::GetPropertyByIndex(campaign.id - 1)->AddFlowRatio) / 100;
+    return campaign.id != -1 && GameMgr::CurrentDateTime() < campaign.endTime;
+}
+
+float PublicizeMgr::GetAddFlowRatio() {
+    if (!IsRunning()) return 0;
+    const int id = PlayerDataMgr::Record().GetPublicizeSerData().id;
+    if (id != lastId) {
+        const auto row = config::Publicity_DataBase::GetPropertyByIndex(id - 1);
+        if (!row) return 0;
+        lastId = id;
+        addFlowRatio = static_cast<float>(row->AddFlowRatio) / 100;
+    }
+    return addFlowRatio;
 }
 
 }  // namespace services

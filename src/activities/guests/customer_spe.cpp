@@ -53,10 +53,8 @@ void CustomerSpe::UpdateSC(float seconds) {
     isClicked = false;
     // By value: a handler may replace the list.
     const std::vector<GoToTargetPosHandle> handlers = onHandle2;
-    const Lease<CustomerSpe> self(this);
-    for (const GoToTargetPosHandle& handler : handlers) {
-        if (self) handler(*this);
-    }
+    // Every one runs, even once the first has sent the guest back to its pool.
+    for (const GoToTargetPosHandle& handler : handlers) handler(*this);
 }
 
 void CustomerSpe::SetTurn() {

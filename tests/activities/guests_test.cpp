@@ -1,0 +1,194 @@
+#include "activities/guests/clown_game_panel.h"
+#include "activities/guests/customer_spe_mgr.h"
+#include "activities/guests/guest_games.h"
+#include "config/app_const.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/wallet/item_props_manager.h"
+#include "engine/ui/controls/button.h"
+#include "framework/base/event_manager.h"
+#include "framework/numbers/time_help.h"
+#include "framework/panels/mask_panel.h"
+#include "framework/panels/ui_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
+#include "services/offers/ad_spot_node.h"
+#include "services/offers/ad_spot_panel.h"
+#include "support/restaurant_test.h"
+
+namespace activities {
+namespace {
+
+using economy::CurrencyType;
+using economy::Wallet;
+using services::AdSpotMgr;
+using services::AdSpotNode;
+using namespace GuestKind;
+
+class Guests : public drive::RestaurantTest {
+protected:
+    static CustomerSpeMgr& Director() { return *CustomerSpeMgr::instance; }
+    static Handle<CustomerSpe> Guest(int kind) { return Director().GetCSById(kind); }
+    static bool IsWaitingAtSpot(int kind) {
+        const auto guest = Guest(kind);
+        return guest && guest->curSRoleStage == SRoleStage::Action;
+    }
+    static bool IsWaitingToCome(int kind) {
+        return std::ranges::any_of(Director().customers, [kind](const auto& row) { return row->ID == kind; });
+    }
+    /// Brings the guest at once and waits for it at its spot, with the street in view.
+    Handle<CustomerSpe> Bring(int kind) {
+        Do("zoom -6");
+        Do("drag 150 1000 450 500");
+        Director().LoadCus(kind);
+        WaitUntil([kind] { return IsWaitingAtSpot(kind); }, 90);
+        return Guest(kind);
+    }
+    /// Taps twice, as an impatient player does while the dialog closes.
+    void TapTwice(std::string_view button) {
+        Tap(button);
+        if (const auto node = Find(button)) node->Get<Button>()->Submit();
+    }
+    static BigInteger Has(int item) { return Wallet().GetItemNum(item); }
+};
+
+TEST_F(Guests, TheClownsBoxPaysWhatItShowsOnceAndHeLeavesWhenThanked) {
+    Bring(kClown);
+    const int placements = AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kClown);
+    Tap("guest_clown");
+    Tap("right_btn");
+    WaitUntil([] { return UIMgr::IsShowing<ClownGamePanel>(); });
+    WaitUntil([] { return !IsShowing("guestOffers/guestOffer/content"); }, 1);
+    Tap("box1");
+    WaitUntil([] { return IsShowing("getAwardBtn"); });
+    const auto game = UIMgr::GetUI<ClownGamePanel>();
+    // Until a double prize has been taken, the box always holds coins: two minutes of income.
+    ASSERT_EQ(game->k, 1);
+    const economy::AwardData prize = game->ad[1];
+    EXPECT_EQ(prize.num, 2 * economy::BuildMgr::GetEffPerMinGetCoin());
+
+    const BigInteger before = Has(CurrencyType::Coin);
+    TapTwice("getDoubleAwardBtn");
+    Find("getAwardBtn")->Get<Button>()->Submit();
+    WaitUntil([] { return IsShowing("middle_btn"); });
+    Wait(1);
+    EXPECT_EQ(Has(CurrencyType::Coin) - before, BigInteger(2 * prize.num));
+    EXPECT_EQ(AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kClown), placements + 1);
+
+    TapTwice("middle_btn");
+    WaitUntil([] { return !Guest(kClown) && IsWaitingToCome(kClown); }, 90);
+    EXPECT_EQ(AdSpotNode::instance->csEventNum, Guest(kInvestor) ? 1 : 0);
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+}
+
+TEST_F(Guests, TheDiamondBoxHoldsStarsPlusFiveToNineAndCoinsCome85TimesIn100) {
+    std::set<std::int64_t> diamonds;
+    for (int round = 0; round < 200; ++round) diamonds.insert(ClownGamePanel::Prizes(3, 1000)[0].num);
+    EXPECT_EQ(diamonds, (std::set<std::int64_t>{8, 9, 10, 11, 12}));
+    EXPECT_EQ(ClownGamePanel::Prizes(3, 1000)[1].num, 2000);
+    int coins = 0;
+    for (int round = 0; round < 2000; ++round) coins += ClownGamePanel::DrawPrize(true);
+    EXPECT_NEAR(coins, 1700, 80);
+    for (int round = 0; round < 50; ++round) EXPECT_EQ(ClownGamePanel::DrawPrize(false), 1);
+}
+
+TEST_F(Guests, AFastGuestStopsAtEachWaypointInsteadOfWalkingOn) {
+    Director().LoadCus(kCupid);
+    const auto cupid = Guest(kCupid);
+    ASSERT_TRUE(cupid);
+    const Vec3 spot = cupid->queue.back();
+    cupid->moveSpeed = 400;
+    WaitUntil([] { return IsWaitingAtSpot(kCupid); }, 5);
+    EXPECT_LT(glm::distance(cupid->node->Position(), spot), CustomerSpe::kReach);
+}
+
+TEST_F(Guests, TheInvestorsMoneyIsPaidEvenIfSheLeftWhileTheDialogWasOpen) {
+    Bring(kInvestor);
+    const int taken = AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kInvestor);
+    UIMgr::ShowPanel<services::AdSpotPanel>(services::AdSpotPanelData{.index = kInvestor});
+    WaitUntil([] { return IsShowing("Ad_btn"); });
+    const std::int64_t offered = UIMgr::GetUI<services::AdSpotPanel>()->count;
+    ASSERT_GT(offered, 0);
+    Events().TriggerEvent(EventKey::SpeRoleLeave, Guest(kInvestor)->MHashCode());
+    WaitUntil([] { return !Guest(kInvestor); }, 90);
+
+    const BigInteger before = Has(CurrencyType::Coin);
+    TapTwice("Ad_btn");
+    Wait(2);
+    EXPECT_EQ(Has(CurrencyType::Coin) - before, BigInteger(offered));
+    EXPECT_EQ(AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kInvestor), taken + 1);
+}
+
+TEST_F(Guests, ShortOfCoinsWhileTheInvestorWaitsOpensHerOffer) {
+    Bring(kInvestor);
+    EXPECT_FALSE(Wallet().CoseItem(CurrencyType::Coin, Has(CurrencyType::Coin) + 1));
+    WaitUntil([] { return UIMgr::IsShowing<services::AdSpotPanel>(); });
+    Tap("Reject_btn");
+    WaitUntil([] { return !Guest(kInvestor); }, 90);
+}
+
+TEST_F(Guests, TheDancersShowRestartsTheMagiciansClockToo) {
+    Bring(kDancer);
+    Tap("guest_dancer");
+    TapTwice("right_btn");
+    EXPECT_EQ(AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kDancer), 1);
+    const float show = Performer::kActionTurns * 1.2f;
+    Wait(show - 2);
+    EXPECT_TRUE(Guest(kDancer));
+    WaitUntil([] { return !Guest(kDancer); }, 90);
+    EXPECT_FALSE(Director().isShowed);
+    EXPECT_EQ(Director().onlineTime[1], Director().onlineTime[2]);
+    EXPECT_EQ(Director().P(*config::CustomerSpecial_DataBase::GetPropertyByID(kMagician)), -1);
+}
+
+TEST_F(Guests, TheInvestorComesSoonerWhileHerMoneyHasRarelyBeenTaken) {
+    const auto& investor = *config::CustomerSpecial_DataBase::GetPropertyByID(kInvestor);
+    auto& clock = Director().onlineTime[investor.RoleIndex];
+    const DateTime now = TimeHelp::GetNowTime();
+    struct Case {
+        int taken, secondsAgo, due;
+    };
+    for (const auto [taken, secondsAgo, due] : {Case{0, 16, -1}, Case{0, 17, 1}, Case{1, 9, -1}, Case{1, 10, 1},
+                                                Case{2, 10, -1}, Case{2, Director().watchAdsInterval[3], 1}}) {
+        framework::PlayerDataMgr::Record().watchAdNums[services::Placement::kInvestor] = taken;
+        clock = now.AddSeconds(-secondsAgo);
+        EXPECT_EQ(Director().P(investor), due) << taken << " taken, " << secondsAgo << " s";
+    }
+}
+
+TEST_F(Guests, AChapterChangeWithAGuestWaitingLeavesNothingBehind) {
+    Bring(kClown);
+    Tap("guest_clown");
+    WaitUntil([] { return IsShowing("right_btn"); });
+    Travel(2);
+    ASSERT_TRUE(AdSpotNode::instance);
+    const auto item = AdSpotNode::instance->GetCsItemByIndex(kClown);
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->IsUsering());
+    EXPECT_EQ(item->showTime, 0);
+    EXPECT_EQ(AdSpotNode::instance->csEventNum, 0);
+    EXPECT_EQ(AdSpotMgr::Instance().selectCsId, -1);
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+    EXPECT_FALSE(UIMgr::IsShowing("RoleDialoguePanel"));
+
+    // The harbour has routes of its own for every guest.
+    for (const int kind : {kClown, kInvestor, kCupid}) EXPECT_TRUE(Bring(kind)) << kind;
+    Start();
+    WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
+    EXPECT_FALSE(Guest(kClown));
+    EXPECT_EQ(AdSpotNode::instance->csEventNum, 0);
+}
+
+TEST(DanceOff, TheFirstFullLineWinsAndADrawIsLost) {
+    const auto board = [](std::string_view cells) {
+        Board state{};
+        for (int i = 0; i < 9; ++i) state[i / 3][i % 3] = cells[i] - '0';
+        return state;
+    };
+    EXPECT_EQ(DancingGirlGamePanel::CheckGrid(board("100010001")), 1);
+    EXPECT_EQ(DancingGirlGamePanel::CheckGrid(board("002020200")), 2);
+    EXPECT_EQ(DancingGirlGamePanel::CheckGrid(board("000111000")), 1);
+    EXPECT_EQ(DancingGirlGamePanel::CheckGrid(board("120120100")), 1);
+    EXPECT_EQ(DancingGirlGamePanel::CheckGrid(board("121211212")), 0);
+}
+
+}  // namespace
+}  // namespace activities

@@ -1,0 +1,124 @@
+#include "config/app_const.h"
+#include "config/tables/offers.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/wallet/item_props_manager.h"
+#include "engine/ui/controls/button.h"
+#include "framework/base/event_manager.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/save/records/progress.h"
+#include "framework/startup/game_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
+#include "services/offers/ad_spot_node.h"
+#include "services/offers/ad_spot_panel.h"
+#include "services/offers/publicize_mgr.h"
+#include "services/offers/publicize_panel.h"
+#include "support/restaurant_test.h"
+
+namespace services {
+namespace {
+
+using economy::CurrencyType;
+using economy::Wallet;
+
+const config::AppConst_Property& Constants() {
+    return config::AppConst();
+}
+
+class Offers : public drive::RestaurantTest {
+protected:
+    static AdSpotNode& Strip() { return *AdSpotNode::instance; }
+    static AdSpotMgr& Boosts() { return AdSpotMgr::Instance(); }
+    static void Raise(EventKey key, AdSpotEventData data) { Events().TriggerEvent(key, data); }
+    static int Rest(int seconds) { return seconds + Constants().comIntParam4[6]; }
+};
+
+TEST_F(Offers, DoubleIncomeRunsForItsTimeAndRestsLongerWhenTaken) {
+    Raise(EventKey::AdSpotEvent, {SpotOffer::kDoubleIncome, 30});
+    Tap("spot0/content");
+    WaitUntil([] { return IsShowing("Ad_btn"); });
+    const int left = Strip().list[0]->showTime;
+    Wait(3);
+    // Its countdown stands still while the dialog is open.
+    EXPECT_EQ(Strip().list[0]->showTime, left);
+    Tap("Ad_btn");
+    Find("Ad_btn")->Get<Button>()->Submit();
+    EXPECT_EQ(Boosts().gainIncome, 2);
+    EXPECT_EQ(Boosts().gainTime, Constants().AdSpotTime[7]);
+    EXPECT_EQ(Strip().list[0]->cdTime, Rest(Constants().AdSpotTime[1] + Constants().AdSpotTime[7]));
+    EXPECT_EQ(Boosts().GetWatchAdNum(Placement::kDoubleIncome), 1);
+    WaitUntil([] { return IsShowing("boost_double/content"); });
+
+    Boosts().gainTime = 2;
+    Wait(2.5);
+    EXPECT_EQ(Boosts().gainIncome, 1);
+    EXPECT_EQ(Strip().list[0]->cdTime, Rest(Constants().AdSpotTime[2]));
+}
+
+TEST_F(Offers, NoMoreThanThreeOffersCompete) {
+    Strip().csEventNum = 2;
+    Raise(EventKey::AdSpotEvent, {SpotOffer::kDoubleIncome, 30});
+    EXPECT_FALSE(Strip().ISCanSendNewAdEvent());
+    Raise(EventKey::AdSpotEvent, {SpotOffer::kSpeedUp, 30});
+    EXPECT_FALSE(Strip().list[1]->IsUsering());
+    EXPECT_EQ(Strip().list[1]->cdTime, Rest(10));
+    // One already up may show again.
+    Raise(EventKey::AdSpotEvent, {SpotOffer::kDoubleIncome, 25});
+    EXPECT_EQ(Strip().list[0]->showTime, 25);
+
+    Strip().AddCsEventNum();
+    Strip().AddCsEventNum();
+    EXPECT_EQ(Strip().csEventNum, AdSpotNode::kMostOffers);
+    for (int i = 0; i < 5; ++i) Strip().ReduceCsEventNum();
+    EXPECT_EQ(Strip().csEventNum, 0);
+}
+
+TEST_F(Offers, RefusingTheSpeedUpGrantsNothingAndRestsItsShortTime) {
+    Raise(EventKey::AdSpotBufferTime, {BoostTimer::kSpeedUp, 0});
+    UIMgr::ShowPanel<AdSpotPanel>(AdSpotPanelData{.index = AdSpotPanelData::kSpeedUp});
+    Tap("Reject_btn");
+    Find("Reject_btn")->Get<Button>()->Submit();
+    EXPECT_EQ(Boosts().speedUpRatio, 1);
+    EXPECT_EQ(Boosts().speedUpTime, 0);
+    EXPECT_EQ(Strip().list[1]->cdTime, Rest(Constants().AdSpotTime[3]));
+    WaitUntil([] { return !UIMgr::IsShowing<AdSpotPanel>(); });
+    EXPECT_TRUE(Boosts().isSTimeBufferTimer);
+}
+
+TEST_F(Offers, APaidCampaignCostsItsMinutesOfIncomeExactlyAndRaisesTheFlow) {
+    const auto& radio = *config::Publicity_DataBase::GetPropertyByID(2);
+    const std::int64_t price = PublicizePanel::PriceOf(radio);
+    ASSERT_GT(price, 0);
+    Wallet().SetNumItem(CurrencyType::Coin, price);
+    Tap("publicizeBtn");
+    Tap("campaigns/campaign1");
+    Tap("ptgg_btn");
+    EXPECT_EQ(Wallet().GetItemNum(CurrencyType::Coin), BigInteger(0));
+    EXPECT_FLOAT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), radio.AddFlowRatio / 100.f);
+    // While it runs, nothing else starts.
+    Wallet().SetNumItem(CurrencyType::Coin, price);
+    Find("ptgg_btn")->Get<Button>()->Submit();
+    EXPECT_EQ(Wallet().GetItemNum(CurrencyType::Coin), BigInteger(price));
+    EXPECT_TRUE(IsShowing("xczTxt"));
+}
+
+TEST_F(Offers, TheOtherChaptersCampaignKeepsItsBonusAndTheHornFollowsTheChapter) {
+    const auto& internet = *config::Publicity_DataBase::GetPropertyByID(4);
+    PublicizeSerData& first = framework::PlayerDataMgr::Record().GetPublicizeSerData();
+    first = {.id = internet.ID, .startTime = GameMgr::CurrentDateTime(), .endTime = GameMgr::CurrentDateTime() + 3600};
+    EXPECT_FLOAT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), internet.AddFlowRatio / 100.f);
+    Wait(1.5);
+    EXPECT_TRUE(IsShowing("hornObj"));
+
+    Travel(2);
+    EXPECT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), 0);
+    Wait(1.5);
+    EXPECT_FALSE(IsShowing("hornObj"));
+    EXPECT_TRUE(IsShowing("publicizeTip"));
+    Tap("publicizeBtn");
+    Tap("PublicizePanel/window/close_btn");
+    Travel(1);
+    EXPECT_FLOAT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), internet.AddFlowRatio / 100.f);
+}
+
+}  // namespace
+}  // namespace services

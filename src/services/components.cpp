@@ -14,7 +14,8 @@ namespace services {
 void RegisterServiceComponents() {
     Components().Add<KochavaConfiguration>();
     Components().Add<OffLinePanel, PraiseGuidePanel, GameMallPanel, DiamondPanel, DailyGiftItem>();
-    Components().Add<AdSpotNode, AdSpotItem, AdSpotBuffTime, AdSpotCSItem, AdEventItem, AdSpotPanel, AdDoubleIncomePanel>();
+    Components()
+        .Add<AdSpotNode, AdSpotItem, AdSpotBuffTime, AdSpotCSItem, AdEventItem, AdSpotPanel, AdDoubleIncomePanel>();
     Components().Add<PublicizePanel, PublicizeNode>();
 }
 

@@ -2,6 +2,9 @@
 #include "activities/guests/customer_spe_mgr.h"
 #include "activities/guests/guest_games.h"
 #include "config/app_const.h"
+#include "config/fixed_constants.h"
+#include "customers/customer_mgr.h"
+#include "devtools/m_debug_mgr.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/ui/controls/button.h"
@@ -9,6 +12,7 @@
 #include "framework/numbers/time_help.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
+#include "screens/main/ranking/robot_data_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "services/offers/ad_spot_node.h"
 #include "services/offers/ad_spot_panel.h"
@@ -175,6 +179,56 @@ TEST_F(Guests, AChapterChangeWithAGuestWaitingLeavesNothingBehind) {
     WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
     EXPECT_FALSE(Guest(kClown));
     EXPECT_EQ(AdSpotNode::instance->csEventNum, 0);
+}
+
+TEST_F(Guests, InOrdinaryPlayEveryGuestAndOfferComesByItself) {
+    screens::RobotDataMgr::Instance().rankUnlock = true;
+    devtools::Switches().OffPauseTag = true;
+    std::set<int> guests, offers, activities;
+    const auto look = [&] {
+        for (const int kind : {kClown, kDancer, kMagician, kInvestor, kCupid}) {
+            if (Guest(kind)) guests.insert(kind);
+        }
+        const AdSpotNode& strip = *AdSpotNode::instance;
+        for (std::size_t i = 0; i < strip.list.size(); ++i) {
+            if (strip.list[i]->IsUsering()) offers.insert(static_cast<int>(i));
+        }
+        for (const auto& item : strip.adEvents) {
+            if (item->IsUsering() && item->showTime > 0) activities.insert(item->id);
+        }
+    };
+    for (int second = 0; second < 3 * 3600 && (guests.size() < 5 || activities.size() < 2); ++second) {
+        Wait(1);
+        look();
+        // A performer nobody answers stays, and keeps the other away. The dancer's show is taken: after one, she
+        // waits longer than the magician does.
+        for (const int kind : {kDancer, kMagician}) {
+            if (!IsWaitingAtSpot(kind) || Guest(kind)->isClicked) continue;
+            UIMgr::ShowPanel("RoleDialoguePanel", RoleDialoguePanelData{.csp = Guest(kind).operator->()});
+            Tap(kind == kDancer ? "right_btn" : "left_btn");
+        }
+    }
+    EXPECT_THAT(guests, testing::ElementsAre(kClown, kDancer, kMagician, kInvestor, kCupid));
+    EXPECT_THAT(activities, testing::ElementsAre(services::Activity::kWheel, services::Activity::kCarnival));
+
+    // Double income comes on the next visit once the investor has been met.
+    Start();
+    WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
+    for (int second = 0; second < 600 && !offers.contains(services::SpotOffer::kDoubleIncome); ++second) {
+        Wait(1);
+        look();
+    }
+    EXPECT_TRUE(offers.contains(services::SpotOffer::kDoubleIncome));
+    // The speed-up is asked for with the third stall, and shows once enough people wait at the desk.
+    for (int stall = config::APPConst::psId;
+         stall <= config::APPConst::slId && economy::BuildMgr::GetAdTargetStallNum() < 3; ++stall) {
+        const auto build = economy::BuildMgr::GetUserBuildDataById(stall);
+        if (build && build->level == 0 && build->type == economy::BuildType::kStall &&
+            stall != config::APPConst::btId && stall != config::APPConst::kejId)
+            economy::BuildMgr::UpgradeBuilding(stall, 1);
+    }
+    const auto& speedUp = *AdSpotNode::instance->list[services::SpotOffer::kSpeedUp];
+    EXPECT_TRUE(speedUp.IsUsering() || speedUp.cdTime == 30 + config::AppConst().comIntParam4[6]);
 }
 
 TEST(DanceOff, TheFirstFullLineWinsAndADrawIsLost) {

@@ -1,5 +1,5 @@
-#include "config/app_const.h"
 #include "config/tables/offers.h"
+#include "config/app_const.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/ui/controls/button.h"

@@ -1,5 +1,7 @@
 #include "drive/typical_payloads.h"
 
+#include "activities/guests/customer_spe_mgr.h"
+#include "activities/guests/guest_panels_data.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/numbers/time_help.h"
@@ -13,6 +15,7 @@
 #include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/widgets/com_reward_panel.h"
 #include "screens/main/widgets/game_pause_panel.h"
+#include "services/offers/ad_spot_panel.h"
 #include "services/offline/off_line_panel.h"
 #include "tilegame/panels/item_buy_panel.h"
 #include "tilegame/panels/victory_panel.h"
@@ -26,6 +29,15 @@ namespace {
 
 /// The stall that every restaurant starts with.
 constexpr int kFirstStall = 12013;
+
+/// The guest of that kind, called in at once if it isn't already here.
+activities::CustomerSpe* GuestOf(int kind) {
+    const auto& director = activities::CustomerSpeMgr::instance;
+    if (!director) return nullptr;
+    if (!director->GetCSById(kind)) director->LoadCus(kind);
+    const Handle<activities::CustomerSpe> guest = director->GetCSById(kind);
+    return guest ? guest.operator->() : nullptr;
+}
 
 PanelPayload AsIfTapped(int id) {
     const economy::BuildRef build = economy::BuildMgr::GetUserBuildDataById(id);
@@ -59,6 +71,10 @@ PanelPayload TypicalPayload(std::string_view panel) {
     if (panel == "GamePausePanel") return screens::GamePausePanelData{.pauseTime = TimeHelp::GetNowTime()};
     if (panel == "VictoryPanel") return tilegame::VictoryPanelData{.startNum = 3, .level = 1};
     if (panel == "ItemBuyPanel") return tilegame::ItemBuyPanelData{.itemId = 11};
+    if (panel == "RoleDialoguePanel")
+        return activities::RoleDialoguePanelData{.csp = GuestOf(activities::GuestKind::kInvestor)};
+    if (panel == "ClownGamePanel") return activities::ClownGamePanelData{.csp = GuestOf(activities::GuestKind::kClown)};
+    if (panel == "AdSpotPanel") return services::AdSpotPanelData{.index = services::AdSpotPanelData::kCupid};
     return {};
 }
 

@@ -2,9 +2,9 @@
 
 #include "config/app_const.h"
 #include "customers/customer_mgr.h"
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/core/clock.h"
 #include "engine/world/fields.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/assets/pool_mgr.h"
@@ -187,8 +187,8 @@ std::vector<Vec3> CustomerSpeMgr::Waypoints(Handle<Node> route) {
 
 void CustomerSpeMgr::LoadCs(const CustomerSpecial_Property& row) {
     const PathTransform* routes = RoutesOf(pathLines, row.RoleIndex);
-    const Handle<Node> object = routes && !routes->paths.empty() ? AssetMgr::Instance().LoadGameobjFromPool(row.Path)
-                                                                 : nullptr;
+    const Handle<Node> object =
+        routes && !routes->paths.empty() ? AssetMgr::Instance().LoadGameobjFromPool(row.Path) : nullptr;
     const Handle<CustomerSpe> guest = object ? object->Get<CustomerSpe>() : nullptr;
     if (!guest) {
         LogError("没有特殊顾客：" + row.Path);

@@ -69,7 +69,6 @@ void RoleDialoguePanel::OnShow(const PanelPayload& payload) {
         img->SetSprite(sprites.at(0));
         reward_text->SetText(NumberConvert::ConvertBigIntegerToFloat(count));
     }
-    img->SetNativeSize();
     ShowClickDialogue();
     left_text->SetText(LanguageMgr::GetTranstion(7, 2));
     righ_text->SetText(LanguageMgr::GetTranstion(7, 1));

@@ -437,8 +437,8 @@ void AdSpotNode::AdSpotBufferTime(const AdSpotEventData& data) {
 void AdSpotNode::FlyToTimer(int index) {
     const Handle<AdSpotBuffTime> timer = asbts.at(index);
     if (!timer->comTxt) return;
-    const int percent = index == BoostTimer::kWheel ? economy::Wallet().GetTurnTableBuff()
-                                                    : Constants().comIntParam5[0];
+    const int percent =
+        index == BoostTimer::kWheel ? economy::Wallet().GetTurnTableBuff() : Constants().comIntParam5[0];
     timer->After(index == BoostTimer::kWheel ? 1.5f : 0.1f,
                  [timer, percent] { timer->comTxt->SetText(Format("+{0}%", percent)); });
 }

@@ -2,8 +2,8 @@
 // activities. At most three offers compete for the player at once.
 #pragma once
 
-#include "engine/render/texture.h"
 #include "config/tables/activities.h"
+#include "engine/render/texture.h"
 #include "engine/world/node.h"
 #include "services/offers/ad_spot_event_data.h"
 

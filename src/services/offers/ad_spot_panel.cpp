@@ -194,8 +194,7 @@ void AdDoubleIncomePanel::OnInit() {
 
 void AdDoubleIncomePanel::OnShow(const PanelPayload&) {
     for (int i = 0; i < 3 && i < std::ssize(txts); ++i) txts[i]->SetText(LanguageMgr::GetTranstion(19, 4 + i));
-    if (txts.size() > 3)
-        txts[3]->SetText(Format("{0}s ", Constants().AdSpotTime[7]) + LanguageMgr::GetTranstion(5, 2));
+    if (txts.size() > 3) txts[3]->SetText(Format("{0}s ", Constants().AdSpotTime[7]) + LanguageMgr::GetTranstion(5, 2));
 }
 
 }  // namespace services

@@ -9,8 +9,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
-#include "framework/base/event_manager.h"
 #include "framework/audio/music_mgr.h"
+#include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/numbers/time_help.h"
@@ -33,6 +33,14 @@ constexpr std::string_view kSounds[] = {"g_publicize_news", "g_publicize_fm", "g
 
 PublicizeSerData& Campaign() {
     return PlayerDataMgr::Record().GetPublicizeSerData();
+}
+
+/// The chosen campaign stands out in gold.
+void MarkChosen(const std::vector<Handle<Button>>& buttons, int chosen) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (const auto look = buttons[i]->node->Get<Image>())
+            look->color = static_cast<int>(i) == chosen ? Color::Hex(0xffe08a) : Color::Hex(0xffffff);
+    }
 }
 
 std::string Clock(int seconds) {
@@ -68,7 +76,8 @@ void PublicizePanel::Refresh() {
     ks_text->SetText(LanguageMgr::GetTranstion(15, 20));
     cjgg_text->SetText(LanguageMgr::GetTranstion(15, 20));
     const auto& rows = Publicity_DataBase::All();
-    for (std::size_t i = 0; i < xcTxt.size() && i < rows.size(); ++i) xcTxt[i]->SetText(LanguageMgr::GetTranstion(rows[i].name));
+    for (std::size_t i = 0; i < xcTxt.size() && i < rows.size(); ++i)
+        xcTxt[i]->SetText(LanguageMgr::GetTranstion(rows[i].name));
 
     isXCIng = PublicizeMgr::IsRunning();
     xczObj->SetActive(isXCIng);
@@ -82,11 +91,13 @@ void PublicizePanel::Refresh() {
         lastSelectIndex = campaign.id - 1;
         pTable = Publicity_DataBase::GetPropertyByIndex(lastSelectIndex);
         addRatio_text->SetText(std::to_string(pTable->AddFlowRatio) + "%");
-        remainTime = static_cast<int>(std::min<std::int64_t>(campaign.endTime - GameMgr::CurrentDateTime(), pTable->Time));
+        remainTime =
+            static_cast<int>(std::min<std::int64_t>(campaign.endTime - GameMgr::CurrentDateTime(), pTable->Time));
         ShowRemaining();
         xczTxt->SetText(LanguageMgr::GetTranstion(15, 19, LanguageMgr::GetTranstion(pTable->name)));
         if (lastSelectIndex < std::ssize(xcBtn)) {
             xcBtn[lastSelectIndex]->SetInteractable(false);
+            MarkChosen(xcBtn, lastSelectIndex);
             effEf->SetActive(true);
             if (effIndex != lastSelectIndex) {
                 effEf->SetParent(xcBtn[lastSelectIndex]->node, Keep::Local);
@@ -121,6 +132,7 @@ void PublicizePanel::SelectXC(int index, bool isReset) {
     if (lastSelectIndex >= 0 && lastSelectIndex < std::ssize(xcBtn)) xcBtn[lastSelectIndex]->SetInteractable(true);
     lastSelectIndex = index;
     if (index < std::ssize(xcBtn)) xcBtn[index]->SetInteractable(false);
+    MarkChosen(xcBtn, index);
     pTable = row;
     cxsj_text->SetText(LanguageMgr::GetTranstion(15, 18) + "  " + Clock(row->Time));
     jd_img->SetFill(1);

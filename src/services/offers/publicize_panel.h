@@ -1,8 +1,8 @@
 // The publicity panel, where a campaign is chosen and started, and the main screen's horn that opens it.
 #pragma once
 
-#include "engine/render/texture.h"
 #include "config/tables/offers.h"
+#include "engine/render/texture.h"
 #include "framework/panels/ui_base.h"
 
 namespace engine {

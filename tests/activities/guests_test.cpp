@@ -129,6 +129,26 @@ TEST_F(Guests, ShortOfCoinsWhileTheInvestorWaitsOpensHerOffer) {
     WaitUntil([] { return !Guest(kInvestor); }, 90);
 }
 
+TEST_F(Guests, CupidHelpsCouplesUntilHisTimerEndsAndThenLeaves) {
+    Bring(kCupid);
+    Tap("guest_cupid");
+    TapTwice("Ad_btn");
+    AdSpotMgr& offers = AdSpotMgr::Instance();
+    EXPECT_EQ(offers.cpMatchSuccRatio, config::AppConst().comIntParam5[0]);
+    EXPECT_EQ(offers.GetWatchAdNum(services::Placement::kCupid), 1);
+    const auto& timer = *AdSpotNode::instance->asbts[services::BoostTimer::kCupid];
+    EXPECT_EQ(timer.showTime, config::AppConst().comIntParam3[8]);
+    const auto cupid = Guest(kCupid);
+    EXPECT_TRUE(static_cast<Cupid&>(*cupid).isPlayAction);
+    EXPECT_EQ(cupid->curSRoleStage, SRoleStage::Action);
+
+    AdSpotNode::instance->asbts[services::BoostTimer::kCupid]->showTime = 2;
+    Wait(2.5);
+    EXPECT_EQ(offers.cpMatchSuccRatio, 0);
+    EXPECT_EQ(cupid->curSRoleStage, SRoleStage::Leave);
+    WaitUntil([] { return !Guest(kCupid) && IsWaitingToCome(kCupid); }, 90);
+}
+
 TEST_F(Guests, TheDancersShowRestartsTheMagiciansClockToo) {
     Bring(kDancer);
     Tap("guest_dancer");

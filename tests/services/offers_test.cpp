@@ -2,6 +2,7 @@
 #include "config/app_const.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/ui_mgr.h"
@@ -99,6 +100,20 @@ TEST_F(Offers, APaidCampaignCostsItsMinutesOfIncomeExactlyAndRaisesTheFlow) {
     Find("ptgg_btn")->Get<Button>()->Submit();
     EXPECT_EQ(Wallet().GetItemNum(CurrencyType::Coin), BigInteger(price));
     EXPECT_TRUE(IsShowing("xczTxt"));
+}
+
+TEST_F(Offers, ARunningCampaignCountsDownAndThenOffersTheFourthAgain) {
+    PublicizeSerData& campaign = framework::PlayerDataMgr::Record().GetPublicizeSerData();
+    campaign = {.id = 1, .startTime = GameMgr::CurrentDateTime() - 170, .endTime = GameMgr::CurrentDateTime() + 10};
+    UIMgr::ShowPanel<PublicizePanel>();
+    const auto panel = UIMgr::GetUI<PublicizePanel>();
+    EXPECT_THAT(Find("cxsj_text")->Get<Text>()->GetText(), testing::EndsWith("0:10"));
+    EXPECT_TRUE(IsShowing("xczTxt"));
+    Wait(12);
+    EXPECT_FALSE(panel->isXCIng);
+    EXPECT_EQ(panel->lastSelectIndex, PublicizePanel::kPreselected);
+    EXPECT_TRUE(IsShowing("ptgg_btn"));
+    EXPECT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), 0);
 }
 
 TEST_F(Offers, TheOtherChaptersCampaignKeepsItsBonusAndTheHornFollowsTheChapter) {

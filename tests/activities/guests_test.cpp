@@ -251,6 +251,20 @@ TEST_F(Guests, InOrdinaryPlayEveryGuestAndOfferComesByItself) {
     EXPECT_TRUE(speedUp.IsUsering() || speedUp.cdTime == 30 + config::AppConst().comIntParam4[6]);
 }
 
+TEST_F(Guests, ClosingTheCardGameMidTurnLetsGoOfTheScreen) {
+    UIMgr::ShowPanel<MagicGamePanel>(MagicGamePanelData{});
+    Wait(0.5);
+    Tap("grid/card2");
+    Wait(0.2);
+    EXPECT_TRUE(InputBlock::IsAnyHeld());
+    UIMgr::GetUI<MagicGamePanel>()->close_btn->Submit();
+    Wait(0.3);
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+    Wait(2);
+    EXPECT_FALSE(UIMgr::IsShowing<MagicGamePanel>());
+    EXPECT_FALSE(UIMgr::IsShowing("RoleDialoguePanel"));
+}
+
 TEST(DanceOff, TheFirstFullLineWinsAndADrawIsLost) {
     const auto board = [](std::string_view cells) {
         Board state{};

@@ -140,11 +140,15 @@ void MagicGameItem::OnWake() {
     backBtn->onClick.Add(this, &MagicGameItem::OnClick);
 }
 
+void MagicGameItem::StopTurning() {
+    KillTweens(backBtn->node);
+    KillTweens(frontBg);
+}
+
 void MagicGameItem::InitData(int itemIndex, int itemValue, AssetRef<Sprite> sprite) {
     index = itemIndex;
     value = itemValue;
-    KillTweens(backBtn->node);
-    KillTweens(frontBg);
+    StopTurning();
     backBtn->node->SetActive(true);
     backBtn->node->SetLocalEuler(Vec3(0));
     frontBg->SetLocalEuler({0, -90, 0});
@@ -182,6 +186,11 @@ void MagicGamePanel::OnShow(const PanelPayload& payload) {
         magicGameItemList[i]->act = [this](int index, int value) { TurnBrandHandle(index, value); };
     }
     turnBrandList.clear();
+}
+
+void MagicGamePanel::OnHide() {
+    for (const Handle<MagicGameItem>& card : magicGameItemList) card->StopTurning();
+    UICommonUtil::SetMaskShow(false);
 }
 
 void MagicGamePanel::TurnBrandHandle(int index, int value) {

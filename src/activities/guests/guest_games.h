@@ -62,6 +62,7 @@ public:
     void Bind(Fields& fields) override;
     void InitData(int itemIndex, int itemValue, AssetRef<Sprite> sprite);
     void OnClick();
+    void StopTurning();
 
     Handle<Button> backBtn;
     Handle<Node> frontBg;
@@ -80,6 +81,8 @@ public:
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
 
+    /// A turn cut short by closing lets go of the mask, and its card stops.
+    void OnHide() override;
     void TurnBrandHandle(int index, int value);
 
     std::vector<Handle<MagicGameItem>> magicGameItemList;

@@ -7,6 +7,7 @@
 #include "devtools/m_debug_mgr.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/assets/library.h"
 #include "engine/ui/controls/button.h"
 #include "framework/base/event_manager.h"
 #include "framework/numbers/time_help.h"
@@ -217,7 +218,11 @@ TEST_F(Guests, InOrdinaryPlayEveryGuestAndOfferComesByItself) {
             if (item->IsUsering() && item->showTime > 0) activities.insert(item->id);
         }
     };
-    for (int second = 0; second < 3 * 3600 && (guests.size() < 5 || activities.size() < 2); ++second) {
+    // An activity shows once its panel is part of the game.
+    std::set<int> expectedActivities;
+    if (Assets().Has("lotterypanel")) expectedActivities.insert(services::Activity::kWheel);
+    if (Assets().Has("carnivalpanel")) expectedActivities.insert(services::Activity::kCarnival);
+    for (int second = 0; second < 3 * 3600 && (guests.size() < 5 || activities != expectedActivities); ++second) {
         Wait(1);
         look();
         // A performer nobody answers stays, and keeps the other away. The dancer's show is taken: after one, she
@@ -229,7 +234,7 @@ TEST_F(Guests, InOrdinaryPlayEveryGuestAndOfferComesByItself) {
         }
     }
     EXPECT_THAT(guests, testing::ElementsAre(kClown, kDancer, kMagician, kInvestor, kCupid));
-    EXPECT_THAT(activities, testing::ElementsAre(services::Activity::kWheel, services::Activity::kCarnival));
+    EXPECT_EQ(activities, expectedActivities);
 
     // Double income comes on the next visit once the investor has been met.
     Start();

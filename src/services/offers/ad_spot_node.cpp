@@ -9,6 +9,7 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/assets/library.h"
 #include "engine/core/clock.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -45,6 +46,11 @@ void SendGuestAway(int guestId) {
     if (!director) return;
     if (const Handle<activities::CustomerSpe> guest = director->GetCSById(guestId))
         Events().TriggerEvent(EventKey::SpeRoleLeave, guest->MHashCode());
+}
+
+/// The activities' panels are made elsewhere; a button for one that isn't there would open nothing.
+bool HasPanel(int activityId) {
+    return Assets().Has(activityId == Activity::kCarnival ? "carnivalpanel" : "lotterypanel");
 }
 
 AdSpotNode* Strip() {
@@ -447,6 +453,7 @@ void AdSpotNode::AdActivityEvent(const AdSpotEventData& data) {
     if (data.index < 1 || static_cast<std::size_t>(data.index) > adEvents.size()) return;
     const Handle<AdEventItem> item = adEvents[data.index - 1];
     if (data.time != 0 && item->IsUsering()) return;
+    if (data.time != 0 && !HasPanel(data.index)) return item->ResetCD(false, false);
     if (data.time != 0 && !ISCanSendAEvent()) return item->CDTime(Constants().comIntParam4[7]);
     item->node->SetActive(true);
     item->BindData(data.index, data.time, false);

@@ -31,9 +31,9 @@ void FirstOpening(benchmark::State& state, const char* panel) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    for (const char* panel :
-         {"RepastPanel", "ToiletPanel", "KitchenPanel", "BuffetPanel", "ReceptionPanel", "StallPanel", "BarPanel",
-          "ColaMachinePanel", "AreaUnlockPanel", "ReplenishmentPanel", "FoodUpgradePop"}) {
+    for (const char* panel : {"RepastPanel", "ToiletPanel", "KitchenPanel", "BuffetPanel", "ReceptionPanel",
+                              "StallPanel", "BarPanel", "ColaMachinePanel", "AreaUnlockPanel", "ReplenishmentPanel",
+                              "FoodUpgradePop", "ExplainPanel", "BenefitPanel", "ChairPanel", "CookPanel"}) {
         benchmark::RegisterBenchmark(fmt::format("FirstOpening/{}", panel).c_str(), FirstOpening, panel)
             ->Iterations(1)
             ->Repetitions(5)

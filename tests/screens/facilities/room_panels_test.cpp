@@ -1,6 +1,7 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/main_space.h"
 #include "economy/purchases/purchases.h"
+#include "engine/ui/controls/control.h"
 #include "framework/numbers/number_convert.h"
 #include "screens/facilities/shell/item_grid.h"
 #include "support/facility_test.h"
@@ -215,6 +216,27 @@ TEST_F(RoomPanels, TheChairPanelSellsSubLevelsAndLeafsOnToTheKitchen) {
     EXPECT_FALSE(Shows("details")) << "the table has no reception desk";
     for (int taps = 0; taps < 3 && UIMgr::IsShowing("ChairPanel"); ++taps) Press("right_btn");
     EXPECT_TRUE(UIMgr::IsShowing("CookPanel"));
+}
+
+using Tabs = drive::StallTest;
+
+TEST_F(Tabs, SomeSheetsClickWhenTheTabChangesButNoneOnATapOfTheOpenTab) {
+    AreaPurchase(btAreaId).Grant();
+    Wait(4);
+    Object listener;
+    int clicks = 0;
+    OnControlSound().Add(&listener, [&](std::string_view sound) { clicks += sound == "c_shop_tab"; });
+    const std::pair<const char*, int> sheets[] = {{"RepastPanel", 2},   {"KitchenPanel", 2}, {"StallPanel", 2},
+                                                  {"BarPanel", 2},      {"ToiletPanel", 0},  {"BuffetPanel", 0},
+                                                  {"ReceptionPanel", 0}};
+    for (const auto& [name, expected] : sheets) {
+        Open(name);
+        clicks = 0;
+        for (const char* tab : {"staff_tab", "staff_tab", "facility_tab", "facility_tab"}) Press(tab);
+        EXPECT_EQ(clicks, expected) << name;
+        Do(fmt::format("hide {}", name));
+        Wait(0.5);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "framework/numbers/number_convert.h"
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
 #include "screens/facilities/panel_data.h"
 #include "staff/restocking/stock.h"
@@ -157,8 +158,11 @@ TEST_F(Vending, GoodsAreUnlockedInOrderAndPutInUntilTheMachineIsFull) {
     EXPECT_EQ(Balance(), kFortune - price) << "a full machine can still unlock";
     EXPECT_FALSE(tile(2)->IsActive()) << "the third kind needs a bigger machine";
 
+    const BigInteger yield = Facilities().ColaYield();
     for (int sale = 0; sale < 4; ++sale) Facilities().BuyColaItem(1);
     EXPECT_EQ(TextOf("goodCount_text"), "26/30");
+    EXPECT_EQ(Facilities().ColaYield(), yield - BigInteger(FacilityTables::GetColaMachineItem(1)->sell) * 4);
+    EXPECT_EQ(TextOf("yieldCount_text"), " " + NumberConvert::ConvertBigIntegerToFloat(Facilities().ColaYield()));
     Hold("itemPutOn_btn", 1.5);
     EXPECT_EQ(TextOf("goodCount_text"), "30/30");
     EXPECT_EQ(TextOf("curCount_text"), "4");
@@ -177,6 +181,16 @@ TEST_F(Vending, GoodsAreUnlockedInOrderAndPutInUntilTheMachineIsFull) {
     EXPECT_EQ(TextOf("curCount_text"), "4");
     EXPECT_EQ(TextOf("yieldCount_text"), worth);
     EXPECT_TRUE(tile(2)->IsActive());
+}
+
+TEST_F(Vending, OpeningItsCornerKeepsAMachineThatWasBuiltAndRaisedBefore) {
+    // The scene may offer the machine as a stall before its corner is open; nothing sells it so.
+    EXPECT_FALSE(StallPurchase(kejId).IsOffered());
+    BuildMgr::UpgradeBuilding(kejId, 2);
+    AreaPurchase(kejAreaId).Grant();
+    EXPECT_EQ(Build(kejId)->level, 2);
+    Restart();
+    EXPECT_EQ(Build(kejId)->level, 2);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void ColaMachinePanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
     BIND(title1_text, yieldCount_text, limit_text, level_text, itemName_text, itemDesc_text, coin_text, curCount_text);
     BIND(goodCount_text, icon_img, stock_img, warning_obj, count_obj, goodsOffer, machineOffer, infinity, unlockFx);
-    BIND(defaultSprite);
+    BIND(defaultSprite, yield_text, profit_text);
 }
 
 void ColaMachinePanel::OnInit() {
@@ -71,6 +71,8 @@ void ColaMachinePanel::OnShow(const PanelPayload&) {
     DoAnimContent->SetActive(MachineLevel() > 0);
     if (MachineLevel() <= 0) return Close();
     title1_text->SetText(LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(kejId)->title));
+    yield_text->SetText(LanguageMgr::GetTranstion(11, 10) + ":");
+    profit_text->SetText(LanguageMgr::GetTranstion(4, 9) + ":");
     index = std::max(UnlockedCount() - 1, 0);
     ShowAll();
     Events().RegisterEvent(EventKey::PutOnGoodsBtn, this, &ColaMachinePanel::ShowAll);

@@ -34,7 +34,8 @@ private:
     void OnGoodsBought();
     void OnMachineRaised();
 
-    Handle<Text> title1_text, yieldCount_text, limit_text, level_text;
+    Handle<Text> title1_text, yield_text, yieldCount_text, limit_text, level_text;
+    Handle<Text> profit_text;
     Handle<Text> itemName_text, itemDesc_text, coin_text, curCount_text, goodCount_text;
     Handle<Image> icon_img, stock_img;
     Handle<Node> warning_obj, count_obj;

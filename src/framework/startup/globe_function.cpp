@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "framework/numbers/time_help.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/startup/game_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "screens/main/widgets/game_pause_panel.h"
 #include "services/bridges/quor_android_utils.h"
@@ -54,6 +55,7 @@ void GlobeFunction::Pause() {
     UIMgr::ShowPanel<screens::GamePausePanel>(screens::GamePausePanelData{.pauseTime = TimeHelp::GetNowTime()});
     Time::SetScale(0);
     isGamePause = true;
+    pauseTime = GameMgr::CurrentDateTime();
 }
 
 }  // namespace framework

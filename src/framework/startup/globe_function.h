@@ -18,6 +18,8 @@ public:
     void WatchForIdling();
 
     bool isGamePause = false;
+    /// When the game last paused, in seconds since 1970.
+    std::int64_t pauseTime = 180;
 
 protected:
     void OnUpdate() override;

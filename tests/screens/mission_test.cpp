@@ -1,17 +1,29 @@
+#include "config/tables/areas.h"
+#include "config/tables/buildings.h"
+#include "config/tables/chapters.h"
+#include "config/tables/staff.h"
+#include "drive/targets.h"
+#include "economy/builds/build_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/text/text.h"
+#include "engine/ui/inspect.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "scene/bubbles/fly_bb_base.h"
+#include "scene/camera/camera_moves.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/missions/mission_panel.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "support/game_test.h"
+#include "support/restaurant_test.h"
 
 namespace screens {
 namespace {
 
-using config::TaskList_DataBase;
+using namespace config;
+using drive::VisibleInterfaceNodes;
 using economy::Wallet;
 using testing::HasSubstr;
 using Missions = drive::GameTest;
@@ -95,6 +107,115 @@ TEST_F(MissionScreens, ACompleteMissionIsStillDescribedAfterARestartAndPaysOnce)
     EXPECT_FALSE(Chain().ClaimReward());
     EXPECT_EQ(Wallet().GetItemNum(item), before + amount);
     EXPECT_FALSE(UIMgr::IsShowing<MissionPanel>() || IsShowing("task_btn"));
+}
+
+class MissionPlaces : public drive::RestaurantTest {
+protected:
+    MissionPlaces() {
+        GuideMgr::Instance().SaveData();
+        // The chain opens the bar before it asks for quick drinks.
+        economy::AreaPurchase(APPConst::btAreaId).Grant();
+        Events().RegisterEvent(EventKey::SendCBBData, ear, [this](const Payload& payload) {
+            const auto* data = std::any_cast<scene::CBBData>(&payload);
+            if (data && data->type == kPointer) pointed = data->tf;
+        });
+        Events().RegisterEvent(EventKey::MoveCamerToTargetPos, ear, [this](const Payload& payload) {
+            if (const auto* move = std::any_cast<scene::CameraMoveData>(&payload)) cameraTo = move->pos;
+        });
+    }
+
+    static bool SaysAnyOf(const std::vector<std::string>& names) {
+        for (const drive::ShownNode& shown : VisibleInterfaceNodes()) {
+            const Handle<Text> label = shown.node->Get<Text>();
+            if (!label) continue;
+            for (const std::string& name : names) {
+                if (label->GetText().find(name) != std::string::npos) return true;
+            }
+        }
+        return false;
+    }
+    static std::string Words(const Ints& reference) { return LanguageMgr::GetTranstion(reference); }
+    static std::string AreaName(int areaId) { return Words(BuildArea_DataBase::GetPropertyByID(areaId)->name); }
+    /// The building and the room that holds it: either panel is the place.
+    static std::vector<std::string> PlaceOf(int buildId) {
+        std::vector<std::string> names{Words(BuildInital_DataBase::GetPropertyByID(buildId)->BuildComName)};
+        const auto build = economy::BuildMgr::GetUserBuildDataById(buildId);
+        if (build && build->areaIndex != 0) names.push_back(AreaName(build->areaIndex));
+        return names;
+    }
+
+    static constexpr int kPointer = 6;
+    const Handle<Node> ear = Node::Create("ear");
+    Handle<Node> pointed;
+    std::optional<Vec3> cameraTo;
+};
+
+TEST_F(MissionPlaces, EveryKindIsMeasuredAndItsGoButtonLeadsToWhereItIsDone) {
+    using enum NewMissionType;
+    // Of each kind, the first that is still to do here.
+    std::map<int, const TaskList_Property*> todo;
+    for (const auto& row : TaskList_DataBase::All()) {
+        const MissionSchedule measured = MeasureMission(NewMissionType(row.TaskType), row.TaskParam);
+        EXPECT_GT(measured.target, 0) << row.ID;
+        if (!measured.isMet) todo.emplace(row.TaskType, &row);
+    }
+    // Each kind has one still to do, the bar's serving time among them; only the machine starts out holding enough.
+    EXPECT_FALSE(todo.contains(static_cast<int>(FBJ1)));
+    EXPECT_EQ(todo.size(), 22u);
+
+    for (const auto& [_, row] : todo) {
+        const auto kind = static_cast<NewMissionType>(row->TaskType);
+        SCOPED_TRACE(GetNewMissionContent(*row));
+        const int p0 = row->TaskParam[0];
+        Chain().SetMissionId(row->ID);
+        Wait(1.1);
+        ASSERT_EQ(Chain().GetCurMissionState(), MissionMgr::kActive);
+        pointed = nullptr;
+        cameraTo.reset();
+        Tap("task_btn");
+        Tap("NoFashion_btn");
+        Wait(0.8);
+        EXPECT_FALSE(UIMgr::IsShowing<MissionPanel>());
+
+        std::vector<std::string> place;
+        switch (kind) {
+            case Item1:
+            case Item2:
+            case Item3:
+            case CusMap1:
+            case CusMap2: EXPECT_FALSE(pointed || cameraTo || UIMgr::IsShowing("DataMgrPanel")); continue;
+            case Staff1:
+            case Staff2:
+            case Staff3:
+                EXPECT_TRUE(IsShowing("staffPage"));
+                if (kind != Staff3) {
+                    EXPECT_TRUE(SaysAnyOf({Words(Staff_DataBase::GetPropertyByID(p0)->Name)}));
+                }
+                Do("hide DataMgrPanel");
+                continue;
+            case Area1:
+            case Area2: place = {AreaName(p0)}; break;
+            case ZDT1:
+            case ZDT2:
+            case ZDT3: place = PlaceOf(APPConst::zdtId); break;
+            case FBJ1:
+            case FBJ2:
+            case FBJ3: place = PlaceOf(APPConst::kejId); break;
+            case Bar: place = PlaceOf(APPConst::btId); break;
+            default: place = PlaceOf(p0);
+        }
+        ASSERT_TRUE(pointed);
+        ASSERT_TRUE(cameraTo);
+        EXPECT_EQ(*cameraTo, pointed->Position());
+        const auto before = framework::UIPanelManager::Instance().ShowingNames();
+        Player().TapAt(drive::PointToTap(pointed));
+        Wait(0.8);
+        EXPECT_TRUE(SaysAnyOf(place)) << place.front();
+        for (const std::string& panel : framework::UIPanelManager::Instance().ShowingNames()) {
+            if (!std::ranges::count(before, panel)) Do("hide " + panel);
+        }
+        Wait(0.6);
+    }
 }
 
 }  // namespace

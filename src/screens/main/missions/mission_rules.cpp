@@ -140,7 +140,8 @@ MissionSchedule MeasureMission(NewMissionType missType, const Ints& param) {
         case FBJ1: return AtLeast(Facilities().GetItemCount(p0), param[1]);
         case FBJ2: return AtLeast(Facilities().GetItemCount(p0), 1);
         case FBJ3: return VendingLevel(p0);
-        case Bar: return AtMost(Facilities().GetTakeNumTime(APPConst::btId), p0);
+        // The bar keeps its serving time apart from the stall figures, which would say 0 and meet this at once.
+        case Bar: return AtMost(Facilities().GetWCTime(APPConst::btId, 0, 0), p0);
         case Area1: return Whether(IsOpen(p0));
         case Staff1: return AtLeast(roster.GetStaffModelLevelById(p0), 1);
         case Staff2: return AtLeast(roster.GetStaffModelLevelById(p0), param[1]);

@@ -6,6 +6,8 @@
 #include "engine/ui/controls/button.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/progress.h"
+#include "framework/save/save_file_by_thread.h"
+#include "framework/save/serializ_help.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "services/offline/off_line_panel.h"
 #include "services/offline/offline_income.h"
@@ -53,6 +55,11 @@ TEST_F(WelcomeBack, TimeAwayPaysOnceUpToItsCapAndAClockSetBackPaysNothing) {
     ASSERT_GT(IncomeOf(60), 0);
     Do("away 100000");
     EXPECT_EQ(Collect("obtain_Btn"), 2 * IncomeOf(Rules().Time[1]));
+    // On the disk already, so that a crash now can't lose them.
+    SaveFileByThread::Drain();
+    const auto saved = SerializHelp::DeserializeFileToObj(folder.path / "PlayerData.data");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetItemSerDatas(1).itemProps.Get(CurrencyType::Coin), Wallet().GetItemNum(CurrencyType::Coin));
     EXPECT_FALSE(UIMgr::IsShowing<OffLinePanel>());
     Do("away -500");
     Wait(1);

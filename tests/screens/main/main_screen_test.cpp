@@ -240,6 +240,40 @@ TEST_F(MainScreen, TheProfileChangesThePictureAndSellsAName) {
     EXPECT_EQ(TextAt("playerName_text"), "<b>Samanth");
 }
 
+TEST_F(MainScreen, NamesInEveryScriptAreTakenAndShownAsTyped) {
+    // Ten narrow characters or five wide ones, counted by character and never cut inside one. Markup is kept as
+    // typed. Right-to-left scripts and emoji are kept too, but have no face to draw them with.
+    struct Name {
+        const char *typed, *kept;
+        bool drawn = true;
+    };
+    const Name names[] = {
+        {"Ольга Петрова", "Ольга"},
+        {"Αλέξανδρος", "Αλέξα"},
+        {"Zoë Ümlaut", "Zoë Ümla"},
+        {"สมชาย ใจดี", "สมชาย"},
+        {"देवनागरी", "देवना"},
+        {"সৌরভ দাস", "সৌরভ দ"},
+        {"தமிழ்செல்வி", "தமிழ்"},
+        {"ნინო", "ნინო"},
+        {"김민준 셰프", "김민준 셰프"},
+        {"<color=red>Bo</color>", "<color=red"},
+        {"محمد علي", "محمد ع", false},
+        {"🍔🍟🌭🍕🍣🍩", "🍔🍟🌭🍕🍣", false},
+    };
+    Press("playerInfoBtn");
+    for (const auto& [typed, kept, drawn] : names) {
+        SCOPED_TRACE(typed);
+        SetBalance(30, Diamond);
+        Press("rename_btn");
+        TypeName(typed);
+        Press("ensure_btn");
+        EXPECT_EQ(Record().playerInfo->name, kept);
+        EXPECT_EQ(TextAt("playerName_text"), kept);
+        EXPECT_TRUE(!drawn || !Find("playerName_text")->Get<Text>()->IsClipped());
+    }
+}
+
 TEST_F(MainScreen, TheGamePausesWhenLeftAloneUntilATap) {
     const int idleSeconds = config::AppConst().GamePauseTime;
     Time::SetScale(100);

@@ -6,6 +6,7 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/inspect.h"
 #include "framework/language/language_mgr.h"
@@ -111,10 +112,12 @@ TEST_F(MissionScreens, ACompleteMissionIsStillDescribedAfterARestartAndPaysOnce)
 
 class MissionPlaces : public drive::RestaurantTest {
 protected:
-    MissionPlaces() {
+    /// The restaurant as the chain finds it early on: the first stall built and the bar open.
+    void Prepare() {
         GuideMgr::Instance().SaveData();
-        // The chain opens the bar before it asks for quick drinks.
         economy::AreaPurchase(APPConst::btAreaId).Grant();
+        // The scene change takes the old listener with it.
+        ear = Node::Create("ear");
         Events().RegisterEvent(EventKey::SendCBBData, ear, [this](const Payload& payload) {
             const auto* data = std::any_cast<scene::CBBData>(&payload);
             if (data && data->type == kPointer) pointed = data->tf;
@@ -122,7 +125,9 @@ protected:
         Events().RegisterEvent(EventKey::MoveCamerToTargetPos, ear, [this](const Payload& payload) {
             if (const auto* move = std::any_cast<scene::CameraMoveData>(&payload)) cameraTo = move->pos;
         });
+        Wait(1);
     }
+    void GoThroughEveryKind();
 
     static bool SaysAnyOf(const std::vector<std::string>& names) {
         for (const drive::ShownNode& shown : VisibleInterfaceNodes()) {
@@ -145,12 +150,21 @@ protected:
     }
 
     static constexpr int kPointer = 6;
-    const Handle<Node> ear = Node::Create("ear");
+    Handle<Node> ear;
     Handle<Node> pointed;
     std::optional<Vec3> cameraTo;
 };
 
 TEST_F(MissionPlaces, EveryKindIsMeasuredAndItsGoButtonLeadsToWhereItIsDone) {
+    for (const int chapter : {1, 2}) {
+        SCOPED_TRACE(chapter);
+        if (chapter != 1) Travel(chapter);
+        Prepare();
+        GoThroughEveryKind();
+    }
+}
+
+void MissionPlaces::GoThroughEveryKind() {
     using enum NewMissionType;
     // Of each kind, the first that is still to do here.
     std::map<int, const TaskList_Property*> todo;
@@ -159,9 +173,10 @@ TEST_F(MissionPlaces, EveryKindIsMeasuredAndItsGoButtonLeadsToWhereItIsDone) {
         EXPECT_GT(measured.target, 0) << row.ID;
         if (!measured.isMet) todo.emplace(row.TaskType, &row);
     }
-    // Each kind has one still to do, the bar's serving time among them; only the machine starts out holding enough.
-    EXPECT_FALSE(todo.contains(static_cast<int>(FBJ1)));
-    EXPECT_EQ(todo.size(), 22u);
+    // Every kind has one, the bar's serving time among them; only the first restaurant's machine starts out full.
+    for (int kind = 0; kind <= static_cast<int>(Area2); ++kind) {
+        EXPECT_TRUE(todo.contains(kind) || kind == static_cast<int>(FBJ1)) << kind;
+    }
 
     for (const auto& [_, row] : todo) {
         const auto kind = static_cast<NewMissionType>(row->TaskType);
@@ -197,7 +212,7 @@ TEST_F(MissionPlaces, EveryKindIsMeasuredAndItsGoButtonLeadsToWhereItIsDone) {
             case Area2: place = {AreaName(p0)}; break;
             case ZDT1:
             case ZDT2:
-            case ZDT3: place = PlaceOf(APPConst::zdtId); break;
+            case ZDT3: place = {}; break;
             case FBJ1:
             case FBJ2:
             case FBJ3: place = PlaceOf(APPConst::kejId); break;
@@ -208,9 +223,13 @@ TEST_F(MissionPlaces, EveryKindIsMeasuredAndItsGoButtonLeadsToWhereItIsDone) {
         ASSERT_TRUE(cameraTo);
         EXPECT_EQ(*cameraTo, pointed->Position());
         const auto before = framework::UIPanelManager::Instance().ShowingNames();
-        Player().TapAt(drive::PointToTap(pointed));
+        // The box of a stall yet to be built is hidden, and its plot takes the tap.
+        const auto point = drive::TryPointToTap(pointed);
+        Player().TapAt(point ? *point : engine::Camera::Main()->WorldToScreen(pointed->Position()));
         Wait(0.8);
-        EXPECT_TRUE(SaysAnyOf(place)) << place.front();
+        // The reception's sheet goes by its own title in every restaurant.
+        EXPECT_TRUE(place.empty() ? UIMgr::IsShowing("ReceptionPanel") : SaysAnyOf(place))
+            << fmt::format("{}", fmt::join(place, " / "));
         for (const std::string& panel : framework::UIPanelManager::Instance().ShowingNames()) {
             if (!std::ranges::count(before, panel)) Do("hide " + panel);
         }

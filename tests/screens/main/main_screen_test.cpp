@@ -193,6 +193,13 @@ TEST_F(MainScreen, TheMapOpensTheHarbourForStarsAndLeadsBack) {
     Press("CloseButton");
     travel(1);
     travel(2);
+
+    // Once open, the harbour stays open whatever the stars say now.
+    travel(1);
+    SetRating(1);
+    Press("Map_btn");
+    EXPECT_LT(MapMgr::Instance().GetAllStars(), 3.5f);
+    EXPECT_TRUE(IsUsable(enter(1)));
 }
 
 TEST_F(MainScreen, SettingsOutlastTheRun) {

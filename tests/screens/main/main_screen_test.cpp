@@ -245,6 +245,15 @@ TEST_F(MainScreen, TheProfileChangesThePictureAndSellsAName) {
     Press("ensure_btn");
     EXPECT_EQ(Wallet().GetItemNum(Diamond), 0);
     EXPECT_EQ(TextAt("playerName_text"), "<b>Samanth");
+
+    // Enough, though its lowest 32 bits would say 10.
+    const BigInteger hoard = BigInteger(std::int64_t{1} << 32) + 10;
+    SetBalance(hoard, Diamond);
+    Press("rename_btn");
+    EXPECT_TRUE(IsUsable("ensure_btn"));
+    TypeName("Sam");
+    Press("ensure_btn");
+    EXPECT_EQ(Wallet().GetItemNum(Diamond), hoard - 30);
 }
 
 TEST_F(MainScreen, NamesInEveryScriptAreTakenAndShownAsTyped) {

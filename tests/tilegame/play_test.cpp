@@ -1,8 +1,10 @@
 #include "config/tables/chapters.h"
+#include "engine/animation/panel_skeleton.h"
 #include "engine/core/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "framework/audio/music_mgr.h"
 #include "tilegame/tile_game_test.h"
 
@@ -66,6 +68,59 @@ TEST_F(TileGameTest, AVictoryPaysTheStarsOnTheClockOnceAndTheLevelIsSaved) {
 
     StartIn("Workbench");
     EXPECT_EQ(TileLevelReached(), 2);
+}
+
+TEST_F(TileGameTest, TheClockPutsOutAStarAtEachMarkAndWarnsOnceEachTimeItRunsLow) {
+    Open(2);
+    SetLogEnabled(true);
+    const auto total = static_cast<float>(CubeGameMgr::GetCurLevelTimer());
+    const auto lit = [] {
+        return std::ranges::count_if(Panel().sgs, [](auto star) { return star->node->IsActive(); });
+    };
+    const struct Step {
+        float share;
+        int stars;
+        const char* sound;
+    } steps[] = {
+        {0.61f, 3, ""},
+        {0.59f, 2, "c_star_fail"},
+        {0.31f, 2, ""},
+        {0.299f, 1, "c_star_fail"},
+        {0.06f, 1, ""},
+        {0.049f, 1, "c_time_out"},
+        {0.045f, 1, ""},
+        {0.06f, 1, ""},
+        {0.049f, 1, "c_time_out"},
+        {0.025f, 1, ""},
+        {0.019f, 0, "c_star_fail"},
+    };
+    for (const Step& step : steps) {
+        const LogCapture log;
+        Panel().levelTimer = step.share * total;
+        Wait(0.05);
+        EXPECT_EQ(Game().startNum, step.stars) << step.share;
+        EXPECT_EQ(lit(), step.stars) << step.share;
+        for (const char* sound : {"c_star_fail", "c_time_out", "c_star_light"}) {
+            EXPECT_EQ(log.Contains(sound), std::string_view(sound) == step.sound) << step.share << " " << sound;
+        }
+    }
+
+    // A pair just under a mark winds the clock back over it.
+    Panel().levelTimer = 0.299f * total;
+    Wait(0.05);
+    const LogCapture log;
+    TapPair(HighestPair(InPlay()));
+    Wait(0.05);
+    EXPECT_EQ(Game().startNum, 2);
+    EXPECT_TRUE(log.Contains("c_star_light"));
+    Panel().levelTimer = total - 0.5f;
+    TapPair(HighestPair(InPlay()));
+    EXPECT_LE(Panel().levelTimer, total);
+
+    Panel().levelTimer = 0.2f;
+    Wait(0.3);
+    EXPECT_TRUE(IsOpen("CubeFailPanel"));
+    EXPECT_EQ(Panel().FillSlide_img->Fill(), 0);
 }
 
 TEST_F(TileGameTest, ALostLevelIsRevivedForCoinsWithItsBoardAsItWas) {

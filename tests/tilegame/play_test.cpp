@@ -1,4 +1,5 @@
 #include "config/tables/chapters.h"
+#include "drive/game_commands.h"
 #include "engine/animation/panel_skeleton.h"
 #include "engine/core/random.h"
 #include "engine/text/text.h"
@@ -50,6 +51,26 @@ TEST_F(TileGameTest, EveryLevelIsWonAtAHumanPaceAndTheLastLeadsToTheFirst) {
         Settle();
     }
     EXPECT_EQ(TileLevelReached(), 1);
+}
+
+TEST_F(TileGameTest, TheFrameFollowsTheLastFreeTileTappedAndCoveredTilesIgnoreTaps) {
+    Open(2);
+    const Tiles tiles = InPlay();
+    const auto isFree = [](Handle<CubeItem> tile) { return tile->isUnLock; };
+    const Handle<CubeItem> first = *std::ranges::find_if(tiles, isFree);
+    const auto other = [&](Handle<CubeItem> tile) { return isFree(tile) && tile->data != first->data; };
+    const Handle<CubeItem> second = *std::ranges::find_if(tiles, other);
+    const Handle<CubeItem> covered = *std::ranges::find_if(tiles, std::not_fn(isFree));
+    const Handle<Node> frame = Panel().cubeGrids->selectFrame1;
+    const auto framed = [&] { return frame->IsActive() ? frame->GetInParents<CubeItem>() : nullptr; };
+
+    for (const Handle<CubeItem>& tap : {first, first, second, covered}) {
+        TapTile(tap);
+        EXPECT_EQ(Game().selectedCube, tap == covered ? second : tap);
+        EXPECT_EQ(framed(), Game().selectedCube);
+    }
+    EXPECT_EQ(InPlay().size(), tiles.size());
+    EXPECT_FALSE(Find("layout3")->IsActive());
 }
 
 TEST_F(TileGameTest, AVictoryPaysTheStarsOnTheClockOnceAndTheLevelIsSaved) {
@@ -121,6 +142,23 @@ TEST_F(TileGameTest, TheClockPutsOutAStarAtEachMarkAndWarnsOnceEachTimeItRunsLow
     Wait(0.3);
     EXPECT_TRUE(IsOpen("CubeFailPanel"));
     EXPECT_EQ(Panel().FillSlide_img->Fill(), 0);
+}
+
+TEST_F(TileGameTest, TheMainBarOpensTheLevelReachedAndShowsItAfterwards) {
+    StartIn(app::kFirstScene);
+    Do("skip-tutorial");
+    drive::WaitForChapter(Player());
+    Tap("Customs_btn");
+    Settle();
+    while (!InPlay().empty()) TapPair(HighestPair(InPlay()));
+    Wait(1);
+    Tap("enter_btn");
+    Wait(0.5);
+    Tap("PauseBtn_btn");
+    Wait(0.5);
+    Tap("ZhuyeBtn_btn");
+    Wait(0.5);
+    EXPECT_EQ(Find("Custons_text")->Get<Text>()->GetText(), "2");
 }
 
 TEST_F(TileGameTest, ALostLevelIsRevivedForCoinsWithItsBoardAsItWas) {

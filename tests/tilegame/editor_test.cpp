@@ -79,5 +79,15 @@ TEST(TileLevelText, AMalformedLineIsRefusedWithItsNumber) {
     }
 }
 
+TEST(TileLevelMarkup, ALevelThatWouldLeaveATileSingleIsRefused) {
+    const auto rows = [](std::string_view drawing) {
+        const std::string markup = fmt::format("<level name='Test' pool='4' faces='2'>\n{}\n</level>", drawing);
+        return bake::TileLevelRows(bake::Markup::Parse(markup, "test.xml"), 1, ".");
+    };
+    EXPECT_EQ(rows("###  #").size(), 2);
+    EXPECT_THAT([&] { rows("###  ##"); }, FailsWith("odd number"));
+    EXPECT_THAT([&] { rows("#  ##.  ##"); }, FailsWith("two tiles"));
+}
+
 }  // namespace
 }  // namespace tilegame

@@ -232,8 +232,12 @@ TEST_F(TileGameTest, ToolsAreSpentOnlyWhenTheyWorkAndAreBoughtWhenNoneIsLeft) {
     EXPECT_EQ(InPlay().size(), dealt - 6);
 
     for (const Handle<CubeItem>& tile : InPlay()) tile->isUnLock = false;
+    const int magnets = Owned(kAutoClear);
     Tap("hint/mBtn");
+    Tap("magnet/mBtn");
     EXPECT_EQ(Owned(kHint), 1);
+    EXPECT_EQ(Owned(kAutoClear), magnets);
+    EXPECT_EQ(InPlay().size(), dealt - 6);
 
     Own(kHint, 0);
     Own(Coin, 2 * config::Item_DataBase::GetPropertyByID(kHint)->Price);

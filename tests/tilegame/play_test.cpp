@@ -73,6 +73,18 @@ TEST_F(TileGameTest, TheFrameFollowsTheLastFreeTileTappedAndCoveredTilesIgnoreTa
     EXPECT_FALSE(Find("layout3")->IsActive());
 }
 
+TEST_F(TileGameTest, TilesAreFreedTheMomentTheLastTileOverThemFliesOff) {
+    // Its top layer straddles the one below, so each of its tiles lies over parts of four.
+    Open(1);
+    const auto covered = [] { return std::ranges::count_if(InPlay(), [](auto tile) { return !tile->isUnLock; }); };
+    const auto before = covered();
+    TapPair(HighestPair(InPlay()));
+    EXPECT_LT(covered(), before);
+    for (const Handle<CubeItem>& tile : InPlay()) {
+        EXPECT_EQ(tile->isUnLock, Game().IsUnlock(tile->posIndex, tile->mLayout)) << tile->posIndex;
+    }
+}
+
 TEST_F(TileGameTest, AVictoryPaysTheStarsOnTheClockOnceAndTheLevelIsSaved) {
     Open(1);
     const int stars = Owned(Star);

@@ -38,6 +38,10 @@ TEST_F(TileEditorTest, ALevelIsWrittenReadBackAndDealt) {
     EXPECT_EQ(Submit("EnterBtn", "1"), "写入成功 方块总数为 = 6");
     const std::string text = Written("cubeLeave1.txt");
     EXPECT_EQ(text, "1\t1\t26_27_28\t0\t0\t3\n1\t3\t27_28_60\t80\t-45\t3\n");
+    Mark(2, {61});
+    EXPECT_EQ(Submit("EnterBtn", "1"), "写入失败 方块总数为 = 7");
+    EXPECT_EQ(Written("cubeLeave1.txt"), text);
+    Mark(2, {61});
 
     const Element level = bake::Markup::Parse("<level file='cubeLeave1.txt' pool='4' faces='1'/>", "test.xml");
     EXPECT_EQ(bake::TileLevelRows(level, 1, CubeEditTool::Folder()).at(1).Get("IndexPos"), "27 28 60");
@@ -77,6 +81,16 @@ TEST(TileLevelText, AMalformedLineIsRefusedWithItsNumber) {
         EXPECT_THAT([&] { ParseLevelLines(fmt::format("1\t1\t0_1\t0\t0\t2\n{}\n", bad)); }, FailsWith("line 2:"))
             << bad;
     }
+}
+
+TEST(TileLevelMarkup, ALevelThatWouldLeaveATileSingleIsRefused) {
+    const auto rows = [](std::string_view drawing) {
+        const std::string markup = fmt::format("<level name='Test' pool='4' faces='2'>\n{}\n</level>", drawing);
+        return bake::TileLevelRows(bake::Markup::Parse(markup, "test.xml"), 1, ".");
+    };
+    EXPECT_EQ(rows("###  #").size(), 2);
+    EXPECT_THAT([&] { rows("###  ##"); }, FailsWith("odd number"));
+    EXPECT_THAT([&] { rows("#  ##.  ##"); }, FailsWith("two tiles"));
 }
 
 }  // namespace

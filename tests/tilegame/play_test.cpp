@@ -1,8 +1,11 @@
 #include "config/tables/chapters.h"
+#include "drive/game_commands.h"
+#include "engine/animation/panel_skeleton.h"
 #include "engine/core/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "framework/audio/music_mgr.h"
 #include "tilegame/tile_game_test.h"
 
@@ -50,6 +53,38 @@ TEST_F(TileGameTest, EveryLevelIsWonAtAHumanPaceAndTheLastLeadsToTheFirst) {
     EXPECT_EQ(TileLevelReached(), 1);
 }
 
+TEST_F(TileGameTest, TheFrameFollowsTheLastFreeTileTappedAndCoveredTilesIgnoreTaps) {
+    Open(2);
+    const Tiles tiles = InPlay();
+    const auto isFree = [](Handle<CubeItem> tile) { return tile->isUnLock; };
+    const Handle<CubeItem> first = *std::ranges::find_if(tiles, isFree);
+    const auto other = [&](Handle<CubeItem> tile) { return isFree(tile) && tile->data != first->data; };
+    const Handle<CubeItem> second = *std::ranges::find_if(tiles, other);
+    const Handle<CubeItem> covered = *std::ranges::find_if(tiles, std::not_fn(isFree));
+    const Handle<Node> frame = Panel().cubeGrids->selectFrame1;
+    const auto framed = [&] { return frame->IsActive() ? frame->GetInParents<CubeItem>() : nullptr; };
+
+    for (const Handle<CubeItem>& tap : {first, first, second, covered}) {
+        TapTile(tap);
+        EXPECT_EQ(Game().selectedCube, tap == covered ? second : tap);
+        EXPECT_EQ(framed(), Game().selectedCube);
+    }
+    EXPECT_EQ(InPlay().size(), tiles.size());
+    EXPECT_FALSE(Find("layout3")->IsActive());
+}
+
+TEST_F(TileGameTest, TilesAreFreedTheMomentTheLastTileOverThemFliesOff) {
+    // Its top layer straddles the one below, so each of its tiles lies over parts of four.
+    Open(1);
+    const auto covered = [] { return std::ranges::count_if(InPlay(), [](auto tile) { return !tile->isUnLock; }); };
+    const auto before = covered();
+    TapPair(HighestPair(InPlay()));
+    EXPECT_LT(covered(), before);
+    for (const Handle<CubeItem>& tile : InPlay()) {
+        EXPECT_EQ(tile->isUnLock, Game().IsUnlock(tile->posIndex, tile->mLayout)) << tile->posIndex;
+    }
+}
+
 TEST_F(TileGameTest, AVictoryPaysTheStarsOnTheClockOnceAndTheLevelIsSaved) {
     Open(1);
     const int stars = Owned(Star);
@@ -66,6 +101,76 @@ TEST_F(TileGameTest, AVictoryPaysTheStarsOnTheClockOnceAndTheLevelIsSaved) {
 
     StartIn("Workbench");
     EXPECT_EQ(TileLevelReached(), 2);
+}
+
+TEST_F(TileGameTest, TheClockPutsOutAStarAtEachMarkAndWarnsOnceEachTimeItRunsLow) {
+    Open(2);
+    SetLogEnabled(true);
+    const auto total = static_cast<float>(CubeGameMgr::GetCurLevelTimer());
+    const auto lit = [] {
+        return std::ranges::count_if(Panel().sgs, [](auto star) { return star->node->IsActive(); });
+    };
+    const struct Step {
+        float share;
+        int stars;
+        const char* sound;
+    } steps[] = {
+        {0.61f, 3, ""},
+        {0.59f, 2, "c_star_fail"},
+        {0.31f, 2, ""},
+        {0.299f, 1, "c_star_fail"},
+        {0.06f, 1, ""},
+        {0.049f, 1, "c_time_out"},
+        {0.045f, 1, ""},
+        {0.06f, 1, ""},
+        {0.049f, 1, "c_time_out"},
+        {0.025f, 1, ""},
+        {0.019f, 0, "c_star_fail"},
+    };
+    for (const Step& step : steps) {
+        const LogCapture log;
+        Panel().levelTimer = step.share * total;
+        Wait(0.05);
+        EXPECT_EQ(Game().startNum, step.stars) << step.share;
+        EXPECT_EQ(lit(), step.stars) << step.share;
+        for (const char* sound : {"c_star_fail", "c_time_out", "c_star_light"}) {
+            EXPECT_EQ(log.Contains(sound), std::string_view(sound) == step.sound) << step.share << " " << sound;
+        }
+    }
+
+    // A pair just under a mark winds the clock back over it.
+    Panel().levelTimer = 0.299f * total;
+    Wait(0.05);
+    const LogCapture log;
+    TapPair(HighestPair(InPlay()));
+    Wait(0.05);
+    EXPECT_EQ(Game().startNum, 2);
+    EXPECT_TRUE(log.Contains("c_star_light"));
+    Panel().levelTimer = total - 0.5f;
+    TapPair(HighestPair(InPlay()));
+    EXPECT_LE(Panel().levelTimer, total);
+
+    Panel().levelTimer = 0.2f;
+    Wait(0.3);
+    EXPECT_TRUE(IsOpen("CubeFailPanel"));
+    EXPECT_EQ(Panel().FillSlide_img->Fill(), 0);
+}
+
+TEST_F(TileGameTest, TheMainBarOpensTheLevelReachedAndShowsItAfterwards) {
+    StartIn(app::kFirstScene);
+    Do("skip-tutorial");
+    drive::WaitForChapter(Player());
+    Tap("Customs_btn");
+    Settle();
+    while (!InPlay().empty()) TapPair(HighestPair(InPlay()));
+    Wait(1);
+    Tap("enter_btn");
+    Wait(0.5);
+    Tap("PauseBtn_btn");
+    Wait(0.5);
+    Tap("ZhuyeBtn_btn");
+    Wait(0.5);
+    EXPECT_EQ(Find("Custons_text")->Get<Text>()->GetText(), "2");
 }
 
 TEST_F(TileGameTest, ALostLevelIsRevivedForCoinsWithItsBoardAsItWas) {
@@ -139,8 +244,12 @@ TEST_F(TileGameTest, ToolsAreSpentOnlyWhenTheyWorkAndAreBoughtWhenNoneIsLeft) {
     EXPECT_EQ(InPlay().size(), dealt - 6);
 
     for (const Handle<CubeItem>& tile : InPlay()) tile->isUnLock = false;
+    const int magnets = Owned(kAutoClear);
     Tap("hint/mBtn");
+    Tap("magnet/mBtn");
     EXPECT_EQ(Owned(kHint), 1);
+    EXPECT_EQ(Owned(kAutoClear), magnets);
+    EXPECT_EQ(InPlay().size(), dealt - 6);
 
     Own(kHint, 0);
     Own(Coin, 2 * config::Item_DataBase::GetPropertyByID(kHint)->Price);

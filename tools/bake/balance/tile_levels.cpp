@@ -48,6 +48,11 @@ Layers ReadLayers(const Element& level, const Path& folder) {
     try {
         const Layers layers = file.empty() ? DrawnLayers(level.text) : ParseLevelLines(ReadTextFile(folder / file));
         if (layers.empty() || layers.size() > kMostLayers) Fail("a level needs 1 to {} layers", kMostLayers);
+        if (layers.front().IndexPos.size() < 2) Fail("its bottom layer needs at least two tiles");
+        // The spare tile of an odd layer pairs with another's, so a lone one could never be cleared.
+        const auto odd =
+            std::ranges::count_if(layers, [](const auto& layer) { return layer.IndexPos.size() % 2 == 1; });
+        if (odd % 2 == 1) Fail("{} layers have an odd number of tiles, which leaves one tile single", odd);
         return layers;
     } catch (const Error& error) {
         level.Refuse(fmt::format("{}: {}", file.empty() ? level.Get("name") : file, error.what()));

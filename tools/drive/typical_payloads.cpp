@@ -2,6 +2,12 @@
 
 #include "activities/guests/customer_spe_mgr.h"
 #include "activities/guests/guest_panels_data.h"
+#include "activities/carnival/carnival_panels.h"
+#include "activities/catalogue/cus_map_panels.h"
+#include "activities/couples/love_data_mgr.h"
+#include "activities/couples/love_panels.h"
+#include "activities/couples/new_hand_book_panel.h"
+#include "activities/lottery/lottery_panel.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/numbers/time_help.h"
@@ -70,6 +76,19 @@ PanelPayload TypicalPayload(std::string_view panel) {
     if (panel == "ComRewardPanel") return screens::ComRewardPanelData{.awardData = {{1, 2500}, {4, 10}}};
     if (panel == "GamePausePanel") return screens::GamePausePanelData{.pauseTime = TimeHelp::GetNowTime()};
     if (panel == "VictoryPanel") return tilegame::VictoryPanelData{.startNum = 3, .level = 1};
+    if (panel == "NewHandBookPanel") {
+        return activities::NewHandBookPanelData::Love(activities::LoveDataMgr::Instance().DataList().at(0));
+    }
+    if (panel == "LoveDetailPanel") {
+        return activities::LoveDetailPanelData{.model = activities::LoveDataMgr::Instance().DataList().at(0)};
+    }
+    if (panel == "CusMapInfoPanel") {
+        const auto first = customers::CustomerLogic::GetAllCusData(1).at(0);
+        return activities::CusMapInfoPanelData{.cmd = first, .index = first.orderIndex};
+    }
+    if (panel == "CusMapPanel") return activities::CusMapPanelData{.pageIndex = 0};
+    if (panel == "LotteryPanel") return activities::LotteryPanelData{.TimeDownSeconds = 60};
+    if (panel == "CarnivalPanel") return activities::CarnivalPanelData{.remainTime = 90};
     if (panel == "ItemBuyPanel") return tilegame::ItemBuyPanelData{.itemId = 11};
     if (panel == "RoleDialoguePanel")
         return activities::RoleDialoguePanelData{.csp = GuestOf(activities::GuestKind::kInvestor)};

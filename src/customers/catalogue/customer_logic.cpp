@@ -1,5 +1,6 @@
 #include "customers/catalogue/customer_logic.h"
 
+#include "activities/couples/new_hand_book_panel.h"
 #include "config/tables/activities.h"
 #include "customers/customer_nor.h"
 #include "economy/builds/build_mgr.h"
@@ -8,6 +9,7 @@
 #include "framework/animation/skeleton_help.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_common_util.h"
+#include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/records/customers.h"
@@ -180,10 +182,14 @@ bool CheckMapInfoPanel() {
     Catalogue& state = State();
     if (!state.cn && !state.csp) return services::AdEventMgr::Instance().CheckCarnivalSettingShow();
     if (!UIPanelManager::Instance().IsInMainUI()) return false;
-    if (const CustomerModelPtr variant = std::exchange(state.cn, nullptr)) return true;
+    if (const CustomerModelPtr variant = std::exchange(state.cn, nullptr)) {
+        UIMgr::ShowPanel<activities::NewHandBookPanel>(activities::NewHandBookPanelData::Customer(variant));
+        return true;
+    }
     const int guestId = *std::exchange(state.csp, std::nullopt);
     if (HasMet(guestId)) return false;
     AddCsId(guestId);
+    UIMgr::ShowPanel<activities::NewHandBookPanel>(activities::NewHandBookPanelData::Guest(guestId));
     return true;
 }
 

@@ -1,7 +1,11 @@
 // One variant of a kind of customer: a view of its table rows.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/tables/customers.h"
 
@@ -64,6 +68,24 @@ public:
     float wCAddTime() const { return cTab->wCAddTime[index]; }
     float enduranceAddTime() const { return cTab->enduranceAddTime[index]; }
     float moveSpeedRatio() const { return cTab->moveSpeedRatio[index]; }
+
+    // What the catalogue and the handbook show.
+    const std::string& CusIcons() const { return cnTab->CusIcons[orderIndex]; }
+    /// The personality, a text.
+    std::array<int, 2> Character() const;
+    std::vector<int> Intro() const;
+    bool isShowMatchText() const { return cnTab->MatchOtherText[index] == 1; }
+    /// The partner in the chapter's first couple that names this variant.
+    std::optional<std::array<int, 2>> matchCus() const;
+    /// Cook power, stars x 100, roses, good reviews, a vending good; 0 where none is needed.
+    std::array<int, 5> cusUnlockConditions() const;
+    std::array<float, 7> debuffProperties() const;
+    std::array<int, 7> buffProperties() const;
+    float doOther() const { return (SecondMlRatio() + goWcRatio()) * 0.5f; }
+    /// Handbook sentences, or nothing.
+    std::optional<std::string> secondConsumer() const;
+    std::optional<std::string> bindStall() const;
+    std::optional<std::string> enjoyStall() const;
 
     /// 1 dines in the hall, 2 upstairs, 3 on the terrace.
     int ClientGrade() const { return ShowSort() / 100; }

@@ -1,4 +1,5 @@
 // The front desk. The first of a pair takes the place in line and waits for the number; the second only passes by.
+#include "activities/couples/love_data_mgr.h"
 #include "config/app_const.h"
 #include "customers/bubbles/customer_bubbles.h"
 #include "customers/catalogue/customer_logic.h"
@@ -120,6 +121,7 @@ Routine CustomerMgr::EnterFrontDeskGetNum(CustomerNor& cn) {
 
     cn.SetTag(CpTag::PartnerNumberPlace, kNumberInHand);
     IntroduceIfNew(cn);
+    activities::LoveDataMgr::Instance().UnlockNewLoveHandBook(cn);
     if (isFirst) Welcome(cn);
     EnterTackMeal(cn);
     if (!isFirst || !cn.cp) co_return AdmitPair(cn);

@@ -1,4 +1,5 @@
 #include "framework/panels/ui_panel_manager.h"
+#include "activities/couples/love_data_mgr.h"
 
 #include "customers/catalogue/customer_logic.h"
 #include "devtools/m_debug_mgr.h"
@@ -212,6 +213,7 @@ void UIPanelManager::ShowQueueUI() {
 
 void UIPanelManager::OfferWaitingPopUps() {
     customers::CustomerLogic::CheckMapInfoPanel();
+    activities::LoveDataMgr::Instance().CheckLoveDataQueue();
     ShowQueueUI();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/startup/scene_change_mgr.h"
+#include "activities/couples/love_data_mgr.h"
 
 #include "customers/catalogue/arrivals.h"
 #include "customers/catalogue/customer_logic.h"
@@ -98,6 +99,7 @@ void SceneChangeMgr::InitStartUpData(int chapter) {
     screens::MissionMgr::Instance().RegiestEvent();
     Wallet().InitPower(chapter);
     CustomerLogic::UpdateUnlockData();
+    activities::LoveDataMgr::Instance().Init();
 }
 
 void SceneChangeMgr::ResetData(int chatperId) {
@@ -116,7 +118,7 @@ void SceneChangeMgr::ResetData(int chatperId) {
     services::AdSpotMgr::Instance().Init();
     Wallet().InitPower(chatperId);
     CustomerLogic::UpdateUnlockData();
-    LoveMapAttribute::Instance().Init();
+    activities::LoveDataMgr::Instance().Init();
     Events().TriggerEvent(EventKey::ChapterChange);
 }
 

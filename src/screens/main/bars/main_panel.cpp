@@ -1,4 +1,5 @@
 #include "screens/main/bars/main_panel.h"
+#include "activities/couples/love_data_mgr.h"
 
 #include "config/tables/chapters.h"
 #include "customers/catalogue/customer_logic.h"
@@ -81,6 +82,7 @@ void MainPanel::BindButtons() {
     Map_btn->onClick.Add(this, [] { UIMgr::ShowPanel<MapPanel>(); });
     restaurant_btn->onClick.Add(this, [] { UIMgr::ShowPanel<DataMgrPanel>(); });
     storeBtn->onClick.Add(this, [] { UIMgr::ShowPanel<services::GameMallPanel>(); });
+    customer_btn->onClick.Add(this, [] { UIMgr::ShowPanel("CusMapPanel"); });
     Customs_btn->onClick.Add(this, tilegame::OpenTileGame);
 }
 
@@ -166,7 +168,8 @@ void MainPanel::ShowAwardTip() {
 }
 
 void MainPanel::CusRedRootEvent() {
-    customerRedPoint_obj->SetActive(customers::CustomerLogic::IsHaveLUCs());
+    customerRedPoint_obj->SetActive(customers::CustomerLogic::IsHaveLUCs() ||
+                                    activities::LoveDataMgr::Instance().IsNew());
     Events().TriggerEvent(EventKey::UpdateRedPoint);
 }
 

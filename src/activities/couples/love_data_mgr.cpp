@@ -8,6 +8,7 @@
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "framework/startup/scene_change_mgr.h"
 #include "services/rating/praise_guide_mgr.h"
 
 namespace activities {
@@ -193,6 +194,8 @@ void LoveDataMgr::LoveHandBookUnlock() {
 }
 
 bool LoveDataMgr::ScreenIsClear() {
+    // A chapter change hides every panel before it leaves; the pop-up waits for the chapter it belongs to.
+    if (framework::SceneChangeMgr::Instance().isLoading) return false;
     return framework::UIPanelManager::Instance().IsInMainUI() && !UIMgr::IsShowing<NewHandBookPanel>();
 }
 

@@ -1,0 +1,237 @@
+#include "activities/carnival/carnival_panels.h"
+#include "activities/catalogue/cus_map_panels.h"
+#include "activities/couples/love_data_mgr.h"
+#include "activities/couples/love_panels.h"
+#include "activities/couples/new_hand_book_panel.h"
+#include "activities/gacha/gacha_panel.h"
+#include "activities/lottery/lottery_panel.h"
+#include "config/app_const.h"
+#include "config/tables/activities.h"
+#include "customers/catalogue/customer_logic.h"
+#include "customers/catalogue/handbook_queries.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/wallet/item_props_manager.h"
+#include "economy/wallet/love_map_attribute.h"
+#include "engine/ui/controls/button.h"
+#include "framework/language/language_mgr.h"
+#include "framework/panels/ui_mgr.h"
+#include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_mgr.h"
+#include "support/game_test.h"
+#include "support/restaurant_test.h"
+
+namespace activities {
+namespace {
+
+using config::LoveMap_DataBase;
+using economy::Wallet;
+namespace CustomerLogic = customers::CustomerLogic;
+
+std::array<int, 2> Partner(const config::Ints& condition) {
+    return {condition[0], condition[1]};
+}
+
+/// Seats each waiting couple in the mood it needs, as many times as it takes.
+int CollectEveryCouple() {
+    LoveDataMgr& couples = LoveDataMgr::Instance();
+    int collected = 0;
+    while (!couples.canUnlockList().empty()) {
+        const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
+        EXPECT_TRUE(couples.ShowLoveTypePanel(Partner(row->triggerConditionId2), row->moodValue,
+                                              Partner(row->triggerConditionId1), row->moodValue));
+        ++collected;
+    }
+    return collected;
+}
+
+class Couples : public drive::GameTest {
+protected:
+    Couples() {
+        CustomerLogic::UpdateUnlockAllData();
+        LoveDataMgr::Instance().Init();
+    }
+};
+
+TEST_F(Couples, EveryCoupleOfBothChaptersCanBeCollectedThreeAtATime) {
+    for (const int chapter : {1, 2}) {
+        GoToChapter(chapter);
+        CustomerLogic::UpdateUnlockAllData();
+        LoveDataMgr::Instance().Init();
+        EXPECT_EQ(LoveDataMgr::Instance().canUnlockList().size(), LoveDataMgr::kCanUnlockLimit);
+        EXPECT_EQ(CollectEveryCouple(), LoveMap_DataBase::All().Count()) << chapter;
+        EXPECT_TRUE(LoveDataMgr::Instance().lockList().empty());
+    }
+}
+
+TEST_F(Couples, BothMustBeInTheMoodInEitherOrderAndACoupleIsCollectedOnce) {
+    LoveDataMgr& couples = LoveDataMgr::Instance();
+    const LoveEntry first = couples.canUnlockList().front();
+    const auto row = LoveDataMgr::RowOf(*first);
+    const auto one = Partner(row->triggerConditionId1), other = Partner(row->triggerConditionId2);
+    const float before = economy::LoveMapAttribute::Instance().GetStallIncreaseRate(row->stallId);
+
+    EXPECT_FALSE(couples.ShowLoveTypePanel(one, row->moodValue - 1, other, row->moodValue));
+    EXPECT_FALSE(first->isUnlock);
+    EXPECT_TRUE(couples.ShowLoveTypePanel(other, row->moodValue, one, row->moodValue));
+    EXPECT_TRUE(first->isUnlock && first->isNew);
+    EXPECT_TRUE(couples.IsNew());
+    EXPECT_EQ(couples.canUnlockList().size(), LoveDataMgr::kCanUnlockLimit) << "the next one waits in its place";
+    EXPECT_FALSE(couples.ShowLoveTypePanel(one, 100, other, 100)) << "collected couples go by chance";
+    EXPECT_GT(economy::LoveMapAttribute::Instance().GetStallIncreaseRate(row->stallId), before);
+    EXPECT_TRUE(couples.IsUnlock(first->id));
+    EXPECT_TRUE(couples.IsUnlock(9999));
+}
+
+TEST_F(Couples, CustomersWhoComeWhileTheListIsFullAreRememberedOnceByVariant) {
+    LoveDataMgr& couples = LoveDataMgr::Instance();
+    ASSERT_EQ(couples.canUnlockList().size(), LoveDataMgr::kCanUnlockLimit);
+    for (int visit = 0; visit < 3; ++visit) EXPECT_FALSE(couples.UnlockNewLoveHandBook(6, 2));
+    EXPECT_EQ(couples.waitingCustomers(), (std::vector<std::array<int, 2>>{{6, 2}}));
+}
+
+TEST_F(Couples, TheQueriesPickAndWordTheTraits) {
+    using CustomerLogic::ShowProbabilityText;
+    const std::pair<float, std::pair<int, int>> words[] = {
+        {10, {1, 23}}, {10.5f, {1, 22}}, {60, {1, 21}}, {99.9f, {1, 20}}, {100, {1, 24}}};
+    EXPECT_FALSE(ShowProbabilityText(0));
+    for (const auto& [chance, text] : words) {
+        EXPECT_EQ(ShowProbabilityText(chance), LanguageMgr::GetTranstion(text.first, text.second)) << chance;
+    }
+    const std::vector<int> tie{5, 5, 3}, low{5, 3, 3};
+    EXPECT_EQ(CustomerLogic::GetMaxTwoProperties(tie), std::pair(std::array{5, 0}, std::array{5, 1}));
+    EXPECT_EQ(CustomerLogic::GetMaxTwoProperties(low), std::pair(std::array{5, 0}, std::array{3, 2}));
+    const std::vector<float> factors{1.0f, 0.5f, 1.5f};
+    EXPECT_EQ(CustomerLogic::GetMaxAndMinProperty(factors).first, (std::array{0.5f, 1.0f}));
+    EXPECT_TRUE(CustomerLogic::GetAllCusData(7).empty());
+    EXPECT_EQ(CusMapEle::SectionHeight(1, 7), 869);
+    EXPECT_EQ(CusMapEle::SectionHeight(-1, 5), 608);
+}
+
+TEST_F(Couples, TheWheelDrawsByWeightAndTheCarnivalScalesItsAward) {
+    EXPECT_EQ(LotteryPanel::SlotFor(0), 1);
+    EXPECT_EQ(LotteryPanel::SlotFor(31), 2);
+    EXPECT_EQ(LotteryPanel::SlotFor(100), 6);
+    EXPECT_EQ(LotteryPanel::SlotFor(101), -1);
+    EXPECT_EQ(LotteryTurnTable::EndAngle(0), -720);
+    EXPECT_EQ(LotteryTurnTable::EndAngle(5), -420);
+
+    const auto& mul = config::Carnival_DataBase::All()[0].NormalMul;
+    EXPECT_EQ(CarnivalPanel::GetCarnivalNormalMul(200, 100, 100), mul[0]);
+    EXPECT_EQ(CarnivalPanel::GetCarnivalNormalMul(200, 100, 250), mul[1]);
+    EXPECT_FLOAT_EQ(CarnivalPanel::GetCarnivalNormalMul(200, 100, 150), (mul[0] + mul[1]) / 2);
+    EXPECT_EQ(CarnivalPanel::RangeOf(150, 0, 60), std::pair(90, 150));
+    EXPECT_EQ(CarnivalPanel::RangeOf(100, 0, 60), std::pair(100, 160));
+    EXPECT_EQ(CarnivalPanel::RangeOf(150, 1, 60), std::pair(150, 210));
+    EXPECT_EQ(CarnivalSettingPanel::LookFor(5, 0).banner, 0);
+    EXPECT_EQ(CarnivalSettingPanel::LookFor(5, 5).right, -18);
+    EXPECT_EQ(CarnivalSettingPanel::LookFor(9, 5).banner, 2);
+
+    const float factor = config::AppConst().FreeADAfterFactor;
+    EXPECT_EQ(GachaPanel::ScaledAmount(0.4f / factor), 1);
+    EXPECT_EQ(GachaPanel::ScaledAmount(2.5f / factor), 2);
+    EXPECT_EQ(GachaPanel::ScaledAmount(3.5f / factor), 4);
+}
+
+class Activities : public drive::RestaurantTest {
+protected:
+    /// Presses twice, the second time during the closing animation, and waits for the rewards to land.
+    static void PressTwice(std::string_view button) {
+        Find(button)->Get<Button>()->Submit();
+        Find(button)->Get<Button>()->Submit();
+    }
+};
+
+TEST_F(Activities, TheWheelStopsOnTheSlotItPaysOnce) {
+    Do("show LotteryPanel");
+    const BigInteger diamonds = Wallet().GetItemNum(4);
+    Tap("Lottery_Btn");
+    Find("Lottery_Btn")->Get<Button>()->Submit();
+    const auto panel = UIMgr::GetUI<LotteryPanel>();
+    EXPECT_TRUE(panel->IsSpinning());
+    WaitUntil([] { return !UIMgr::IsShowing<LotteryPanel>(); });
+    EXPECT_EQ(panel->RolledSlot(), 6) << "a first spin";
+    const float angle = std::fmod(Find("turnTable")->LocalEuler().z + 720, 360.f);
+    EXPECT_NEAR(angle, 5 * 60, 1);
+    Wait(2);
+    EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, config::Lottery_DataBase::All()[5].rewardNum);
+    EXPECT_EQ(services::AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kWheel), 1);
+}
+
+TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {
+    Do("show GachaPanel");
+    const BigInteger coins = Wallet().GetItemNum(1), diamonds = Wallet().GetItemNum(4);
+    Tap("SelectBtns_obj");
+    Find("SelectBtns_obj")->Child(1)->Get<Button>()->Submit();
+    const auto panel = UIMgr::GetUI<GachaPanel>();
+    const auto [coinPrize, diamondPrize] = GachaPanel::Totals(panel->Awards());
+    WaitUntil([] { return IsShowing("AllGet_btn"); });
+    PressTwice("AllGet_btn");
+    WaitUntil([] { return !UIMgr::IsShowing<GachaPanel>(); });
+    Wait(2);
+    EXPECT_EQ(Wallet().GetItemNum(1) - coins, coinPrize);
+    EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, diamondPrize);
+}
+
+TEST_F(Activities, TheCarnivalSettlesOnceAndACoupleActivatesOnce) {
+    auto& carnival = services::AdEventMgr::Instance().GetCarnivalSerData();
+    carnival.awardRatio = 2;
+    Do("show CarnivalSettingPanel");
+    const BigInteger coins = Wallet().GetItemNum(1);
+    Tap("getAwar_btn");
+    PressTwice("mCloseBtn");
+    WaitUntil([] { return !UIMgr::IsShowing<CarnivalSettingPanel>(); });
+    Wait(2);
+    const auto rules = config::Carnival_DataBase::All()[0];
+    EXPECT_EQ(Wallet().GetItemNum(1) - coins,
+              rules.SettingMul *
+                  CarnivalSettingPanel::AwardFor(rules.AwardParam, economy::BuildMgr::GetEffPerMinGetCoin(), 2));
+
+    CustomerLogic::UpdateUnlockAllData();
+    LoveDataMgr::Instance().UnlockAllHandBook();
+    const LoveEntry entry = LoveDataMgr::Instance().DataList().at(0);
+    Do("give 4 1000");
+    const BigInteger before = Wallet().GetItemNum(4);
+    UIMgr::ShowPanel<LoveDetailPanel>(LoveDetailPanelData{.model = entry});
+    Tap("active_btn");
+    Find("active_btn")->Get<Button>()->Submit();
+    EXPECT_TRUE(entry->isActive);
+    EXPECT_EQ(before - Wallet().GetItemNum(4), LoveDataMgr::RowOf(*entry)->price);
+}
+
+TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {
+    CustomerLogic::UpdateUnlockAllData();
+    LoveDataMgr& couples = LoveDataMgr::Instance();
+    couples.Init();
+    Do("show CusMapPanel");
+    for (int collected = 0; collected < 2; ++collected) {
+        const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
+        couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), 100, Partner(row->triggerConditionId2), 100);
+    }
+    EXPECT_EQ(couples.QueuedPopUps(), 2);
+    EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());
+    Tap("close_btn");
+    WaitUntil([] { return UIMgr::IsShowing<NewHandBookPanel>(); });
+    EXPECT_EQ(couples.QueuedPopUps(), 1);
+    Tap("red_btn");
+    WaitUntil([&] { return couples.QueuedPopUps() == 0 && UIMgr::IsShowing<NewHandBookPanel>(); });
+    Tap("red_btn");
+    WaitUntil([] { return !UIMgr::IsShowing<NewHandBookPanel>(); });
+}
+
+TEST_F(Activities, ACoupleCollectedInOneChapterIsAnnouncedOnlyThere) {
+    CustomerLogic::UpdateUnlockAllData();
+    LoveDataMgr& couples = LoveDataMgr::Instance();
+    couples.Init();
+    Do("show CusMapPanel");
+    const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
+    couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), 100, Partner(row->triggerConditionId2), 100);
+    Travel(2);
+    Wait(2);
+    EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());
+    EXPECT_EQ(couples.QueuedPopUps(), 1);
+    Travel(1);
+    WaitUntil([] { return UIMgr::IsShowing<NewHandBookPanel>(); });
+}
+
+}  // namespace
+}  // namespace activities

@@ -200,6 +200,7 @@ bool LoveDataMgr::ScreenIsClear() {
 }
 
 void LoveDataMgr::CheckLoveDataQueue() {
+    if (dataQueue.empty()) return;
     const int chapter = PlayerDataMgr::Record().curChapterID;
     const auto mine = std::ranges::find(dataQueue, chapter, &QueuedPopUp::chapter);
     if (mine == dataQueue.end() || !ScreenIsClear()) return;

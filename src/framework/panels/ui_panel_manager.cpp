@@ -213,7 +213,8 @@ void UIPanelManager::ShowQueueUI() {
 
 void UIPanelManager::OfferWaitingPopUps() {
     customers::CustomerLogic::CheckMapInfoPanel();
-    activities::LoveDataMgr::Instance().CheckLoveDataQueue();
+    // Nothing can wait there before the handbook exists.
+    if (auto* couples = FindService<activities::LoveDataMgr>()) couples->CheckLoveDataQueue();
     ShowQueueUI();
 }
 

@@ -134,6 +134,14 @@ TEST_F(Couples, TheWheelDrawsByWeightAndTheCarnivalScalesItsAward) {
 
 class Activities : public drive::RestaurantTest {
 protected:
+    Activities() {
+        for (const LoveEntry& entry : LoveDataMgr::Instance().DataList()) {
+            entry->isUnlock = entry->isNew = entry->isCanUnlock = false;
+        }
+        LoveDataMgr::Instance().Clear();
+        LoveDataMgr::Instance().Init();
+    }
+
     /// Presses twice, the second time during the closing animation, and waits for the rewards to land.
     static void PressTwice(std::string_view button) {
         Find(button)->Get<Button>()->Submit();

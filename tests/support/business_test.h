@@ -4,6 +4,7 @@
 //         Open(Built::Full);
 #pragma once
 
+#include "activities/couples/love_data_mgr.h"
 #include "devtools/m_debug_mgr.h"
 #include "drive/game_commands.h"
 #include "drive/head_start.h"
@@ -18,6 +19,8 @@ protected:
         PrepareSave(options, chapter, built);
         StartIn(app::kFirstScene);
         WaitForChapter(Player());
+        // Collected couples would change prices half way through a visit.
+        activities::LoveDataMgr::Instance().UnlockAllHandBook();
         // Nobody touches the screen in a long wait.
         devtools::Switches().OffPauseTag = true;
     }

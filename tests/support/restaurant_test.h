@@ -1,6 +1,7 @@
 // A fixture that stands in a loaded restaurant, with the tutorial behind it.
 #pragma once
 
+#include "activities/couples/love_data_mgr.h"
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
@@ -26,9 +27,11 @@ protected:
     }
 
 private:
+    /// Each chapter's couples count as collected, so that none of their pop-ups covers what a test taps.
     void WaitForScene() {
         WaitUntil(
             [] { return Scenes().Current().starts_with("Main") && !framework::UIMgr::IsShowing("LoadingPanel"); });
+        activities::LoveDataMgr::Instance().UnlockAllHandBook();
     }
 };
 

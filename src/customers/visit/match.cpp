@@ -1,4 +1,5 @@
 // After a shared meal: do they fall for each other? The second to finish decides, while the first waits.
+#include "activities/couples/love_data_mgr.h"
 #include "config/app_const.h"
 #include "customers/bubbles/customer_bubbles.h"
 #include "customers/roll.h"
@@ -68,6 +69,7 @@ Routine CustomerMgr::FinishSharedMeal(CustomerNor& cn, const Meal& meal) {
 bool CustomerMgr::IsMatch(const CustomerNor& cn, const Meal& meal) {
     if (const int forced = devtools::Switches().diningMatchTag; forced >= 1) return forced == 1;
     if (std::min(cn.moodValue, cn.cp->moodValue) < RomanceOf(meal.line).moodNeeded) return cn.isGuide;
+    if (activities::LoveDataMgr::Instance().ShowLoveTypePanel(cn, *cn.cp)) return true;
 
     const float rate = economy::Facilities().GetMatchSuccendRate(meal.areaId);
     const float spark =

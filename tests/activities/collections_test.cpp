@@ -15,6 +15,7 @@
 #include "engine/ui/controls/button.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/startup/game_mgr.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "support/game_test.h"
@@ -204,6 +205,29 @@ TEST_F(Activities, TheCarnivalSettlesOnceAndACoupleActivatesOnce) {
     Find("active_btn")->Get<Button>()->Submit();
     EXPECT_TRUE(entry->isActive);
     EXPECT_EQ(before - Wallet().GetItemNum(4), LoveDataMgr::RowOf(*entry)->price);
+}
+
+TEST_F(Activities, AChapterChangeMidSpinOrMidDrawStillPaysOnceAndLeavesNothingOpen) {
+    Do("show LotteryPanel");
+    const BigInteger diamonds = Wallet().GetItemNum(4);
+    Tap("Lottery_Btn");
+    Wait(1);
+    Travel(2);
+    Travel(1);
+    EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, config::Lottery_DataBase::All()[5].rewardNum);
+    Do("show LotteryPanel");
+    EXPECT_TRUE(IsShowing("Lottery_Btn"));
+    EXPECT_TRUE(Find("close_btn")->Get<Button>()->IsInteractable());
+
+    Do("show GachaPanel");
+    const BigInteger coins = Wallet().GetItemNum(1), gems = Wallet().GetItemNum(4);
+    Tap("SelectBtns_obj");
+    const auto picked = UIMgr::GetUI<GachaPanel>()->Awards().at(1);
+    Wait(0.5);
+    Start();
+    const BigInteger paid = picked.type == 1 ? Wallet().GetItemNum(1) - coins : Wallet().GetItemNum(4) - gems;
+    EXPECT_GE(paid, picked.num) << "the picked capsule, saved as the game quit";
+    EXPECT_GT(framework::PlayerDataMgr::Record().nextGetAwardTime, framework::GameMgr::CurrentDateTime());
 }
 
 TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {

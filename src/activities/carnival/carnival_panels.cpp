@@ -226,6 +226,14 @@ void CarnivalSettingPanel::OnShow(const PanelPayload&) {
     PlaySound("g_rank_grade");
 }
 
+void CarnivalSettingPanel::OnHide() {
+    // Hidden without an answer, by a chapter change: the plain award is still the player's.
+    if (!isGetAward) {
+        isGetAward = true;
+        economy::Wallet().AddItem(kCoin, award, false, false);
+    }
+}
+
 void CarnivalSettingPanel::WatchADGetAwarBtnClick() {
     if (isGetAward) return;
     AdSpotMgr::Instance().AddWatchAd(services::Placement::kCarnival);

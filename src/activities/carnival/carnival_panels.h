@@ -74,6 +74,7 @@ public:
     void Bind(Fields& fields) override;
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
+    void OnHide() override;
     void WatchADGetAwarBtnClick();
     void DirectlyGetAwardBtnClick();
     std::int64_t Award() const { return award; }

@@ -179,14 +179,21 @@ void GachaPanel::ActiveImage() {
 
 void GachaPanel::OnHide() {
     StopAllRoutines();
+    // Hidden by a chapter change after the pick: as on quitting, the picked capsule is paid.
+    if (isReset) GrantPicked();
 }
 
 void GachaPanel::OnQuit() {
     if (!isReset) return;
+    GrantPicked();
+    PlayerDataMgr::SaveData(false);
+}
+
+void GachaPanel::GrantPicked() {
     isReset = false;
+    collected = true;
     economy::Wallet().AddItem(selectedAward.type, selectedAward.num, false, false);
     PlayerDataMgr::Record().nextGetAwardTime = GameMgr::CurrentDateTime() + AppConst().GachaCountdown;
-    PlayerDataMgr::SaveData(false);
 }
 
 }  // namespace activities

@@ -53,6 +53,7 @@ public:
 private:
     Routine DelayDeal(float time, int index, std::int64_t num, bool isOnly);
     void CollectAll();
+    void GrantPicked();
 
     std::vector<AwardData> awards;
     AwardData selectedAward;

@@ -171,11 +171,12 @@ void LotteryPanel::OnShow(const PanelPayload&) {
     Lottery_Btn->SetInteractable(true);
     turningTxt->node->SetActive(false);
     if (CloseBtn) CloseBtn->SetInteractable(true);
-    turnTable->RestRollPanel();
 }
 
 void LotteryPanel::OnHide() {
     AdSpotMgr::Instance().selectEventId = -1;
+    // Hidden mid-spin, by a chapter change: the drawn slot is paid now rather than lost.
+    if (isGetAward) Grant();
 }
 
 void LotteryPanel::OnUpdate() {
@@ -209,8 +210,13 @@ void LotteryPanel::RewardAdEvent() {
 }
 
 void LotteryPanel::TurnComplete() {
+    Grant();
+    Close();
+}
+
+void LotteryPanel::Grant() {
+    if (!std::exchange(isGetAward, false)) return;
     if (CloseBtn) CloseBtn->SetInteractable(true);
-    isGetAward = false;
     turningTxt->node->SetActive(false);
     Events().TriggerEvent(EventKey::AdActivityEvent, services::AdSpotEventData{services::Activity::kWheel, 0, 0});
     const auto& row = rewardArr.at(rollId - 1);
@@ -228,7 +234,6 @@ void LotteryPanel::TurnComplete() {
             break;
         default: break;
     }
-    Close();
 }
 
 }  // namespace activities

@@ -82,6 +82,7 @@ protected:
 private:
     void RewardAdEvent();
     void TurnComplete();
+    void Grant();
 
     std::vector<config::RowPtr<config::Lottery_Property>> rewardArr;
     int rollId = 0;

@@ -12,6 +12,7 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
@@ -235,17 +236,22 @@ TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {
     LoveDataMgr& couples = LoveDataMgr::Instance();
     couples.Init();
     Do("show CusMapPanel");
+    std::vector<std::string> names;
     for (int collected = 0; collected < 2; ++collected) {
         const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
+        names.push_back(LanguageMgr::GetTranstion(row->typeName));
         couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), 100, Partner(row->triggerConditionId2), 100);
     }
     EXPECT_EQ(couples.QueuedPopUps(), 2);
     EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());
+    const auto shownName = [] { return Find("typeName_text")->Get<Text>()->GetText(); };
     Tap("close_btn");
     WaitUntil([] { return UIMgr::IsShowing<NewHandBookPanel>(); });
     EXPECT_EQ(couples.QueuedPopUps(), 1);
+    EXPECT_EQ(shownName(), names[0]);
     Tap("red_btn");
     WaitUntil([&] { return couples.QueuedPopUps() == 0 && UIMgr::IsShowing<NewHandBookPanel>(); });
+    EXPECT_EQ(shownName(), names[1]);
     Tap("red_btn");
     WaitUntil([] { return !UIMgr::IsShowing<NewHandBookPanel>(); });
 }

@@ -161,7 +161,8 @@ bool LoveDataMgr::ShowLoveTypePanel(Variant one, int oneMood, Variant other, int
     return false;
 }
 
-void LoveDataMgr::Unlock(const LoveEntry& entry, const LoveMap_Property& row) {
+// By value: the caller's entry lives in the list that this takes it out of.
+void LoveDataMgr::Unlock(LoveEntry entry, const LoveMap_Property& row) {
     entry->isUnlock = entry->isNew = true;
     AddIntoDic(PlayerDataMgr::Record().curChapterID, entry);
     unlocked.push_back(entry);

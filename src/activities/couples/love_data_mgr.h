@@ -71,7 +71,7 @@ private:
     };
 
     bool AddCanUnlock(const LoveEntry& entry);
-    void Unlock(const LoveEntry& entry, const config::LoveMap_Property& row);
+    void Unlock(LoveEntry entry, const config::LoveMap_Property& row);
     static bool ScreenIsClear();
     static void ShowPopUp(const LoveEntry& entry);
 

@@ -3,6 +3,7 @@
 #include "activities/couples/love_data_mgr.h"
 #include "activities/couples/love_panels.h"
 #include "activities/couples/new_hand_book_panel.h"
+#include "activities/gacha/gacha_award_bubble.h"
 #include "activities/gacha/gacha_panel.h"
 #include "activities/lottery/lottery_panel.h"
 #include "config/app_const.h"
@@ -14,6 +15,7 @@
 #include "economy/wallet/love_map_attribute.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/startup/game_mgr.h"
@@ -180,6 +182,30 @@ TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {
     Wait(2);
     EXPECT_EQ(Wallet().GetItemNum(1) - coins, coinPrize);
     EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, diamondPrize);
+}
+
+TEST_F(Activities, TheMachineIsReadyAtOnceAndCountsDownAfterADraw) {
+    economy::BuildMgr::UpgradeBuilding(config::APPConst::hxtId, 1);
+    Events().TriggerEvent(EventKey::GachaBubble, false);
+    Wait(1);
+    const auto bubble = GachaAwardBubble::Shown();
+    ASSERT_TRUE(bubble && bubble->isCanGet);
+    Tap("GachaAwardBubble/body/click");
+    WaitUntil([] { return UIMgr::IsShowing<GachaPanel>(); });
+    EXPECT_FALSE(IsShowing("GachaAwardBubble/body/anim")) << "the ready icon hides while the panel is open";
+    Tap("Close_btn");
+    WaitUntil([] { return !UIMgr::IsShowing<GachaPanel>(); });
+    EXPECT_TRUE(bubble->isCanGet) << "closing without a pick keeps the draw";
+
+    Tap("GachaAwardBubble/body/click");
+    WaitUntil([] { return IsShowing("SelectBtns_obj"); });
+    Tap("SelectBtns_obj");
+    WaitUntil([] { return IsShowing("AllGet_btn"); });
+    Tap("AllGet_btn");
+    WaitUntil([] { return !UIMgr::IsShowing<GachaPanel>(); });
+    EXPECT_FALSE(bubble->isCanGet);
+    EXPECT_EQ(framework::PlayerDataMgr::Record().nextGetAwardTime - framework::GameMgr::CurrentDateTime(),
+              config::AppConst().GachaCountdown);
 }
 
 TEST_F(Activities, TheCarnivalSettlesOnceAndACoupleActivatesOnce) {

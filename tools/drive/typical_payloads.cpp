@@ -22,6 +22,7 @@
 #include "screens/main/widgets/com_reward_panel.h"
 #include "screens/main/widgets/game_pause_panel.h"
 #include "services/offers/ad_spot_panel.h"
+#include "services/offers/ad_event_mgr.h"
 #include "services/offline/off_line_panel.h"
 #include "tilegame/panels/item_buy_panel.h"
 #include "tilegame/panels/victory_panel.h"
@@ -89,6 +90,13 @@ PanelPayload TypicalPayload(std::string_view panel) {
     if (panel == "CusMapPanel") return activities::CusMapPanelData{.pageIndex = 0};
     if (panel == "LotteryPanel") return activities::LotteryPanelData{.TimeDownSeconds = 60};
     if (panel == "CarnivalPanel") return activities::CarnivalPanelData{.remainTime = 90};
+    if (panel == "CarnivalSettingPanel") {
+        // As a VIP carnival that ended in 37th place.
+        services::CarnivalSerData& carnival = services::AdEventMgr::Instance().GetCarnivalSerData();
+        carnival.awardRatio = config::Carnival_DataBase::All()[0].VipMul;
+        carnival.curRank = 37;
+        return activities::CarnivalSettingPanelData{};
+    }
     if (panel == "ItemBuyPanel") return tilegame::ItemBuyPanelData{.itemId = 11};
     if (panel == "RoleDialoguePanel")
         return activities::RoleDialoguePanelData{.csp = GuestOf(activities::GuestKind::kInvestor)};

@@ -10,7 +10,10 @@
 #include "config/tables/activities.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/catalogue/handbook_queries.h"
+#include "drive/head_start.h"
 #include "economy/builds/build_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
 #include "engine/text/text.h"
@@ -18,6 +21,8 @@
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/save/records/profile.h"
+#include "framework/save/records/reviews.h"
 #include "framework/startup/game_mgr.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
@@ -64,6 +69,21 @@ TEST_F(Couples, EveryCoupleOfBothChaptersCanBeCollectedThreeAtATime) {
         EXPECT_EQ(LoveDataMgr::Instance().canUnlockList().size(), LoveDataMgr::kCanUnlockLimit);
         EXPECT_EQ(CollectEveryCouple(), LoveMap_DataBase::All().Count()) << chapter;
         EXPECT_TRUE(LoveDataMgr::Instance().lockList().empty());
+    }
+}
+
+TEST_F(Couples, EveryCustomerOfBothChaptersCanBeEarned) {
+    drive::SkipTutorial();
+    for (const int chapter : {1, 2}) {
+        GoToChapter(chapter);
+        economy::FillRestaurant();
+        Record().playerInfo->roseCount = 1'000'000;
+        Record().GetCommentDataSer().goodCommentCount = 1'000'000;
+        CustomerLogic::UpdateUnlockData();
+        for (const auto& cm : CustomerLogic::customerModels()) {
+            EXPECT_TRUE(CustomerLogic::CNIsUnlock(*cm)) << chapter << ": " << cm->id << " " << cm->index;
+        }
+        EXPECT_EQ(CustomerLogic::unlockNewCNs().size(), CustomerLogic::customerModels().size());
     }
 }
 

@@ -193,9 +193,9 @@ TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {
     Do("show GachaPanel");
     const BigInteger coins = Wallet().GetItemNum(1), diamonds = Wallet().GetItemNum(4);
     Tap("SelectBtns_obj");
-    Find("SelectBtns_obj")->Child(1)->Get<Button>()->Submit();
     const auto panel = UIMgr::GetUI<GachaPanel>();
     const auto [coinPrize, diamondPrize] = GachaPanel::Totals(panel->Awards());
+    Find("SelectBtns_obj")->Child(0)->Get<Button>()->Submit();
     WaitUntil([] { return IsShowing("AllGet_btn"); });
     PressTwice("AllGet_btn");
     WaitUntil([] { return !UIMgr::IsShowing<GachaPanel>(); });

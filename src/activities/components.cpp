@@ -21,7 +21,7 @@ void RegisterActivityComponents() {
     Components().Add<CustomerSpeMgr, ClownCS, BalletDancer, Magician, Investor, Cupid>();
     Components().Add<RoleDialoguePanel, ClownGamePanel, ClownPDPanel>();
     Components().Add<DancingGirlGamePanel, DancingGirlGameItem, MagicGamePanel, MagicGameItem, MaGicPanel>();
-    Components().Add<GachaAwardBubble, GachaClick, GachaPanel>();
+    Components().Add<GachaAwardBubble, GachaClick, GachaPanel, GiftBoxAnim>();
     Components().Add<NewHandBookPanel, LoveItem, LovePanelNode, LoveDetailPanel>();
     Components().Add<CusMapPanel, CusMapItem, CusMapEle, CustomerPanelNode, CusMapInfoPanel>();
     Components().Add<LotteryPanel, LotteryTurnTable, LotteryItem>();

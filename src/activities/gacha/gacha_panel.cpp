@@ -196,4 +196,21 @@ void GachaPanel::GrantPicked() {
     PlayerDataMgr::Record().nextGetAwardTime = GameMgr::CurrentDateTime() + AppConst().GachaCountdown;
 }
 
+void GiftBoxAnim::OnWake() {
+    sg = node->Get<PanelSkeleton>();
+}
+
+void GiftBoxAnim::OnEnable() {
+    StopAllRoutines();
+    Run(Hop());
+}
+
+Routine GiftBoxAnim::Hop() {
+    co_await Seconds(kFirstDelay);
+    while (true) {
+        sg->Play("animation", false);
+        co_await Seconds(kPause);
+    }
+}
+
 }  // namespace activities

@@ -61,4 +61,19 @@ private:
     bool picked = false, collected = false;
 };
 
+/// Plays a skeleton's "animation" once every three seconds while it is shown.
+class GiftBoxAnim : public Component {
+public:
+    static constexpr float kFirstDelay = 0.1f, kPause = 3;
+
+protected:
+    void OnWake() override;
+    void OnEnable() override;
+
+private:
+    Routine Hop();
+
+    Handle<PanelSkeleton> sg;
+};
+
 }  // namespace activities

@@ -21,10 +21,12 @@
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/save/records/customers.h"
 #include "framework/save/records/profile.h"
 #include "framework/save/records/reviews.h"
 #include "framework/startup/game_mgr.h"
 #include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_event_data.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "support/game_test.h"
 #include "support/restaurant_test.h"
@@ -300,6 +302,29 @@ TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {
     EXPECT_EQ(shownName(), names[1]);
     Tap("red_btn");
     WaitUntil([] { return !UIMgr::IsShowing<NewHandBookPanel>(); });
+}
+
+TEST_F(Activities, ClosingTheInvestorsCardFliesToHerAndAsksForTheOfferUnlessSheIsLeaving) {
+    Object listener;
+    int flights = 0;
+    std::vector<services::AdSpotEventData> offers;
+    Events().RegisterEvent(EventKey::FocusOnTarget, &listener, [&](const Payload&) { ++flights; });
+    Events().RegisterEvent(EventKey::AdSpotEvent, &listener, [&](const Payload& payload) {
+        offers.push_back(std::any_cast<services::AdSpotEventData>(payload));
+    });
+    const Handle<Node> figure = Find("MainPanel");
+    for (const bool isLeaving : {true, false}) {
+        CustomerLogic::ShowCusMapInfoPanle(NewHandBookPanel::kInvestor, figure, [isLeaving] { return isLeaving; });
+        WaitUntil([] { return IsShowing("blue_btn"); });
+        Tap("blue_btn");
+        Find("blue_btn")->Get<Button>()->Submit();
+        Wait(1.5);
+        customers::CustomerLogic::customerSerData().csIds.clear();
+    }
+    EXPECT_EQ(flights, 1);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].index, 0);
+    EXPECT_EQ(offers[0].time, config::AppConst().comIntParam4[0]);
 }
 
 TEST_F(Activities, ACoupleCollectedInOneChapterIsAnnouncedOnlyThere) {

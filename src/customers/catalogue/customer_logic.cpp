@@ -30,6 +30,8 @@ struct Catalogue {
     /// The pop-ups that wait. The variant is kept rather than the customer, whose figure may be reused by then.
     CustomerModelPtr cn;
     std::optional<int> csp;
+    Handle<Node> guestFigure;
+    std::function<bool()> guestIsLeaving;
     bool IsOpenCusDebug = false;
 };
 
@@ -172,6 +174,12 @@ void AddCsId(int id) {
     if (!HasMet(id)) customerSerData().csIds.push_back(id);
 }
 
+void ShowCusMapInfoPanle(int guestId, Handle<Node> figure, std::function<bool()> isLeaving) {
+    State().guestFigure = figure;
+    State().guestIsLeaving = std::move(isLeaving);
+    ShowCusMapInfoPanle(nullptr, guestId);
+}
+
 void ShowCusMapInfoPanle(const CustomerNor* cn1, std::optional<int> guestId) {
     if (cn1) State().cn = cn1->cm;
     if (guestId) State().csp = guestId;
@@ -189,7 +197,8 @@ bool CheckMapInfoPanel() {
     const int guestId = *std::exchange(state.csp, std::nullopt);
     if (HasMet(guestId)) return false;
     AddCsId(guestId);
-    UIMgr::ShowPanel<activities::NewHandBookPanel>(activities::NewHandBookPanelData::Guest(guestId));
+    UIMgr::ShowPanel<activities::NewHandBookPanel>(activities::NewHandBookPanelData::Guest(
+        guestId, std::exchange(state.guestFigure, {}), std::exchange(state.guestIsLeaving, {})));
     return true;
 }
 

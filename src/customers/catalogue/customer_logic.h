@@ -2,9 +2,12 @@
 // arrivals.h has the rest of CustomerLogic.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "customers/catalogue/customer_model.h"
+#include "engine/world/node.h"
+#include "namespaces.h"
 
 namespace engine {
 struct SkeletonData;
@@ -60,6 +63,8 @@ void AddCsId(int id);
 /// Introduces a customer's variant or a special guest (by CustomerSpecial id) as soon as the screen is clear.
 /// One of each can wait; a later request replaces it.
 void ShowCusMapInfoPanle(const CustomerNor* cn1, std::optional<int> guestId = {});
+/// A special guest in the scene: closing its pop-up may fly the camera to the figure while it is not leaving.
+void ShowCusMapInfoPanle(int guestId, Handle<Node> figure, std::function<bool()> isLeaving);
 /// True if it opened something.
 bool CheckMapInfoPanel();
 

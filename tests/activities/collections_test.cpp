@@ -230,6 +230,32 @@ TEST_F(Activities, TheMachineIsReadyAtOnceAndCountsDownAfterADraw) {
               config::AppConst().GachaCountdown);
 }
 
+TEST_F(Activities, TheCarnivalKeepsItsRequirementAndIsJoinedOnce) {
+    auto& carnival = services::AdEventMgr::Instance().GetCarnivalSerData();
+    Do("show CarnivalPanel");
+    const auto panel = UIMgr::GetUI<CarnivalPanel>();
+    const int required = carnival.requireGreatNum;
+    EXPECT_GE(required, 0);
+    const bool canJoin = economy::Facilities().GetTotalGoodCommentNum() >= panel->Min();
+    EXPECT_EQ(Find("canjiaBtn")->Get<Button>()->IsInteractable(), canJoin);
+    Tap("close_btn");
+    WaitUntil([] { return !UIMgr::IsShowing<CarnivalPanel>(); });
+    Do("show CarnivalPanel");
+    EXPECT_EQ(carnival.requireGreatNum, required);
+
+    Tap("vipBtn");
+    Find("vipBtn")->Get<Button>()->Submit();
+    WaitUntil([] { return !UIMgr::IsShowing<CarnivalPanel>(); });
+    EXPECT_TRUE(carnival.isJoin);
+    EXPECT_EQ(carnival.awardRatio, config::Carnival_DataBase::All()[0].VipMul);
+    EXPECT_EQ(services::AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kCarnival), 1);
+
+    Do("show CarnivalPanel");
+    EXPECT_TRUE(IsShowing("joinObj"));
+    carnival.isJoin = false;
+    WaitUntil([] { return !UIMgr::IsShowing<CarnivalPanel>(); });
+}
+
 TEST_F(Activities, TheCarnivalSettlesOnceAndACoupleActivatesOnce) {
     auto& carnival = services::AdEventMgr::Instance().GetCarnivalSerData();
     carnival.awardRatio = 2;
@@ -277,6 +303,16 @@ TEST_F(Activities, AChapterChangeMidSpinOrMidDrawStillPaysOnceAndLeavesNothingOp
     const BigInteger paid = picked.type == 1 ? Wallet().GetItemNum(1) - coins : Wallet().GetItemNum(4) - gems;
     EXPECT_GE(paid, picked.num) << "the picked capsule, saved as the game quit";
     EXPECT_GT(framework::PlayerDataMgr::Record().nextGetAwardTime, framework::GameMgr::CurrentDateTime());
+
+    services::AdEventMgr::Instance().GetCarnivalSerData().awardRatio = 2;
+    Do("show CarnivalSettingPanel");
+    const BigInteger before = Wallet().GetItemNum(1);
+    const std::int64_t award = UIMgr::GetUI<CarnivalSettingPanel>()->Award();
+    ASSERT_GT(award, 0);
+    Travel(2);
+    Travel(1);
+    EXPECT_GE(Wallet().GetItemNum(1) - before, award) << "an unanswered result pays the plain award";
+    EXPECT_LT(Wallet().GetItemNum(1) - before, 2 * award);
 }
 
 TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {

@@ -6,10 +6,12 @@
 namespace activities {
 
 struct LotteryPanelData : UIDataBase {
+    /// Not shown: the wheel is spun once and the activity ends with it.
     int showTime = 0;
 };
 
 struct CarnivalPanelData : UIDataBase {
+    /// While joined, the panel counts these down.
     int showTime = 0;
 };
 

@@ -166,6 +166,7 @@ protected:
         }
         LoveDataMgr::Instance().Clear();
         LoveDataMgr::Instance().Init();
+        CustomerLogic::customerSerData().csIds.clear();
     }
 
     /// Presses twice, the second time during the closing animation, and waits for the rewards to land.

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "activities/couples/love_data_mgr.h"
+#include "config/tables/activities.h"
+#include "customers/catalogue/customer_logic.h"
+#include "devtools/m_debug_mgr.h"
 #include "engine/world/scenes.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
@@ -27,11 +30,14 @@ protected:
     }
 
 private:
-    /// Each chapter's couples count as collected, so that none of their pop-ups covers what a test taps.
+    /// Each chapter's couples count as collected, the guests as met, and new customers come unannounced, so that no
+    /// pop-up covers what a test taps.
     void WaitForScene() {
         WaitUntil(
             [] { return Scenes().Current().starts_with("Main") && !framework::UIMgr::IsShowing("LoadingPanel"); });
         activities::LoveDataMgr::Instance().UnlockAllHandBook();
+        for (const auto& guest : config::CustomerSpecial_DataBase::All()) customers::CustomerLogic::AddCsId(guest.ID);
+        devtools::Switches().TestLoveMapTag = true;
     }
 };
 

@@ -1,12 +1,12 @@
 #include "drive/typical_payloads.h"
 
-#include "activities/guests/customer_spe_mgr.h"
-#include "activities/guests/guest_panels_data.h"
 #include "activities/carnival/carnival_panels.h"
 #include "activities/catalogue/cus_map_panels.h"
 #include "activities/couples/love_data_mgr.h"
 #include "activities/couples/love_panels.h"
 #include "activities/couples/new_hand_book_panel.h"
+#include "activities/guests/customer_spe_mgr.h"
+#include "activities/guests/guest_panels_data.h"
 #include "activities/lottery/lottery_panel.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/wallet/item_props_manager.h"
@@ -21,8 +21,8 @@
 #include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/widgets/com_reward_panel.h"
 #include "screens/main/widgets/game_pause_panel.h"
-#include "services/offers/ad_spot_panel.h"
 #include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_panel.h"
 #include "services/offline/off_line_panel.h"
 #include "tilegame/panels/item_buy_panel.h"
 #include "tilegame/panels/victory_panel.h"
@@ -88,8 +88,8 @@ PanelPayload TypicalPayload(std::string_view panel) {
         return activities::CusMapInfoPanelData{.cmd = first, .index = first.orderIndex};
     }
     if (panel == "CusMapPanel") return activities::CusMapPanelData{.pageIndex = 0};
-    if (panel == "LotteryPanel") return activities::LotteryPanelData{.TimeDownSeconds = 60};
-    if (panel == "CarnivalPanel") return activities::CarnivalPanelData{.remainTime = 90};
+    if (panel == "LotteryPanel") return activities::LotteryPanelData{.showTime = 60};
+    if (panel == "CarnivalPanel") return activities::CarnivalPanelData{.showTime = 90};
     if (panel == "CarnivalSettingPanel") {
         // As a VIP carnival that ended in 37th place.
         services::CarnivalSerData& carnival = services::AdEventMgr::Instance().GetCarnivalSerData();

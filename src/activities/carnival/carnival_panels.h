@@ -1,6 +1,7 @@
 // The carnival: joining it, normally on good reviews or as a VIP, and the settlement at its end.
 #pragma once
 
+#include "activities/activity_panel_data.h"
 #include "config/tables/activities.h"
 #include "engine/assets/asset.h"
 #include "framework/panels/ui_base.h"
@@ -16,11 +17,6 @@ struct CarnivalSerData;
 }
 
 namespace activities {
-
-struct CarnivalPanelData : UIDataBase {
-    /// Left on the activity's button.
-    int remainTime = 0;
-};
 
 struct CarnivalSettingPanelData : UIDataBase {};
 

@@ -1,6 +1,7 @@
 // The lucky wheel: six slots drawn by weight, a spin that stops on the slot it pays, and the payment.
 #pragma once
 
+#include "activities/activity_panel_data.h"
 #include "config/tables/activities.h"
 #include "framework/panels/ui_base.h"
 
@@ -10,11 +11,6 @@ class Image;
 }  // namespace engine
 
 namespace activities {
-
-struct LotteryPanelData : UIDataBase {
-    /// Left on the offer when the panel opens.
-    std::int64_t TimeDownSeconds = 0;
-};
 
 class LotteryTurnTable : public Component {
 public:

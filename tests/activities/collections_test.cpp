@@ -192,6 +192,35 @@ TEST_F(Activities, TheWheelStopsOnTheSlotItPaysOnce) {
     EXPECT_EQ(services::AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kWheel), 1);
 }
 
+TEST_F(Activities, TheOffersWheelAndCarnivalArePlayedByTapsAndPayOnce) {
+    // Nothing to announce while the offer comes.
+    LoveDataMgr::Instance().UnlockAllHandBook();
+    for (const auto& guest : config::CustomerSpecial_DataBase::All()) CustomerLogic::AddCsId(guest.ID);
+    WaitUntil([] { return IsShowing("activities/wheel"); }, 900);
+    const BigInteger diamonds = Wallet().GetItemNum(4);
+    Tap("activities/wheel");
+    Tap("Lottery_Btn");
+    WaitUntil([] { return !UIMgr::IsShowing<LotteryPanel>(); });
+    Wait(2);
+    EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, config::Lottery_DataBase::All()[5].rewardNum);
+    EXPECT_FALSE(IsShowing("activities/wheel"));
+
+    // The carnival's offer follows the wheel's.
+    WaitUntil([] { return IsShowing("activities/carnival"); }, 300);
+    Tap("activities/carnival");
+    Tap("vipBtn");
+    WaitUntil([] { return UIMgr::IsShowing<CarnivalSettingPanel>(); }, 300);
+    const auto result = UIMgr::GetUI<CarnivalSettingPanel>();
+    const BigInteger coins = Wallet().GetItemNum(1);
+    const std::int64_t award = result->Award();
+    EXPECT_GT(award, 0);
+    Tap("getAwar_btn");
+    WaitUntil([] { return !UIMgr::IsShowing<CarnivalSettingPanel>(); });
+    const BigInteger paid = Wallet().GetItemNum(1) - coins;
+    EXPECT_GE(paid, award * config::Carnival_DataBase::All()[0].SettingMul);
+    EXPECT_LT(paid, award * config::Carnival_DataBase::All()[0].SettingMul + award);
+}
+
 TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {
     Do("show GachaPanel");
     const BigInteger coins = Wallet().GetItemNum(1), diamonds = Wallet().GetItemNum(4);

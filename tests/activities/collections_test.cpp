@@ -354,7 +354,8 @@ TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {
     for (int collected = 0; collected < 2; ++collected) {
         const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
         names.push_back(LanguageMgr::GetTranstion(row->typeName));
-        couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), 100, Partner(row->triggerConditionId2), 100);
+        couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), row->moodValue, Partner(row->triggerConditionId2),
+                                  row->moodValue);
     }
     EXPECT_EQ(couples.QueuedPopUps(), 2);
     EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());
@@ -399,7 +400,8 @@ TEST_F(Activities, ACoupleCollectedInOneChapterIsAnnouncedOnlyThere) {
     couples.Init();
     Do("show CusMapPanel");
     const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
-    couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), 100, Partner(row->triggerConditionId2), 100);
+    couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), row->moodValue, Partner(row->triggerConditionId2),
+                              row->moodValue);
     Travel(2);
     Wait(2);
     EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());

@@ -4,11 +4,11 @@
 //         Open(Built::Full);
 #pragma once
 
-#include "activities/couples/love_data_mgr.h"
 #include "devtools/m_debug_mgr.h"
 #include "drive/game_commands.h"
 #include "drive/head_start.h"
 #include "support/play_test.h"
+#include "support/quiet_pop_ups.h"
 
 namespace drive {
 
@@ -19,11 +19,13 @@ protected:
         PrepareSave(options, chapter, built);
         StartIn(app::kFirstScene);
         WaitForChapter(Player());
-        // Collected couples would change prices half way through a visit.
-        activities::LoveDataMgr::Instance().UnlockAllHandBook();
+        KeepPopUpsAway(quiet);
         // Nobody touches the screen in a long wait.
         devtools::Switches().OffPauseTag = true;
     }
+
+private:
+    Object quiet;
 };
 
 }  // namespace drive

@@ -1,0 +1,406 @@
+// The shipped program in a real window on a virtual X display, played with real mouse events.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/error.h"
+#include "support/temp_folder.h"
+
+// Xlib's macros (None, Bool, Status...) would clash with the names of everything included above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTitle = "Second Helping";
+/// A laptop's screen, which the window has to fit.
+constexpr int kScreenWidth = 1366, kScreenHeight = 768;
+/// Generous, for a software renderer on a busy machine, under the sanitizers too.
+constexpr auto kPatience = 60s;
+
+std::filesystem::path BesideTheTests(const char* name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+/// The environment of the tests, with the display replaced.
+std::vector<std::string> EnvironmentFor(const std::string& display) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=")) variables.emplace_back(text);
+    }
+    if (!display.empty()) variables.push_back("DISPLAY=" + display);
+    return variables;
+}
+
+class Process {
+public:
+    /// Its output and errors go to `log`; with `keepOpen` the child also inherits that descriptor.
+    Process(std::vector<std::string> arguments, const std::vector<std::string>& environment,
+            const std::filesystem::path& log, int keepOpen = -1) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (keepOpen >= 0) posix_spawn_file_actions_adddup2(&actions, keepOpen, keepOpen);
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (std::string& text : texts) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<std::string> variables = environment;
+        const int failed = posix_spawnp(&id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(),
+                                        pointers(variables).data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed) Fail("can't run {}: {}", arguments[0], std::strerror(failed));
+    }
+    Process(const Process&) = delete;
+    ~Process() {
+        if (!exitStatus) {
+            kill(id, SIGKILL);
+            waitpid(id, nullptr, 0);
+        }
+    }
+
+    /// The exit status, or none if it is still running after that long.
+    std::optional<int> WaitForExit(Clock::duration most) {
+        for (const auto end = Clock::now() + most; !exitStatus && Clock::now() < end;
+             std::this_thread::sleep_for(20ms)) {
+            int status = 0;
+            if (waitpid(id, &status, WNOHANG) == id) exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        }
+        return exitStatus;
+    }
+
+    void Signal(int number) const { kill(id, number); }
+
+    /// Of its processor time, user and system, so far.
+    std::chrono::duration<double> ProcessorTime() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", id));
+        std::string field;
+        for (int i = 0; i < 13; ++i) stat >> field;
+        double user = 0, system = 0;
+        stat >> user >> system;
+        return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+    }
+
+    std::chrono::duration<double> ProcessorTimeOver(Clock::duration span) const {
+        const auto before = ProcessorTime();
+        std::this_thread::sleep_for(span);
+        return ProcessorTime() - before;
+    }
+
+private:
+    pid_t id = 0;
+    std::optional<int> exitStatus;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<glm::u8vec3> pixels;
+
+    /// Of the pixels in the rectangle given in fractions of the picture, the share that passes the test.
+    template <class Test>
+    double Share(glm::vec2 from, glm::vec2 to, Test test) const {
+        const glm::ivec2 first(from * glm::vec2(width, height)), last(to * glm::vec2(width, height));
+        int passed = 0, all = 0;
+        for (int y = first.y; y < last.y; ++y) {
+            for (int x = first.x; x < last.x; ++x, ++all) passed += test(pixels[y * width + x], x, y);
+        }
+        return all ? static_cast<double>(passed) / all : 0;
+    }
+
+    /// How much of the rectangle looks different in the other picture.
+    double Changed(const Picture& other, glm::vec2 from, glm::vec2 to) const {
+        if (other.width != width || other.height != height) return 1;
+        return Share(from, to, [&](glm::u8vec3 pixel, int x, int y) {
+            const glm::ivec3 difference = glm::abs(glm::ivec3(pixel) - glm::ivec3(other.pixels[y * width + x]));
+            return std::max({difference.r, difference.g, difference.b}) > 40;
+        });
+    }
+};
+
+bool IsSheet(glm::u8vec3 pixel) {
+    const auto near = [&](glm::ivec3 colour) {
+        return glm::all(glm::lessThan(glm::abs(glm::ivec3(pixel) - colour), glm::ivec3(8)));
+    };
+    return near({0xff, 0xf7, 0xe8}) || near({0xff, 0xff, 0xff});
+}
+
+/// An X server of its own, with no window manager: unmapping a window is what one does to minimise it.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::filesystem::path& log) {
+        int ready[2];
+        if (pipe(ready) != 0) Fail("can't make a pipe");
+        try {
+            server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                                    fmt::format("{}x{}x24", kScreenWidth, kScreenHeight), "-nolisten",
+                                                    "tcp", "-noreset"},
+                           EnvironmentFor(""), log, ready[1]);
+        } catch (const Error& error) {
+            close(ready[0]);
+            close(ready[1]);
+            Fail("{} (./check installs the virtual display)", error.what());
+        }
+        close(ready[1]);
+        std::string number;
+        for (char c; read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(ready[0]);
+        if (number.empty()) Fail("the virtual display didn't start");
+        name = ":" + number;
+        display = XOpenDisplay(name.c_str());
+        if (!display) Fail("can't reach the virtual display {}", name);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        if (display) XCloseDisplay(display);
+        server->Signal(SIGTERM);
+        server->WaitForExit(5s);
+    }
+
+    /// The game's window once it has drawn its first frame.
+    ::Window AwaitWindow() {
+        for (const auto end = Clock::now() + kPatience; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
+            if (const ::Window window = Find(DefaultRootWindow(display)); window && !IsBlank(Capture(window))) {
+                return window;
+            }
+        }
+        Fail("no window called {} showed anything", kTitle);
+    }
+
+    glm::ivec4 Geometry(::Window window) const {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        ::Window child;
+        int x = 0, y = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        return {x, y, attributes.width, attributes.height};
+    }
+
+    Picture Capture(::Window window) const {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return {};
+        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) return {};
+        Picture picture{attributes.width, attributes.height};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                picture.pixels.emplace_back(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff);
+            }
+        }
+        XDestroyImage(image);
+        return picture;
+    }
+
+    /// Waits for the picture to pass the test, and returns the last one taken.
+    template <class Test>
+    Picture AwaitPicture(::Window window, Test test, std::string_view what) const {
+        Picture picture;
+        for (const auto end = Clock::now() + kPatience; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
+            if (test(picture = Capture(window))) return picture;
+        }
+        ADD_FAILURE() << "the window never showed " << what;
+        return picture;
+    }
+
+    /// Real pointer events, as a mouse makes them, at a point given in fractions of the window.
+    void Mouse(::Window window, std::string_view actions, glm::vec2 at = {0.5f, 0.5f}) const {
+        const glm::ivec4 place = Geometry(window);
+        const glm::ivec2 point = glm::ivec2(place) + glm::ivec2(at * glm::vec2(place.z, place.w));
+        Run(fmt::format("xdotool mousemove {} {} {}", point.x, point.y, actions));
+    }
+
+    void Drag(::Window window, glm::vec2 from, glm::vec2 to) const {
+        Mouse(window, "mousedown 1", from);
+        for (int step = 1; step <= 10; ++step) {
+            Mouse(window, "", glm::mix(from, to, step / 10.f));
+            std::this_thread::sleep_for(30ms);
+        }
+        Mouse(window, "mouseup 1", to);
+    }
+
+    void Minimise(::Window window, bool minimised) const {
+        minimised ? XUnmapWindow(display, window) : XMapWindow(display, window);
+        XSync(display, false);
+    }
+
+    /// As the close box of a window manager does.
+    void Close(::Window window) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", false);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", false));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, false, NoEventMask, &event);
+        XSync(display, false);
+    }
+
+    /// Another program's window, which takes the keyboard.
+    void WorkElsewhere() const {
+        const ::Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 300, 0, 0, 0xffffff);
+        XMapWindow(display, other);
+        XSync(display, false);
+        std::this_thread::sleep_for(100ms);
+        XSetInputFocus(display, other, RevertToParent, CurrentTime);
+        XRaiseWindow(display, other);
+        XSync(display, false);
+    }
+
+    std::string name;
+
+private:
+    ::Window Find(::Window under) const {
+        char* title = nullptr;
+        const bool found = XFetchName(display, under, &title) && title == std::string_view(kTitle);
+        if (title) XFree(title);
+        if (found) return under;
+        ::Window root, parent, *children = nullptr;
+        unsigned int count = 0;
+        ::Window result = 0;
+        if (XQueryTree(display, under, &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && !result; ++i) result = Find(children[i]);
+            if (children) XFree(children);
+        }
+        return result;
+    }
+
+    static bool IsBlank(const Picture& picture) {
+        return picture.Share({0, 0}, {1, 1}, [](glm::u8vec3 pixel, int, int) { return pixel == glm::u8vec3(0); }) > 0.9;
+    }
+
+    void Run(const std::string& command) const {
+        const std::string line = fmt::format("DISPLAY={} {} >/dev/null 2>&1", name, command);
+        if (std::system(line.c_str()) != 0) Fail("{} failed (./check installs xdotool)", command);
+    }
+
+    std::optional<Process> server;
+    Display* display = nullptr;
+};
+
+class RealWindow : public testing::Test {
+protected:
+    std::unique_ptr<Process> Launch(std::vector<std::string> options) {
+        std::vector<std::string> arguments{BesideTheTests("second-helping"), "--data-dir", saves.string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return std::make_unique<Process>(arguments, EnvironmentFor(screen.name), log);
+    }
+
+    std::string Log() const {
+        std::ifstream file(log);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    TempFolder folder;
+    std::filesystem::path log = folder.path / "log", saves = folder.path / "saves";
+    VirtualDisplay screen{folder.path / "display log"};
+};
+
+TEST(Window, WithoutADisplayTheGameSaysSoInOneSentenceAndFails) {
+    const TempFolder folder;
+    Process game({BesideTheTests("second-helping"), "--data-dir", folder.path / "saves"}, EnvironmentFor(""),
+                 folder.path / "log");
+    EXPECT_THAT(game.WaitForExit(kPatience), testing::Optional(testing::Ne(0)));
+    std::ifstream file(folder.path / "log");
+    const std::string said{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_THAT(said, testing::MatchesRegex("second-helping: [^\n]*display[^\n]*\\.\n"));
+}
+
+TEST_F(RealWindow, TheGalleryAnswersRealTapsDragsAndTheWheel) {
+    const auto game = Launch({"--scene", "Gallery"});
+    const ::Window window = screen.AwaitWindow();
+    const glm::ivec4 place = screen.Geometry(window);
+    EXPECT_LE(place.w, kScreenHeight) << "too tall for the laptop";
+    EXPECT_NEAR(static_cast<float>(place.z) / place.w, 9.f / 16, 0.01f) << "not a portrait phone's shape";
+
+    // The kit's sheet covers the lower half, and its close and open buttons answer the mouse.
+    constexpr glm::vec2 kSheetFrom{0.1f, 0.7f}, kSheetTo{0.9f, 0.98f};
+    const auto sheetShare = [&](const Picture& picture) {
+        return picture.Share(kSheetFrom, kSheetTo, [](glm::u8vec3 pixel, int, int) { return IsSheet(pixel); });
+    };
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return sheetShare(picture) > 0.6; }, "the sheet");
+    screen.Mouse(window, "click 1", {0.923f, 0.597f});
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return sheetShare(picture) < 0.2; }, "the sheet closing");
+    screen.Mouse(window, "click 1", {0.497f, 0.94f});
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return sheetShare(picture) > 0.6; }, "the sheet opening");
+    screen.Mouse(window, "click 1", {0.923f, 0.597f});
+
+    // With the sheet closed, the wheel zooms and a drag pans: most of the hall moves.
+    constexpr glm::vec2 kHallFrom{0, 0.15f}, kHallTo{1, 0.85f};
+    Picture before = screen.AwaitPicture(
+        window, [&](const Picture& picture) { return sheetShare(picture) < 0.2; }, "the sheet closing");
+    screen.Mouse(window, "click --repeat 3 --delay 50 4");
+    before = screen.AwaitPicture(
+        window, [&](const Picture& picture) { return before.Changed(picture, kHallFrom, kHallTo) > 0.4; },
+        "a closer view");
+    std::this_thread::sleep_for(1s);
+    before = screen.Capture(window);
+    screen.Drag(window, {0.3f, 0.3f}, {0.7f, 0.6f});
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return before.Changed(picture, kHallFrom, kHallTo) > 0.4; },
+        "the hall panned");
+
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+}
+
+TEST_F(RealWindow, MinimisingLosesTheFocusAndStopsDrawingButAnotherWindowDoesNot) {
+    const auto game = Launch({});
+    const ::Window window = screen.AwaitWindow();
+    const std::filesystem::path save = saves / "PlayerData.data";
+    const auto savedAt = [&] {
+        std::error_code ignored;
+        return std::filesystem::last_write_time(save, ignored);
+    };
+    for (const auto end = Clock::now() + kPatience; !std::filesystem::exists(save) && Clock::now() < end;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(std::filesystem::exists(save)) << Log();
+    std::this_thread::sleep_for(500ms);
+
+    auto lastSave = savedAt();
+    screen.WorkElsewhere();
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(savedAt(), lastSave) << "working in another window counted as leaving the game";
+    const auto drawing = game->ProcessorTimeOver(1s);
+
+    screen.Minimise(window, true);
+    for (const auto end = Clock::now() + kPatience; savedAt() == lastSave && Clock::now() < end;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_NE(savedAt(), lastSave) << "minimising didn't save";
+    std::this_thread::sleep_for(500ms);
+    const auto minimised = game->ProcessorTimeOver(1s);
+    EXPECT_LT(minimised.count(), 0.1) << "drawn at " << drawing.count() << " s a second, and minimised at";
+
+    screen.Minimise(window, false);
+    screen.AwaitWindow();
+    lastSave = savedAt();
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    EXPECT_NE(savedAt(), lastSave) << "closing didn't save";
+}
+
+}  // namespace
+}  // namespace engine

@@ -91,6 +91,11 @@ void CrowdFrame(benchmark::State& state, bool draw) {
     state.counters["allocations"] = static_cast<double>(allocations);
     if (draw) state.counters["draw calls"] = crowd.list.DrawCalls();
     if (draw) state.counters["world quads"] = static_cast<double>(crowd.list.flats.Vertices().size()) / 4;
+    if (draw) {
+        std::size_t meshes = 0;
+        for (const DrawList::MeshGroup& group : crowd.list.MeshGroups()) meshes += group.members.size();
+        state.counters["meshes"] = static_cast<double>(meshes);
+    }
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());
 }
 BENCHMARK_CAPTURE(CrowdFrame, Update, false)->Unit(benchmark::kMicrosecond);

@@ -39,10 +39,18 @@ std::filesystem::path BesideTheTests(const char* name) {
 /// The environment of the tests, with the display replaced.
 std::vector<std::string> EnvironmentFor(const std::string& display) {
     std::vector<std::string> variables;
+    std::string sanitizer = "ASAN_OPTIONS=";
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text = *variable;
-        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=")) variables.emplace_back(text);
+        if (text.starts_with(sanitizer)) {
+            sanitizer = text;
+        } else if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=")) {
+            variables.emplace_back(text);
+        }
     }
+    // The graphics driver and the desktop bus keep memory past the end. The game's own leaks are looked for by the
+    // tests that play it in this process.
+    variables.push_back(sanitizer + ":detect_leaks=0");
     if (!display.empty()) variables.push_back("DISPLAY=" + display);
     return variables;
 }

@@ -26,7 +26,15 @@ struct Probe : Component {
         if (hook == fatalHook) node->Destroy();
     }
 
+    Routine EndAtTheEndOfAFrame() {
+        co_await EndOfFrame();
+        node->Parent()->Destroy();
+        co_await NextFrame();
+        ADD_FAILURE();
+    }
+
     std::string fatalHook;
+    Signal<> onPoke;
 };
 
 enum class Mood { Calm, VeryHungry };
@@ -91,6 +99,30 @@ TEST_F(Nodes, MayDestroyThemselvesFromAnyHook) {
         if (root) root->Destroy();
         Frames(1);
         EXPECT_EQ(GetWorld().NodeCount(), 0) << hook;
+    }
+}
+
+TEST_F(Nodes, MayDestroyTheirParentsFromTheirOwnCallbacks) {
+    const std::pair<const char*, std::function<void(Probe&, Action)>> ways[] = {
+        {"listener", [](Probe& probe, Action end) { probe.onPoke.Add(&probe, end); }},
+        {"timer", [](Probe& probe, Action end) { probe.After(0.1f, end); }},
+        {"repeating timer", [](Probe& probe, Action end) { probe.Every(0, 0.1f, end); }},
+        {"tween", [](Probe& probe, Action end) { tween::Scale(probe.node, 2, 0.1f).OnComplete(end); }},
+        {"timeline", [](Probe& probe, Action end) { Timeline(probe.node).AppendWait(0.1f).AppendCall(end); }},
+        {"routine", [](Probe& probe, Action) { probe.Run(probe.EndAtTheEndOfAFrame()); }},
+    };
+    for (const auto& [way, start] : ways) {
+        const auto probe = Build("<node><node><Probe/></node></node>")->Child(0)->Get<Probe>();
+        const Action end = [probe] {
+            probe->node->Parent()->Destroy();
+            EXPECT_FALSE(probe);
+        };
+        start(*probe, end);
+        start(*probe, [] { ADD_FAILURE(); });
+        probe->onPoke.Raise();
+        Wait(0.5f);
+        EXPECT_EQ(GetWorld().NodeCount(), 0) << way;
+        EXPECT_EQ(TaskCount() + TweenCount(), 0) << way;
     }
 }
 

@@ -45,5 +45,21 @@ TEST_F(SpeakerTest, LongMusicIsHeardExceptWhilePaused) {
     EXPECT_TRUE(soonHears(false));
 }
 
+TEST_F(SpeakerTest, WithoutADeviceTheGameKeepsTheSoundsTimeInSilence) {
+    setenv("ALSOFT_DRIVERS", "no-such-device", 1);
+    StartIn("");
+    EXPECT_FALSE(Service<Speaker>().SwitchOn());
+    unsetenv("ALSOFT_DRIVERS");
+
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    source->clip = LoadAsset<AudioClip>("sounds/c_win_win");
+    source->Play();
+    source->PlayOneShot(source->clip);
+    Wait(source->clip->seconds / 2);
+    EXPECT_TRUE(source->IsPlaying());
+    Wait(source->clip->seconds);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 }  // namespace
 }  // namespace drive

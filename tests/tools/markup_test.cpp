@@ -59,5 +59,13 @@ TEST(Markup, NamesTheLineOfAMistake) {
     }
 }
 
+TEST(Markup, APieceOfTheSameFileBlamesItsUseForWhatTheUseAdds) {
+    const Element root = Markup().Expand(
+        Markup::Parse("<r>\n<piece tag='dot'><d><e/></d></piece>\n<dot x='1'/>\n<dot/>\n</r>", "a.xml"));
+    EXPECT_EQ(root.children.at(0).where, "a.xml:3");
+    EXPECT_EQ(root.children.at(0).children.at(0).where, "a.xml:2");
+    EXPECT_EQ(root.children.at(1).where, "a.xml:2");
+}
+
 }  // namespace
 }  // namespace bake

@@ -222,7 +222,10 @@ private:
             if (!placed && child.Has("slot")) child.Refuse(fmt::format("<{}> has no such slot", call.tag));
             return placed;
         });
+        // What the use adds to the piece's first element is the likelier mistake, even in the piece's own file.
+        const bool addsAttributes = !call.attributes.empty();
         PassOn(call, out, first);
+        if (addsAttributes && first < out.size()) out[first].where = call.where;
     }
 
     /// Gives what is left of a call to the first element that it produced.

@@ -126,18 +126,22 @@ TEST_F(TextTest, AFaceIsReadOnlyWhenOneOfItsGlyphsIsNeeded) {
     EXPECT_EQ(openFaces(), 1);
 }
 
-TEST_F(TextTest, AGarbageFontIsAClearError) {
+TEST_F(TextTest, AGarbageOrCutFontIsAClearError) {
     const Bytes garbage(500, 0x5a);
     EXPECT_THAT([&] { Typeface::Encode(garbage, 0); }, FailsWith("the font is damaged"));
 
     const TempFolder folder;
-    const std::map<std::string, Bytes> entries{{"Default.font", Font::Encode({"default/Bad"}, "")},
-                                               {"Bad.typeface", Assets().Open("typefaces")->Read("Quicksand.typeface")},
-                                               {"Bad.sfnt", garbage}};
+    const Bytes characters = Assets().Open("typefaces")->Read("Quicksand.typeface");
+    const Bytes whole = Assets().Open("typefaces")->Read("Quicksand.sfnt");
+    const std::map<std::string, Bytes> entries{{"Default.font", Font::Encode({"default/Garbage", "default/Cut"}, "")},
+                                               {"Garbage.typeface", characters},
+                                               {"Garbage.sfnt", garbage},
+                                               {"Cut.typeface", characters},
+                                               {"Cut.sfnt", Bytes(whole.begin(), whole.begin() + whole.size() / 2)}};
     WriteFile(folder.path / "default", WritePackage(entries, 0));
     Assets().Mount(folder.path, 0);
     EXPECT_TRUE(Label("Ramen", {0, 0})->IsClipped());
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("default/Bad")));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("default/Garbage"), HasSubstr("default/Cut")));
 }
 
 TEST_F(TextTest, AFieldEditsByCharactersWithinItsLimit) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kStep = 1.f / 60;
 constexpr Vec3 kOverhead{0, 2, 0};
+constexpr int kMostDrawCalls = 100;
 
 constexpr std::string_view kCrowd = R"xml(
 <node>
@@ -97,6 +98,9 @@ void CrowdFrame(benchmark::State& state, bool draw) {
         state.counters["meshes"] = static_cast<double>(meshes);
     }
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());
+    // The budgets that don't depend on the machine.
+    if (allocations > 0) state.SkipWithError("a steady frame allocated");
+    if (draw && crowd.list.DrawCalls() > kMostDrawCalls) state.SkipWithError("more draw calls than the budget");
 }
 BENCHMARK_CAPTURE(CrowdFrame, Update, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CrowdFrame, UpdateAndDrawList, true)->Unit(benchmark::kMicrosecond);

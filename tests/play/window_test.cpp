@@ -339,20 +339,21 @@ TEST_F(RealWindow, TheGalleryAnswersRealTapsDragsAndTheWheel) {
     EXPECT_LE(place.w, kScreenHeight) << "too tall for the laptop";
     EXPECT_NEAR(static_cast<float>(place.z) / place.w, 9.f / 16, 0.01f) << "not a portrait phone's shape";
 
-    // The kit's sheet covers the lower half, and its close and open buttons answer the mouse.
-    constexpr glm::vec2 kSheetFrom{0.1f, 0.7f}, kSheetTo{0.9f, 0.98f};
+    // The kit's sheet covers the lower half, and its close and open buttons answer the mouse. These are where the
+    // Gallery puts them, as shares of the window.
+    constexpr glm::vec2 kSheetFrom{0.1f, 0.7f}, kSheetTo{0.9f, 0.98f}, kClose{0.923f, 0.597f}, kOpen{0.497f, 0.94f};
     const auto sheetShare = [&](const Picture& picture) {
         return picture.Share(kSheetFrom, kSheetTo, [](glm::u8vec3 pixel, int, int) { return IsSheet(pixel); });
     };
     screen.AwaitPicture(
         window, [&](const Picture& picture) { return sheetShare(picture) > 0.6; }, "the sheet");
-    screen.Mouse(window, "click 1", {0.923f, 0.597f});
+    screen.Mouse(window, "click 1", kClose);
     screen.AwaitPicture(
         window, [&](const Picture& picture) { return sheetShare(picture) < 0.2; }, "the sheet closing");
-    screen.Mouse(window, "click 1", {0.497f, 0.94f});
+    screen.Mouse(window, "click 1", kOpen);
     screen.AwaitPicture(
         window, [&](const Picture& picture) { return sheetShare(picture) > 0.6; }, "the sheet opening");
-    screen.Mouse(window, "click 1", {0.923f, 0.597f});
+    screen.Mouse(window, "click 1", kClose);
 
     // With the sheet closed, the wheel zooms and a drag pans: most of the hall moves.
     constexpr glm::vec2 kHallFrom{0, 0.15f}, kHallTo{1, 0.85f};

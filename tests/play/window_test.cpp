@@ -174,6 +174,8 @@ public:
         name = ":" + number;
         display = XOpenDisplay(name.c_str());
         if (!display) Fail("can't reach the virtual display {}", name);
+        // Xlib would end the process over a window that went while it was being looked at.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
     ~VirtualDisplay() {

@@ -30,6 +30,8 @@ protected:
                 <node name="buried" anchor="top" size="100 100"><PointerTrigger/></node>
                 <node name="bar" anchor="top" size="720 300"><PointerTrigger/></node>
                 <node name="gone" size="100 100" active="false"><PointerTrigger/></node>
+                <node name="low" anchor="bottom" size="100 100"><PointerTrigger/></node>
+                <node anchor="bottom" size="720 200"><PointerTrigger/></node>
               </node>
             </node>)",
                                                   "stage.xml");
@@ -54,6 +56,7 @@ TEST_F(DriveTest, TapsGoThroughTheHitTests) {
 TEST_F(DriveTest, SaysWhyACommandFails) {
     const std::pair<const char*, const char*> cases[] = {{"tap buried", "covered by Stage/Panel/bar"},
                                                          {"tap under", "covered by Stage/Panel/bar"},
+                                                         {"tap low", "covered by Stage/Panel/[4]"},
                                                          {"tap gone", "hidden"},
                                                          {"tap far", "off screen"},
                                                          {"tap 800 10", "off screen"},

@@ -57,10 +57,16 @@ Handle<Node> HitAt(Vec2 point, int layer) {
     return hit ? hit->node : nullptr;
 }
 
+/// As Path() gives it, with the place of a node that has no name.
+std::string NamedPath(const Node& node) {
+    const std::string own = node.name.empty() ? fmt::format("[{}]", node.SiblingIndex()) : node.name;
+    return node.Parent() ? NamedPath(*node.Parent()) + "/" + own : own;
+}
+
 std::string WhyNot(Handle<Node> node) {
     if (!node->IsActiveInTree()) return "is hidden";
     const auto coveredBy = [](Handle<Node> cover) {
-        return cover ? "is covered by " + cover->Path() : "takes no touches";
+        return cover ? "is covered by " + NamedPath(*cover) : "takes no touches";
     };
     if (node->HasRect()) {
         const Vec2 middle = ScreenRectOf(node).Center();

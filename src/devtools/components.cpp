@@ -3,12 +3,16 @@
 #include "devtools/overlays/frame_rate.h"
 #include "devtools/overlays/game_clock.h"
 #include "devtools/overlays/watch_dog.h"
+#include "devtools/panels/debug_tools.h"
+#include "devtools/panels/switch_on_off.h"
 #include "devtools/stroller.h"
 #include "devtools/test_screens/platform_tests.h"
 #include "devtools/visitor/ai_logic.h"
 #include "devtools/visitor/room_path_mgr.h"
 #include "devtools/visitor/simple_navigate.h"
+#include "engine/assets/library.h"
 #include "engine/world/registry.h"
+#include "engine/world/template.h"
 
 namespace devtools {
 
@@ -19,6 +23,12 @@ void RegisterDevtoolComponents() {
     Components().Add<UtilsTest, BuglyTest, FirebaseTest, TestResultShow>();
     Components().Add<AiLogic, QueueSystem, SimpleNavigate, PathState, ChairState>();
     Components().Add<CanTingPathMgr, CoffeePathMgr, MarketPathMgr, QBarPathMgr>();
+    Components().Add<DebugTools, SwitchOnOffPanel, SwitchOnOffItem, ZqDebugTools>();
+}
+
+void LoadDeveloperTools() {
+    DebugTools::Load();
+    Instantiate(LoadAsset<Template>("builtin/GmTools"))->MakePersistent();
 }
 
 }  // namespace devtools

@@ -4,5 +4,7 @@
 namespace devtools {
 
 void RegisterDevtoolComponents();
+/// The debug overlay, the switch panel and the log console, which only --developer brings.
+void LoadDeveloperTools();
 
 }  // namespace devtools

@@ -1,5 +1,6 @@
 #include "devtools/overlays/watch_dog.h"
 
+#include "devtools/panels/switch_on_off.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/world/fields.h"
 
@@ -41,7 +42,9 @@ void WatchDog::OnWake() {
 }
 
 LogLevel WatchDog::dynLogLevel() const {
-    return logLevel;
+    if (!SwitchOnOffPanel::Instance) return logLevel;
+    const int level = SwitchOnOffElements::Instance().GetValue(SwitchOnoffKey::AllRole);
+    return static_cast<LogLevel>(std::clamp(level, 0, static_cast<int>(LogLevel::None)));
 }
 
 LogLevel WatchDog::GetLogLevel(LogKind lt) {

@@ -1,6 +1,7 @@
 #include "framework/startup/game_mgr.h"
 
 #include "config/json_data_loader_mgr.h"
+#include "devtools/components.h"
 #include "engine/platform/device.h"
 #include "engine/platform/unbiased_clock.h"
 #include "framework/assets/asset_mgr.h"
@@ -39,6 +40,7 @@ void GameMgr::OnStart() {
     if (!startUpError.empty()) return;
     if (entersChapter) SceneChangeMgr::Instance().EnterLoadIng(-1);
     UIMgr::Init();
+    if (Device::IsDeveloper()) devtools::LoadDeveloperTools();
     if (entersChapter) GlobeFunction::Instance().WatchForIdling();
 }
 

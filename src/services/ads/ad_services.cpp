@@ -8,8 +8,6 @@
 namespace services {
 
 void GoogleRewardAdMgr::OnStart() {
-    // Made here, since the module's thread is the first to want it and may not make nodes.
-    GoogleInsertAdMgr::Instance();
     GoogleAdsClient::Instance().Init(
         [this, gate = gate](const InitializationStatus& adapters) { gate->Pass([&] { OnServiceReady(adapters); }); });
 }

@@ -14,6 +14,8 @@ void ThirdPartySdkMgr::InitSDK() {
     KochavaSDKManager::Instance().Sign();
     MainThreadUtil::Instance().Sign();
     GoogleRewardAdMgr::Instance().Sign();
+    // The ad module's thread is the first to want it, and only this thread may make nodes.
+    GoogleInsertAdMgr::Instance().Sign();
     FirebaseAnalysticMgr::Instance().Sign();
     FacebookAnalysticMgr::Instance().Sign();
     BuglyClient::Instance().Sign();

@@ -2,6 +2,7 @@
 
 #include "devtools/overlays/frame_rate.h"
 #include "devtools/overlays/game_clock.h"
+#include "devtools/overlays/model_debug.h"
 #include "devtools/overlays/watch_dog.h"
 #include "devtools/panels/debug_tools.h"
 #include "devtools/panels/switch_on_off.h"
@@ -18,7 +19,7 @@ namespace devtools {
 
 void RegisterDevtoolComponents() {
     Components().Add<Stroller>();
-    Components().Add<VelmoGame::GameClock, WatchDog, WatchModel>();
+    Components().Add<VelmoGame::GameClock, WatchDog, WatchModel, ModelDebug>();
     Components().Add("FrameRateOverlay", &MakeComponent<VelmoGame::DebugTools>);
     Components().Add<UtilsTest, BuglyTest, FirebaseTest, TestResultShow>();
     Components().Add<AiLogic, QueueSystem, SimpleNavigate, PathState, ChairState>();

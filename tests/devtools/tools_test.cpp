@@ -1,10 +1,12 @@
 #include "devtools/overlays/frame_rate.h"
 #include "devtools/overlays/game_clock.h"
+#include "devtools/overlays/model_debug.h"
 #include "devtools/overlays/watch_dog.h"
 #include "devtools/test_screens/platform_tests.h"
 #include "devtools/visitor/ai_logic.h"
 #include "devtools/visitor/room_path_mgr.h"
 #include "engine/core/bytes.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/text/text.h"
 #include "support/play_test.h"
 
@@ -97,6 +99,25 @@ TEST_F(DeveloperScenes, ARecordingIsFedEachMeasurement) {
     const auto recording = VelmoGame::DebugTools::StopRecordFPS();
     EXPECT_EQ(recording.min, 20);
     EXPECT_NEAR(recording.max, 60, 1);
+}
+
+TEST_F(DeveloperScenes, TheLoadTestDropsItsModelsHeavilyAndThenLetsThemSettle) {
+    StartIn("ModelDebug");
+    const ModelDebug& test = *ModelDebug::Instance;
+    EXPECT_EQ(test.GetModelCount(), ModelDebug::kModels);
+    const auto drags = [&] {
+        std::set<float> seen;
+        for (const auto& body : test.rigidbodies) seen.insert(body->drag);
+        return seen;
+    };
+    const float top = test.rigidbodies.front()->node->Position().y;
+    EXPECT_THAT(drags(), testing::ElementsAre(ModelDebug::kFallingDrag));
+    Wait(0.6);
+    EXPECT_THAT(drags(), testing::ElementsAre(ModelDebug::kSettlingDrag));
+    EXPECT_TRUE(Find("EliminateBox")->IsActive());
+    Wait(2);
+    EXPECT_FALSE(Find("EliminateBox")->IsActive());
+    EXPECT_LT(test.rigidbodies.front()->node->Position().y, top);
 }
 
 TEST_F(DeveloperScenes, TableTimesAreReadInTheClocksZone) {

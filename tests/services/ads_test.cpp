@@ -108,6 +108,15 @@ TEST_F(Ads, TheGameRunsOnWithAnyModuleAbsent) {
     }
 }
 
+TEST_F(Ads, TheInterstitialServiceIsMadeAtStartUpNotWhenTheModuleAnswers) {
+    // Without the service's start-up module the answer never comes, so only start-up can have made it.
+    options.absentModules = {module::kMobileAds};
+    Launch();
+    EXPECT_TRUE(GetWorld().Find("GoogleInsertAdMgr"));
+    GoogleInsertAdMgr::Instance().Show({});
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
 TEST_F(Ads, AnalyticsGoToABoundedFileInOrder) {
     Launch();
     Wait(0.1);

@@ -90,6 +90,11 @@ private:
     Handle<Node> node;
 };
 
+/// The share of its speed that such a body loses in a second.
+float DampingOf(float drag) {
+    return 1 - std::pow(1 + drag * Time::kFixedStep, -1 / Time::kFixedStep);
+}
+
 btVector3 InertiaOf(const btCollisionShape& shape, float mass) {
     btVector3 inertia(0, 0, 0);
     shape.calculateLocalInertia(mass, inertia);
@@ -105,6 +110,7 @@ struct RigidBody::Simulated {
           body(owner.mass, &motion, shape.get(), InertiaOf(*shape, owner.mass)) {
         body.setUserPointer(&owner);
         if (owner.upright) body.setAngularFactor(0);
+        body.setDamping(DampingOf(owner.drag), 0);
         simulation->world.addRigidBody(&body);
     }
     ~Simulated() { simulation->world.removeRigidBody(&body); }
@@ -119,7 +125,12 @@ RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() = default;
 
 void RigidBody::Bind(Fields& fields) {
-    BIND(shape, size, mass, upright);
+    BIND(shape, size, mass, upright, drag);
+}
+
+void RigidBody::SetDrag(float value) {
+    drag = value;
+    if (simulated) simulated->body.setDamping(DampingOf(drag), 0);
 }
 
 void RigidBody::OnEnable() {

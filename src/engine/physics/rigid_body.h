@@ -22,6 +22,10 @@ public:
     float mass = 1;
     /// It slides but never tips over.
     bool upright = false;
+    /// Slows it as it moves: each fixed step keeps 1 / (1 + drag x step) of its speed.
+    float drag = 0;
+
+    void SetDrag(float value);
 
     /// A press on it, the nearest body under the pointer, and not on the interface.
     Signal<> onPress;

@@ -31,7 +31,9 @@ protected:
         int client = -1;
         for (int frame = 0; frame < 10'000 && !answer; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto before = std::chrono::steady_clock::now();
             Frames(1);
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - before);
             if (client < 0) client = accept4(server, nullptr, nullptr, SOCK_NONBLOCK);
             char bytes[1024];
             if (const ssize_t count = read(client, bytes, sizeof bytes); count > 0) received.append(bytes, count);
@@ -46,6 +48,8 @@ protected:
 
     int server = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     std::string received;
+    /// A request must never hold a frame up, whatever the server does.
+    std::chrono::steady_clock::duration longestFrame{};
 };
 
 TEST_F(WebRequests, PostTheRecordAndHandBackTheAnswer) {
@@ -65,6 +69,7 @@ TEST_F(WebRequests, EveryFailureGivesNone) {
     }
     QuorWebRequest::Instance().timeoutSeconds = 0.1f;
     EXPECT_FALSE(Post("")) << "silent";
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(20));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void DebugTools::OnUpdate() {
 void DebugTools::Draw(DebugGui& gui) {
     meter.DrawFps(gui);
     const Vec2 screen = Screen::Size();
-    if (gui.Button(Box(screen.x - 80, screen.y / 2 - 80, 140, 50), "Debug")) LogInfo("DebugSwicthPanel");
+    // Wholly on the screen, so that its word can be read.
+    if (gui.Button(Box(screen.x - 150, screen.y / 2 - 80, 140, 50), "Debug")) LogInfo("DebugSwicthPanel");
 }
 
 void DebugTools::StartRecordFPS() {

@@ -317,6 +317,13 @@ TEST_F(DeveloperTools, SwitchesReachTheMissionsTheDebugPanelAndTheRatingPrompt) 
     EXPECT_TRUE(Switches().PraiseGuideTag);
     EXPECT_FALSE(PanelShown());
     WaitUntil([] { return UIMgr::IsShowing("PraiseGuidePanel"); }, 3);
+
+    Submit(36, "7");
+    Wait(1);
+    EXPECT_EQ(PlayerDataMgr::Record().curChapterID, 1) << "there is no such restaurant";
+    Submit(36, "2");
+    WaitUntil([&] { return Do("state").find(R"("scene":"Main2","panels":["MainPanel")") != std::string::npos; }, 30);
+    EXPECT_EQ(PlayerDataMgr::Record().curChapterID, 2);
 }
 
 TEST_F(DeveloperTools, TheCrashSwitchIsRecordedAndTheGameRunsOn) {

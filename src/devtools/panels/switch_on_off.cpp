@@ -11,6 +11,7 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/assets/library.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -121,6 +122,14 @@ std::optional<int> ReadInteger(std::string_view text) {
     return value;
 }
 
+/// A panel that this build may not have yet; asking for a missing one would be a fault.
+void ShowIfPackaged(std::string_view panel) {
+    std::string package(panel);
+    std::ranges::transform(package, package.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!Assets().Has(package)) return LogWarning(fmt::format("{} is not in this build", panel));
+    UIMgr::ShowPanel(panel);
+}
+
 }  // namespace
 
 SwitchOnOffElements& SwitchOnOffElements::Instance() {
@@ -176,7 +185,7 @@ void SwitchOnOffElements::Run(SwitchOnoffKey key, int v) {
     auto& customers = customers::CustomerMgr::Shared();
     switch (key) {
         case K::TEST: CustomerLogic::AddTestCn(v, 1); break;
-        case K::TestValue1: UIMgr::ShowPanel("PublicizePanel"); break;
+        case K::TestValue1: ShowIfPackaged("PublicizePanel"); break;
         case K::AddItemNum:
             if (v == 1) Wallet().AddItem(economy::CurrencyType::Diamond, 1000);
             if (v == 2) Wallet().AddItem(economy::CurrencyType::Star, static_cast<int>(ShareOfStars() + 0.5f));
@@ -287,7 +296,7 @@ void SwitchOnOffElements::TestCouple(int id) {
 }
 
 void SwitchOnOffElements::TestCode(int i) {
-    if (i == 1) UIMgr::ShowPanel("CarnivalPanel");
+    if (i == 1) ShowIfPackaged("CarnivalPanel");
     constexpr struct { int id, slot; } kStock[] = {{22006, 0}, {22006, 1}, {12013, 0}};
     if (i >= 2 && i <= 4) economy::BuildDataMgr::Instance().AddStock(kStock[i - 2].id, 1, kStock[i - 2].slot, 0, true);
     SwitchOnOffPanel::OnHide();

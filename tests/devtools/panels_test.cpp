@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "config/tables/activities.h"
+#include "customers/catalogue/customer_logic.h"
 #include "customers/customer_mgr.h"
 #include "devtools/m_debug_mgr.h"
 #include "devtools/overlays/watch_dog.h"
@@ -270,6 +272,44 @@ TEST_F(DeveloperTools, SwitchesChangeWhatTheySay) {
     economy::BuildMgr::State().allUnlockSeatNum = 80;
     Submit(25, "2");
     EXPECT_EQ(economy::BuildMgr::State().allUnlockSeatNum, 80) << "never below 100 by this switch";
+}
+
+TEST_F(DeveloperTools, SwitchesGrantStarsAndCoinsByTheRestaurantsSize) {
+    Open();
+    const float share = static_cast<float>(economy::BuildMgr::State().allStarNum) / 5;
+    const BigInteger stars = Amount(CurrencyType::Star), coins = Amount(CurrencyType::Coin);
+    Submit(3, "2");
+    EXPECT_EQ(Amount(CurrencyType::Star) - stars, static_cast<int>(share + 0.5f));
+    Submit(6, "1");
+    EXPECT_EQ(Amount(CurrencyType::Coin) - coins, BigInteger(100'000'000'000));
+    EXPECT_EQ(Amount(CurrencyType::Star) - stars, static_cast<int>(share + 0.5f) + static_cast<int>(share * 4.5f));
+    Submit(6, "2");
+    EXPECT_EQ(Amount(CurrencyType::Coin) - coins, BigInteger(100'000'000'000));
+}
+
+TEST_F(DeveloperTools, TheCoupleSwitchMakesBothPartnersLikelyAndKeepsTheRowsAsTheyWere) {
+    Open();
+    const auto couple = config::LoveMap_DataBase::GetPropertyByIndex(0);
+    const int mood = couple->moodValue;
+    const auto& models = customers::CustomerLogic::customerModels();
+    std::vector<int> rowWeights;
+    for (const auto& model : models) rowWeights.push_back(model->cnTab->CreatWeight[model->orderIndex]);
+
+    Submit(43, std::to_string(couple->id));
+    EXPECT_TRUE(Switches().TestLoveMapTag);
+    EXPECT_EQ(CoupleMoodOverrides().at(couple->id), 0);
+    EXPECT_EQ(couple->moodValue, mood);
+    const auto partner = [&](const config::Ints& condition) {
+        return *std::ranges::find_if(
+            models, [&](const auto& model) { return model->id == condition[0] && model->index == condition[1]; });
+    };
+    EXPECT_EQ(partner(couple->triggerConditionId1)->weight(), 1000);
+    EXPECT_EQ(partner(couple->triggerConditionId2)->weight(), 1000);
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        EXPECT_EQ(models[i]->cnTab->CreatWeight[models[i]->orderIndex], rowWeights[i]);
+    }
+    Submit(43, "987654");
+    EXPECT_FALSE(Switches().TestLoveMapTag);
 }
 
 TEST_F(DeveloperTools, TextThatIsNotANumberChangesNothing) {

@@ -150,7 +150,9 @@ CustomerModelPtr GetCpCus() {
 
 int GetNCCreateIndex() {
     std::vector<int> weights;
-    for (const CustomerModelPtr& cm : unlockNewCNs()) weights.push_back(cm->cnTab->CreatWeight[cm->index]);
+    for (const CustomerModelPtr& cm : unlockNewCNs()) {
+        weights.push_back(cm->weightOverride.value_or(cm->cnTab->CreatWeight[cm->index]));
+    }
     int draw = Random::Closed(1, std::accumulate(weights.begin(), weights.end(), 0));
     for (int i = 0; i < std::ssize(weights); ++i) {
         if ((draw -= weights[i]) <= 0) return i;

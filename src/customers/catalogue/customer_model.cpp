@@ -13,10 +13,6 @@ CustomerModel::CustomerModel(int index, const CustomerNormal_Property& row, int 
       cnTab(&row),
       cTab(CustomerAttributes_DataBase::GetPropertyByID(row.ID, chapter)) {}
 
-void CustomerModel::SetWeight(int value) {
-    const_cast<int&>(cnTab->CreatWeight[orderIndex]) = value;
-}
-
 int CustomerModel::FWYTipRatio() const {
     return cTab->FWYTipRatio[index] + AppConst().comIntParam5[1];
 }

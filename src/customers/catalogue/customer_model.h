@@ -22,12 +22,13 @@ public:
     int orderIndex;
     config::RowPtr<config::CustomerNormal_Property> cnTab;
     config::RowPtr<config::CustomerAttributes_Property> cTab;
+    std::optional<int> weightOverride;
 
     /// 1, or anything else.
     int Gender() const { return cnTab->gender[orderIndex]; }
-    int weight() const { return cnTab->CreatWeight[orderIndex]; }
-    /// Writes the loaded row.
-    void SetWeight(int value);
+    int weight() const { return weightOverride.value_or(cnTab->CreatWeight[orderIndex]); }
+    /// For as long as this model lasts. The row, which all share, stays as it was loaded.
+    void SetWeight(int value) { weightOverride = value; }
 
     // What unlocks it.
     int InitLocal() const { return cnTab->InitLocal[orderIndex]; }

@@ -287,11 +287,13 @@ void SwitchOnOffElements::TestCouple(int id) {
     Switches().TestLoveMapTag = static_cast<bool>(couple);
     if (!couple) return;
     CoupleMoodOverrides()[couple->id] = 0;
+    // Each call makes every other customer rare, so the weights are raised once both are in.
+    std::vector<customers::CustomerModelPtr> partners;
     for (const config::Ints* condition : {&couple->triggerConditionId1, &couple->triggerConditionId2}) {
-        if (condition->size() < 2) continue;
-        if (const auto model = CustomerLogic::AddTestCn((*condition)[0], (*condition)[1])) {
-            model->SetWeight(kSpawnWeight);
-        }
+        if (condition->size() >= 2) partners.push_back(CustomerLogic::AddTestCn((*condition)[0], (*condition)[1]));
+    }
+    for (const auto& partner : partners) {
+        if (partner) partner->SetWeight(kSpawnWeight);
     }
 }
 

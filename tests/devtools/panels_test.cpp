@@ -172,26 +172,26 @@ TEST_F(DeveloperTools, TheAdButtonsPlayAnAdAndSayHowItWent) {
     OpenDebugPanel();
     LogCapture log;
     // The module's thread keeps real time.
-    const auto loaded = [](const std::function<bool()>& ready) {
+    const auto inRealTime = [](const std::function<bool()>& ready) {
         return [ready] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return ready();
         };
     };
-    WaitUntil(loaded([] { return services::GoogleAdsClient::Instance().IsRewardLoaded().first; }), 5);
+    WaitUntil(inRealTime([] { return services::GoogleAdsClient::Instance().IsRewardLoaded().first; }), 20);
     Tap("Reward");
     Tap("finish");
-    WaitUntil([&] { return log.Contains("## 视屏广告播放成功！！"); }, 5);
-    WaitUntil(loaded([] { return services::GoogleInsertAdMgr::Instance().IsLoaded(); }), 5);
+    WaitUntil(inRealTime([&] { return log.Contains("## 视屏广告播放成功！！"); }), 20);
+    WaitUntil(inRealTime([] { return services::GoogleInsertAdMgr::Instance().IsLoaded(); }), 20);
     Tap("Interstitial");
     Tap("close_early");
-    WaitUntil([&] { return log.Contains("## 插屏广告播放成功！！"); }, 5);
+    WaitUntil(inRealTime([&] { return log.Contains("## 插屏广告播放成功！！"); }), 20);
 
     Service<services::LocalAdSettings>().failToShow = true;
     Wait(2.5);
-    WaitUntil(loaded([] { return services::GoogleAdsClient::Instance().IsRewardLoaded().first; }), 5);
+    WaitUntil(inRealTime([] { return services::GoogleAdsClient::Instance().IsRewardLoaded().first; }), 20);
     Tap("Reward");
-    WaitUntil([&] { return log.Contains("## 视屏广告播放失败！！"); }, 5);
+    WaitUntil(inRealTime([&] { return log.Contains("## 视屏广告播放失败！！"); }), 20);
 }
 
 TEST_F(DeveloperTools, TheLogWindowKeepsToItsLimitAndHidesChatterOnRequest) {

@@ -102,6 +102,10 @@ TEST_F(DeveloperTools, FourFingersShowAndHideThePanelButSpeedTheTutorialUp) {
     EXPECT_FALSE(DebugTools::Instance().isShowDebugPanel);
     EXPECT_EQ(Time::Scale(), 20);
     EXPECT_TRUE(UIMgr::IsShowing<TipPanel>());
+    Tap("gm_btn");
+    Wait(1.1);
+    EXPECT_EQ(Time::Scale(), 10);
+    EXPECT_FALSE(PanelShown());
 
     Open();
     OpenDebugPanel();

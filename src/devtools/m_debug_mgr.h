@@ -1,6 +1,8 @@
 // The developer switches. They last for the run, and only the switch panel changes them.
 #pragma once
 
+#include <map>
+
 #include "framework/base/singleton.h"
 
 namespace devtools {
@@ -47,6 +49,13 @@ public:
     bool TestLoveMapTag = false;
     /// The idle pause never starts.
     bool OffPauseTag = false;
+    /// Couples' moods put in place of their rows', by couple id. The rows stay as they were loaded.
+    std::map<int, int> loveMoodValues;
+
+    int LoveMoodValue(int id, int rowValue) const {
+        const auto found = loveMoodValues.find(id);
+        return found == loveMoodValues.end() ? rowValue : found->second;
+    }
 
     /// No offline income. This one is in the player's record, so it outlasts the run.
     static bool& OffIncomeTag();

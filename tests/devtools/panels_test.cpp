@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "activities/couples/love_data_mgr.h"
+#include "activities/guests/customer_spe_mgr.h"
 #include "config/tables/activities.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/customer_mgr.h"
@@ -156,6 +158,16 @@ TEST_F(DeveloperTools, EveryDebugButtonDoesWhatItSays) {
     Tap("Rating");
     EXPECT_FALSE(services::PraiseGuideMgr::Instance().hasPraised);
 
+    // One performer at a time, and the rest share the offers' three places, so the magician waits for the dancer.
+    activities::CustomerSpeMgr& guests = *activities::CustomerSpeMgr::instance;
+    for (const char* button : {"Clown", "Dancer", "Magician", "Investor", "Cupid"}) Tap(button);
+    Wait(0.1);
+    std::vector<int> arrived;
+    for (int id = 1; id <= 5; ++id) {
+        if (guests.GetCSById(id)) arrived.push_back(id);
+    }
+    EXPECT_THAT(arrived, testing::ElementsAre(1, 2, 4, 5));
+
     EXPECT_THAT(Do("tree"), testing::Not(HasSubstr("GachaAwardBubble")));
     Tap("Capsule");
     Wait(0.1);
@@ -301,7 +313,7 @@ TEST_F(DeveloperTools, TheCoupleSwitchMakesBothPartnersLikelyAndKeepsTheRowsAsTh
 
     Submit(43, std::to_string(couple->id));
     EXPECT_TRUE(Switches().TestLoveMapTag);
-    EXPECT_EQ(CoupleMoodOverrides().at(couple->id), 0);
+    EXPECT_EQ(Switches().LoveMoodValue(couple->id, couple->moodValue), 0);
     EXPECT_EQ(couple->moodValue, mood);
     const auto partner = [&](const config::Ints& condition) {
         return *std::ranges::find_if(
@@ -349,13 +361,24 @@ TEST_F(DeveloperTools, SwitchesThatRaiseOffersCloseThePanelAndUnknownActivitiesA
                                              std::pair(AdSpotEvent, 1)));
 }
 
-TEST_F(DeveloperTools, SwitchesReachTheMissionsTheDebugPanelAndTheRatingPrompt) {
+TEST_F(DeveloperTools, SwitchesReachTheMissionsThePanelsAndTheOtherRestaurant) {
     Open();
     Submit(7, "3");
     EXPECT_EQ(screens::MissionMgr::Instance().tableData->ID, 3);
     Submit(9, "1");
     EXPECT_TRUE(DebugTools::Instance().isShowDebugPanel);
     Tap("Close");
+
+    Submit(1, "1");
+    WaitUntil([] { return UIMgr::IsShowing("PublicizePanel"); }, 3);
+    UIMgr::HideUI("PublicizePanel");
+    Wait(1);
+    EXPECT_TRUE(PanelShown()) << "opening a panel leaves the switches open";
+    Tap("TestCode1");
+    EXPECT_FALSE(PanelShown());
+    WaitUntil([] { return UIMgr::IsShowing("CarnivalPanel"); }, 3);
+    UIMgr::HideUI("CarnivalPanel");
+    Wait(1);
 
     Submit(27, "1");
     EXPECT_TRUE(Switches().PraiseGuideTag);
@@ -396,13 +419,16 @@ TEST_F(DeveloperTools, TheSwitchesKeysWorkAndTheTimeScaleNeverGoesBelowNothing) 
     }
 }
 
-TEST_F(DeveloperTools, TheConsoleFollowsTheRoleSwitchForItsLevel) {
+TEST_F(DeveloperTools, TheRoleSwitchUnlocksEveryoneAndSetsTheConsolesLevel) {
     Open();
     Wait(0.1);
     LogError("a line for the console");
     Wait(0.1);
     EXPECT_THAT(Do("tree"), testing::Not(HasSubstr("a line for the console")));
+    const int couple = config::LoveMap_DataBase::GetPropertyByIndex(0)->id;
+    EXPECT_FALSE(activities::LoveDataMgr::Instance().IsUnlock(couple));
     Submit(11, "0");
+    EXPECT_TRUE(activities::LoveDataMgr::Instance().IsUnlock(couple)) << "the switch unlocks every couple too";
     LogInfo("a plain line");
     LogInfo("the newest line");
     Wait(0.1);

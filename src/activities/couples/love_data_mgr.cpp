@@ -3,6 +3,7 @@
 #include "activities/couples/new_hand_book_panel.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/customer_nor.h"
+#include "devtools/m_debug_mgr.h"
 #include "economy/wallet/love_map_attribute.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/ui_mgr.h"
@@ -154,7 +155,8 @@ bool LoveDataMgr::ShowLoveTypePanel(Variant one, int oneMood, Variant other, int
                                  ? Names(row->triggerConditionId2, other)
                                  : Names(row->triggerConditionId1, other) && Names(row->triggerConditionId2, one);
         if (!matches) continue;
-        if (oneMood < row->moodValue || otherMood < row->moodValue) return false;
+        const int needed = devtools::Switches().LoveMoodValue(row->id, row->moodValue);
+        if (oneMood < needed || otherMood < needed) return false;
         Unlock(entry, *row);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "devtools/panels/debug_tools.h"
 
+#include "activities/guests/customer_spe_mgr.h"
 #include "devtools/m_debug_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/single_build_mgr.h"
@@ -38,9 +39,9 @@ void LogAnswer(bool watched, std::string_view kind) {
     LogInfo(fmt::format("## {}广告播放{}！！", kind, watched ? "成功" : "失败"));
 }
 
+/// At once, whatever the guest's own clock says. A scene without guests has no director.
 void BringGuest(int id) {
-    // The guests arrive on their own clocks; this only asks for one now.
-    LogInfo(fmt::format("brings guest {}", id));
+    if (const Handle<activities::CustomerSpeMgr> guests = activities::CustomerSpeMgr::instance) guests->LoadCus(id);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "activities/couples/love_data_mgr.h"
 #include "config/app_const.h"
 #include "config/tables/activities.h"
 #include "customers/catalogue/customer_logic.h"
@@ -11,7 +12,6 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/wallet/item_props_manager.h"
-#include "engine/assets/library.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -32,6 +32,7 @@
 #include "services/bridges/bugly_client.h"
 #include "services/bridges/quor_android_utils.h"
 #include "services/offers/ad_spot_event_data.h"
+#include "services/offers/publicize_panel.h"
 #include "services/rating/praise_guide_mgr.h"
 #include "staff/cleaning/chair_rubbish_mgr.h"
 
@@ -122,14 +123,6 @@ std::optional<int> ReadInteger(std::string_view text) {
     return value;
 }
 
-/// A panel that this build may not have yet; asking for a missing one would be a fault.
-void ShowIfPackaged(std::string_view panel) {
-    std::string package(panel);
-    std::ranges::transform(package, package.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!Assets().Has(package)) return LogWarning(fmt::format("{} is not in this build", panel));
-    UIMgr::ShowPanel(panel);
-}
-
 }  // namespace
 
 SwitchOnOffElements& SwitchOnOffElements::Instance() {
@@ -185,7 +178,7 @@ void SwitchOnOffElements::Run(SwitchOnoffKey key, int v) {
     auto& customers = customers::CustomerMgr::Shared();
     switch (key) {
         case K::TEST: CustomerLogic::AddTestCn(v, 1); break;
-        case K::TestValue1: ShowIfPackaged("PublicizePanel"); break;
+        case K::TestValue1: UIMgr::ShowPanel<services::PublicizePanel>(); break;
         case K::AddItemNum:
             if (v == 1) Wallet().AddItem(economy::CurrencyType::Diamond, 1000);
             if (v == 2) Wallet().AddItem(economy::CurrencyType::Star, static_cast<int>(ShareOfStars() + 0.5f));
@@ -217,6 +210,7 @@ void SwitchOnOffElements::Run(SwitchOnoffKey key, int v) {
         case K::FastCreateCus: customers.faseCreateNum = v == 1 ? 10 : -1; break;
         case K::AllRole:
             CustomerLogic::UpdateUnlockAllData();
+            activities::LoveDataMgr::Instance().UnlockAllHandBook();
             Events().TriggerEvent(EventKey::CusRedRoot);
             break;
         case K::KeepNum:
@@ -286,7 +280,7 @@ void SwitchOnOffElements::TestCouple(int id) {
     const auto couple = config::LoveMap_DataBase::GetPropertyByID(id, -1);
     Switches().TestLoveMapTag = static_cast<bool>(couple);
     if (!couple) return;
-    CoupleMoodOverrides()[couple->id] = 0;
+    Switches().loveMoodValues[couple->id] = 0;
     // Each call makes every other customer rare, so the weights are raised once both are in.
     std::vector<customers::CustomerModelPtr> partners;
     for (const config::Ints* condition : {&couple->triggerConditionId1, &couple->triggerConditionId2}) {
@@ -298,14 +292,10 @@ void SwitchOnOffElements::TestCouple(int id) {
 }
 
 void SwitchOnOffElements::TestCode(int i) {
-    if (i == 1) ShowIfPackaged("CarnivalPanel");
+    if (i == 1) UIMgr::ShowPanel("CarnivalPanel");
     constexpr struct { int id, slot; } kStock[] = {{22006, 0}, {22006, 1}, {12013, 0}};
     if (i >= 2 && i <= 4) economy::BuildDataMgr::Instance().AddStock(kStock[i - 2].id, 1, kStock[i - 2].slot, 0, true);
     SwitchOnOffPanel::OnHide();
-}
-
-std::map<int, int>& CoupleMoodOverrides() {
-    return Service<std::map<int, int>>();
 }
 
 void SwitchOnOffPanel::Bind(Fields& fields) {

@@ -165,7 +165,4 @@ private:
     FrameRateMeter meter;
 };
 
-/// Couples' moods that a switch has replaced, by couple id. The rows themselves stay as they were loaded.
-std::map<int, int>& CoupleMoodOverrides();
-
 }  // namespace devtools

@@ -11,6 +11,11 @@ install_missing_packages() {
 
     say "Installing ${missing[*]}"
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "That takes administrator rights, and there is no sudo here. As root, run:" >&2
+            echo "    apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
         echo "That takes administrator rights, so sudo may ask for your password."
         as_root=(sudo)
     fi

@@ -36,7 +36,17 @@ fs::path Device::UserDataFolder(std::string_view application) {
 }
 
 fs::path Device::ReadOnlyFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "data";
+    static const fs::path folder = ReadOnlyFolderOf(fs::read_symlink("/proc/self/exe").parent_path());
+    return folder;
+}
+
+fs::path Device::ReadOnlyFolderOf(const fs::path& programFolder) {
+    // A build keeps the data beside the program, an installed game in its share folder.
+    const fs::path built = programFolder / "data", installed = programFolder / INSTALLED_DATA_FOLDER;
+    std::error_code error;
+    if (fs::is_directory(built, error)) return built;
+    if (fs::is_directory(installed, error)) return installed.lexically_normal();
+    Fail("the game's data is missing: there is no {} nor {}", built.string(), installed.lexically_normal().string());
 }
 
 void Device::SetLocale(std::string_view name) {

@@ -17,8 +17,10 @@ public:
     /// Where this user's desktop keeps an application's data.
     static std::filesystem::path UserDataFolder(std::string_view application);
 
-    /// What the build put beside the executable, wherever that is run from.
+    /// The baked packages, wherever the game is run from: ReadOnlyFolderOf the executable's folder.
     static std::filesystem::path ReadOnlyFolder();
+    /// `data` beside a built program, else the installed share folder relative to it. An Error if neither is there.
+    static std::filesystem::path ReadOnlyFolderOf(const std::filesystem::path& programFolder);
 
     /// "en_US", "zh_TW" or "hi": a language, and perhaps a country.
     static const std::string& Locale() { return Service<Device>().locale; }

@@ -15,7 +15,7 @@ using testing::HasSubstr;
 TEST(ReadOnlyFolder, IsBesideABuiltProgramOrInTheShareFolderOfAnInstalledOne) {
     const TempFolder prefix;
     const fs::path program = prefix.path / "bin", built = program / "data",
-                   installed = prefix.path / "share/second-helping/data";
+                   installed = prefix.path / "share/games/second-helping";
     fs::create_directories(program);
     try {
         Device::ReadOnlyFolderOf(program);

@@ -229,6 +229,43 @@ TEST_F(Guests, AChapterChangeWithAGuestWaitingLeavesNothingBehind) {
     EXPECT_EQ(AdSpotNode::instance->csEventNum, 0);
 }
 
+TEST_F(Guests, ARestartInTheClownsGameOrMidSpinLeavesNothingStuck) {
+    Bring(kClown);
+    Tap("guest_clown");
+    Tap("right_btn");
+    WaitUntil([] { return IsShowing("box1"); });
+    Tap("box1");
+    Wait(0.5);
+    Start();
+    Do("skip-tutorial");
+    WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
+    EXPECT_FALSE(UIMgr::IsShowing<ClownGamePanel>());
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+
+    Do("show LotteryPanel");
+    Tap("Lottery_Btn");
+    Wait(1);
+    Start();
+    Do("skip-tutorial");
+    WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
+    EXPECT_FALSE(UIMgr::IsShowing("LotteryPanel"));
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+    Object quiet;
+    drive::KeepPopUpsAway(quiet);
+    // The clown is welcome again, and his game can be played to its end.
+    Bring(kClown);
+    Tap("guest_clown");
+    Tap("right_btn");
+    WaitUntil([] { return IsShowing("box1"); });
+    Tap("box1");
+    WaitUntil([] { return IsShowing("getAwardBtn"); });
+    Tap("getAwardBtn");
+    WaitUntil([] { return IsShowing("middle_btn"); });
+    Tap("middle_btn");
+    WaitUntil([] { return !Guest(kClown); }, 90);
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+}
+
 TEST_F(Guests, InOrdinaryPlayEveryGuestAndOfferComesByItself) {
     screens::RobotDataMgr::Instance().rankUnlock = true;
     devtools::Switches().OffPauseTag = true;

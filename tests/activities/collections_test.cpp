@@ -10,6 +10,7 @@
 #include "config/tables/activities.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/catalogue/handbook_queries.h"
+#include "devtools/m_debug_mgr.h"
 #include "drive/head_start.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
@@ -190,6 +191,30 @@ TEST_F(Activities, TheWheelStopsOnTheSlotItPaysOnce) {
     Wait(2);
     EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, config::Lottery_DataBase::All()[5].rewardNum);
     EXPECT_EQ(services::AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kWheel), 1);
+}
+
+TEST_F(Activities, EverySlotIsUnderThePointerWhenTheWheelPaysIt) {
+    services::AdSpotMgr::Instance().AddWatchAd(services::Placement::kWheel);  // past the first spin's fixed slot
+    for (int slot = 1; slot <= 6; ++slot) {
+        devtools::Switches().LotteryAwardTag = slot;
+        Do("show LotteryPanel");
+        const BigInteger diamonds = Wallet().GetItemNum(4);
+        Tap("Lottery_Btn");
+        const auto panel = UIMgr::GetUI<LotteryPanel>();
+        WaitUntil([] { return !UIMgr::IsShowing<LotteryPanel>(); });
+        EXPECT_EQ(panel->RolledSlot(), slot);
+        int top = 0;
+        float highest = -1e9f;
+        for (int k = 1; k <= 6; ++k) {
+            const float y = Find("slot" + std::to_string(k))->Position().y;
+            if (y > highest) highest = y, top = k;
+        }
+        EXPECT_EQ(top, slot) << "the label under the pointer";
+        Wait(2);
+        const auto& row = config::Lottery_DataBase::All()[slot - 1];
+        EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, row.rewardType == 2 ? row.rewardNum : 0) << slot;
+    }
+    devtools::Switches().LotteryAwardTag = -1;
 }
 
 TEST_F(Activities, TheOffersWheelAndCarnivalArePlayedByTapsAndPayOnce) {

@@ -3,6 +3,7 @@
 #include "activities/guests/guest_games.h"
 #include "config/app_const.h"
 #include "config/fixed_constants.h"
+#include "customers/catalogue/customer_logic.h"
 #include "customers/customer_mgr.h"
 #include "devtools/m_debug_mgr.h"
 #include "economy/builds/build_mgr.h"
@@ -13,7 +14,10 @@
 #include "framework/numbers/time_help.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/save/records/customers.h"
+#include "scene/camera/camera_moves.h"
 #include "screens/main/ranking/robot_data_mgr.h"
+#include "services/offers/ad_spot_event_data.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "services/offers/ad_spot_node.h"
 #include "services/offers/ad_spot_panel.h"
@@ -122,6 +126,29 @@ TEST_F(Guests, TheInvestorsMoneyIsPaidEvenIfSheLeftWhileTheDialogWasOpen) {
     EXPECT_EQ(AdSpotMgr::Instance().GetWatchAdNum(services::Placement::kInvestor), taken + 1);
 }
 
+TEST_F(Guests, TheInvestorsOwnCardFliesToHerAndAsksForDoubleIncome) {
+    auto& met = customers::CustomerLogic::customerSerData().csIds;
+    std::erase(met, kInvestor);
+    Object listener;
+    std::vector<Vec3> flights;
+    std::vector<services::AdSpotEventData> asked;
+    Events().RegisterEvent(EventKey::FocusOnTarget, &listener, [&](const Payload& payload) {
+        flights.push_back(std::any_cast<scene::CameraMoveData>(payload).pos);
+    });
+    Events().RegisterEvent(EventKey::AdSpotEvent, &listener, [&](const Payload& payload) {
+        asked.push_back(std::any_cast<services::AdSpotEventData>(payload));
+    });
+    const auto investor = Bring(kInvestor);
+    WaitUntil([] { return IsShowing("blue_btn"); }, 5);
+    TapTwice("blue_btn");
+    Wait(1.5);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_LT(glm::distance(flights[0], investor->node->Position()), 0.01f);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].index, services::SpotOffer::kDoubleIncome);
+    EXPECT_EQ(asked[0].time, config::AppConst().comIntParam4[0]);
+}
+
 TEST_F(Guests, ShortOfCoinsWhileTheInvestorWaitsOpensHerOffer) {
     Bring(kInvestor);
     EXPECT_FALSE(Wallet().CoseItem(CurrencyType::Coin, Has(CurrencyType::Coin) + 1));
@@ -200,6 +227,43 @@ TEST_F(Guests, AChapterChangeWithAGuestWaitingLeavesNothingBehind) {
     WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
     EXPECT_FALSE(Guest(kClown));
     EXPECT_EQ(AdSpotNode::instance->csEventNum, 0);
+}
+
+TEST_F(Guests, ARestartInTheClownsGameOrMidSpinLeavesNothingStuck) {
+    Bring(kClown);
+    Tap("guest_clown");
+    Tap("right_btn");
+    WaitUntil([] { return IsShowing("box1"); });
+    Tap("box1");
+    Wait(0.5);
+    Start();
+    Do("skip-tutorial");
+    WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
+    EXPECT_FALSE(UIMgr::IsShowing<ClownGamePanel>());
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+
+    Do("show LotteryPanel");
+    Tap("Lottery_Btn");
+    Wait(1);
+    Start();
+    Do("skip-tutorial");
+    WaitUntil([] { return CustomerSpeMgr::instance && AdSpotNode::instance; });
+    EXPECT_FALSE(UIMgr::IsShowing("LotteryPanel"));
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
+    Object quiet;
+    drive::KeepPopUpsAway(quiet);
+    // The clown is welcome again, and his game can be played to its end.
+    Bring(kClown);
+    Tap("guest_clown");
+    Tap("right_btn");
+    WaitUntil([] { return IsShowing("box1"); });
+    Tap("box1");
+    WaitUntil([] { return IsShowing("getAwardBtn"); });
+    Tap("getAwardBtn");
+    WaitUntil([] { return IsShowing("middle_btn"); });
+    Tap("middle_btn");
+    WaitUntil([] { return !Guest(kClown); }, 90);
+    EXPECT_FALSE(InputBlock::IsAnyHeld());
 }
 
 TEST_F(Guests, InOrdinaryPlayEveryGuestAndOfferComesByItself) {

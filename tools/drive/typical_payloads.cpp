@@ -88,8 +88,8 @@ PanelPayload TypicalPayload(std::string_view panel) {
         return activities::CusMapInfoPanelData{.cmd = first, .index = first.orderIndex};
     }
     if (panel == "CusMapPanel") return activities::CusMapPanelData{.pageIndex = 0};
-    if (panel == "LotteryPanel") return activities::LotteryPanelData{.showTime = 60};
-    if (panel == "CarnivalPanel") return activities::CarnivalPanelData{.showTime = 90};
+    if (panel == "LotteryPanel") return activities::LotteryPanelData{.TimeDownSeconds = 60};
+    if (panel == "CarnivalPanel") return activities::CarnivalPanelData{.remainTime = 90};
     if (panel == "CarnivalSettingPanel") {
         // As a VIP carnival that ended in 37th place.
         services::CarnivalSerData& carnival = services::AdEventMgr::Instance().GetCarnivalSerData();

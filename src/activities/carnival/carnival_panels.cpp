@@ -78,7 +78,7 @@ void CarnivalPanel::OnInit() {
 }
 
 void CarnivalPanel::OnShow(const PanelPayload& payload) {
-    if (const auto data = payload.As<CarnivalPanelData>()) remainTime = data->showTime;
+    if (const auto data = payload.As<CarnivalPanelData>()) remainTime = data->remainTime;
     carnivalSerData = &AdEventMgr::Instance().GetCarnivalSerData();
     timer = 0;
     RefreshUI();

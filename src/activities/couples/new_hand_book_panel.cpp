@@ -4,6 +4,8 @@
 #include "config/app_const.h"
 #include "config/tables/activities.h"
 #include "economy/wallet/love_map_attribute.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/panel_skeleton.h"
 #include "engine/animation/particles.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr float kCustomerButtonDelay = 0.25f, kLoveButtonDelay = 1;
 constexpr float kGuestFlight = 1;
+constexpr std::string_view kBurstClip = "adBufferEff";
 
 AssetRef<Sprite> CustomerIcon(std::string_view name) {
     return AssetMgr::Instance().LoadTexture("CusIcon", name);
@@ -37,10 +40,12 @@ AssetRef<Sprite> CustomerIcon(std::string_view name) {
 void NewHandBookPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
     BIND(cus_obj, love_obj, cusRotationAnim, loveRotationAnim, top1_text, cusName_text, top2_text, typeName_text,
-         attribute_text, cusIcon_img, Icon2_img, blue_btn, red_btn, fx);
+         attribute_text, cusIcon_img, Icon2_img, blue_btn, red_btn, fx, sg);
 }
 
 void NewHandBookPanel::OnInit() {
+    // The clip is authored as the rays leaving; played backwards and fast, they burst in.
+    for (const Handle<Animator>& anim : {cusRotationAnim, loveRotationAnim}) anim->SetClipSpeed(kBurstClip, -2);
     blue_btn->onClick.Add(this, &NewHandBookPanel::CloseCustomer);
     red_btn->onClick.Add(this, &NewHandBookPanel::CloseLove);
 }
@@ -59,7 +64,7 @@ void NewHandBookPanel::OnShow(const PanelPayload& payload) {
         const auto row = LoveDataMgr::RowOf(*data->love);
         if (!row) return Close();
         PlaySound("g_new_love");
-        loveRotationAnim->SetActive(true);
+        loveRotationAnim->Play(kBurstClip);
         Icon2_img->SetSprite(AssetMgr::Instance().LoadTexture(row->iconAssetAB, row->iconAsset));
         attribute_text->SetText(economy::LoveMapAttribute::GetDescribe(*row, false));
         typeName_text->SetText(LanguageMgr::GetTranstion(row->typeName));
@@ -69,7 +74,8 @@ void NewHandBookPanel::OnShow(const PanelPayload& payload) {
         return;
     }
 
-    cusRotationAnim->SetActive(true);
+    cusRotationAnim->Play(kBurstClip);
+    sg->Play("again", true);
     top1_text->SetText(LanguageMgr::GetTranstion(10, 8));
     if (const auto& variant = data->customer) {
         PlaySound("g_new_customer");

@@ -11,6 +11,8 @@ namespace engine {
 class Text;
 class Image;
 class Particles;
+class Animator;
+class PanelSkeleton;
 }  // namespace engine
 
 namespace activities {
@@ -54,7 +56,9 @@ public:
     void DelayBlueBtn();
     void DelayRedBtn();
 
-    Handle<Node> cus_obj, love_obj, cusRotationAnim, loveRotationAnim;
+    Handle<Node> cus_obj, love_obj;
+    Handle<Animator> cusRotationAnim, loveRotationAnim;
+    Handle<PanelSkeleton> sg;
     Handle<Text> top1_text, cusName_text, top2_text, typeName_text, attribute_text;
     Handle<Image> cusIcon_img, Icon2_img;
     Handle<Button> blue_btn, red_btn;

@@ -187,7 +187,10 @@ void Investor::RoleBehaviourAtEndPoint() {
     node->SetEuler(Vec3(0));
     PlayAni("breath");
     particle->Play();
-    customers::CustomerLogic::ShowCusMapInfoPanle(nullptr, Id());
+    // Closing her card flies the camera to her and asks for her offer, unless she has gone by then.
+    const Lease<CustomerSpe> self(this);
+    customers::CustomerLogic::ShowCusMapInfoPanle(Id(), node,
+                                                  [self] { return !self || self->curSRoleStage == SRoleStage::Leave; });
     customers::CustomerLogic::CheckMapInfoPanel();
     ShowMarker();
     CustomerSpe::RoleBehaviourAtEndPoint();

@@ -180,6 +180,10 @@ void LotteryPanel::OnHide() {
 }
 
 void LotteryPanel::OnUpdate() {
+    FlickerAnim();
+}
+
+void LotteryPanel::FlickerAnim() {
     const std::int64_t now = GameMgr::CurrentDateTime();
     if (now - signTime <= 0) return;
     signTime = now;

@@ -76,6 +76,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// The two lights swap about once a second of the game clock.
+    void FlickerAnim();
     void RewardAdEvent();
     void TurnComplete();
     void Grant();

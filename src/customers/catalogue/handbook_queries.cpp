@@ -147,6 +147,28 @@ std::vector<CusMapData> GetAllCusData(int type) {
     return cells;
 }
 
+std::vector<CusMapData> NewGetAllCusData(int type) {
+    return GetAllCusData(type);
+}
+
+std::vector<RoleMapData> GetAllLockData() {
+    std::vector<RoleMapData> rows;
+    for (const CustomerModelPtr& cm : customerModels()) {
+        const auto& icons = cm->cnTab->CusIcons;
+        rows.push_back({.iconPath = icons.empty() ? std::string() : icons[0],
+                        .name_text = LanguageMgr::GetTranstion(cm->cnTab->Name),
+                        .type = 1,
+                        .id = cm->id});
+    }
+    for (const auto& guest : CustomerSpecial_DataBase::All()) {
+        rows.push_back({.iconPath = guest.IconName,
+                        .name_text = LanguageMgr::GetTranstion(guest.Name),
+                        .type = 2,
+                        .id = guest.ID});
+    }
+    return rows;
+}
+
 int GetUnlockCusNum() {
     return static_cast<int>(unlockNewCNs().size()) + CustomerSpecial_DataBase::GetArrayLenth();
 }

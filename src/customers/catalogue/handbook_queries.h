@@ -23,6 +23,14 @@ struct CusMapData {
     int newShowIndex = 0;
 };
 
+/// A row of the plain list of every customer and guest.
+struct RoleMapData {
+    std::string iconPath, name_text;
+    /// 1 an ordinary customer, 2 a special guest.
+    int type = 1;
+    int id = 0;
+};
+
 namespace CustomerLogic {
 
 /// True while the guest's catalogue entry has never been opened.
@@ -34,6 +42,9 @@ void ClearNewTagCS();
 std::vector<CusMapData> GetCmdByLevel(int level);
 /// 1 one of each kind, 2 the special guests, -1 both; anything else nothing.
 std::vector<CusMapData> GetAllCusData(int type);
+std::vector<CusMapData> NewGetAllCusData(int type);
+/// Every variant, then every special guest, by icon and name.
+std::vector<RoleMapData> GetAllLockData();
 int GetUnlockCusNum();
 CustomerModelPtr GetCM(int id, int index);
 std::optional<std::array<int, 2>> GetMatchCharacter(std::array<int, 2> variant);

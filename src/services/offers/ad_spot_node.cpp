@@ -252,9 +252,9 @@ void AdEventItem::BtnClick() {
     redPoint->SetActive(false);
     if (id == Activity::kCarnival) {
         AdEventMgr::Instance().SetCarnivalItem(this, [this] { JoinActivity(); });
-        UIMgr::ShowPanel("CarnivalPanel", activities::CarnivalPanelData{.showTime = showTime});
+        UIMgr::ShowPanel("CarnivalPanel", activities::CarnivalPanelData{.remainTime = showTime});
     } else {
-        UIMgr::ShowPanel("LotteryPanel", activities::LotteryPanelData{.showTime = showTime});
+        UIMgr::ShowPanel("LotteryPanel", activities::LotteryPanelData{.TimeDownSeconds = showTime});
     }
 }
 

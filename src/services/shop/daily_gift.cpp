@@ -28,11 +28,13 @@ void DailyGiftItem::Bind(Fields& fields) {
 }
 
 void DailyGiftItem::OnWake() {
-    GetRewardBtn->onClick.Add(this, [this] { Collect(false); });
-    GetDoubleBtn->onClick.Add(this, [this] {
-        AdSpotMgr::Instance().AddWatchAd(kDoublePlacement);
-        Collect(true);
-    });
+    GetRewardBtn->onClick.Add(this, [this] { DailyGiftBtnClick(1); });
+    GetDoubleBtn->onClick.Add(this, &DailyGiftItem::AdReward);
+}
+
+void DailyGiftItem::AdReward() {
+    AdSpotMgr::Instance().AddWatchAd(kDoublePlacement);
+    DailyGiftBtnClick(0);
 }
 
 bool DailyGiftItem::IsCollectable() {
@@ -51,7 +53,8 @@ void DailyGiftItem::HandleDailyGift() {
     HasGet->SetActive(!collectable);
 }
 
-void DailyGiftItem::Collect(bool isDouble) {
+void DailyGiftItem::DailyGiftBtnClick(int index) {
+    const bool isDouble = index == 0;
     LogInfo(isDouble ? "双倍领取成功" : "领取成功");
     HandleGetReward(isDouble);
     Preferences::SetString(DailyGiftKey, TimeHelp::GetNowTime().ToString());

@@ -28,8 +28,9 @@ protected:
     void OnWake() override;
     void OnEnable() override { HandleDailyGift(); }
 
-private:
-    void Collect(bool isDouble);
+    /// 1 collects, 0 collects double.
+    void DailyGiftBtnClick(int index);
+    void AdReward();
 };
 
 class DiamondPanel : public SwitchPanelBase {

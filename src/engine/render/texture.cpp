@@ -31,12 +31,21 @@ std::shared_ptr<Texture> Texture::MakeField(int width, int height) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::MakePicture(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    texture->picture.emplace(width, height);
+    return texture;
+}
+
 Rect Texture::UvOf(int x, int y, int blockWidth, int blockHeight) const {
     const Vec2 page(width, height);
     return {Vec2(x, y + blockHeight) / page, Vec2(x + blockWidth, y) / page};
 }
 
 Bitmap Texture::ReadPixels() const {
+    if (picture) return *picture;
     try {
         return DecodePng(source->Read(fmt::format("{}.{}", name, kPixelsExtension)));
     } catch (const Error& error) {
@@ -50,6 +59,17 @@ void Texture::WriteField(int x, int y, int blockWidth, int blockHeight, const st
     }
     for (int row = 0; row < blockHeight; ++row) {
         std::copy_n(values + row * blockWidth, blockWidth, field.begin() + (y + row) * width + x);
+    }
+    ++revision;
+}
+
+void Texture::WritePixels(int x, int y, const Bitmap& block) {
+    if (!picture || x < 0 || y < 0 || x + block.width > width || y + block.height > height) {
+        Fail("wrote outside a picture page");
+    }
+    for (int row = 0; row < block.height; ++row) {
+        std::copy_n(block.pixels.begin() + static_cast<std::ptrdiff_t>(row) * block.width, block.width,
+                    picture->pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * width + x);
     }
     ++revision;
 }

@@ -1,7 +1,9 @@
 // A page of pixels. A baked one is only decoded when it is first drawn, so a game without a screen never pays for it.
 #pragma once
 
+#include <optional>
 #include "engine/assets/asset.h"
+
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -16,14 +18,18 @@ public:
 
     /// A blank page with one byte a pixel, filled at run time: the distance fields of glyphs.
     static std::shared_ptr<Texture> MakeField(int width, int height);
+    /// A blank page of colours, filled at run time: colour glyphs.
+    static std::shared_ptr<Texture> MakePicture(int width, int height);
 
     int Width() const { return width; }
     int Height() const { return height; }
     /// For a block of pixels counted from the top left: `min` is its bottom-left corner's, `max` its top-right's.
     Rect UvOf(int x, int y, int blockWidth, int blockHeight) const;
 
-    /// Of a baked page. An Error if it is damaged.
+    /// Of a baked page, or one made by MakePicture. An Error if it is damaged.
     Bitmap ReadPixels() const;
+    /// Copies a block into a page made by MakePicture.
+    void WritePixels(int x, int y, const Bitmap& block);
 
     bool IsField() const { return !field.empty(); }
     /// Copies a block into a field, top row first.
@@ -39,6 +45,7 @@ private:
     int width = 0, height = 0, revision = 0;
     std::shared_ptr<Package> source;
     Bytes field;
+    std::optional<Bitmap> picture;
     std::shared_ptr<const void> life = std::make_shared<char>();
 };
 

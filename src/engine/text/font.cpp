@@ -9,13 +9,17 @@
 namespace engine {
 namespace {
 
+bool HasColorStrikes(FT_Face face) {
+    return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face);
+}
+
 /// Each has a library of its own, so that faces can be baked side by side and die in any order.
 class FontFile {
 public:
     FontFile(ByteSpan file, int index) {
         if (FT_Init_FreeType(&library) != 0) Fail("can't start the font library");
         if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), index, &face) != 0 ||
-            !FT_IS_SFNT(face) || !FT_IS_SCALABLE(face)) {
+            !FT_IS_SFNT(face) || !(FT_IS_SCALABLE(face) || HasColorStrikes(face))) {
             FT_Done_FreeType(library);
             Fail("the font is damaged, or is no TrueType or OpenType font");
         }
@@ -28,6 +32,46 @@ public:
 private:
     FT_Library library = nullptr;
 };
+
+/// The part of the cell from `i` to `i + 1` that lies between `from` and `to`.
+float Overlap(int i, float from, float to) {
+    return std::max(std::min(to, i + 1.f) - std::max(from, static_cast<float>(i)), 0.f);
+}
+
+/// Shrinks premultiplied BGRA by averaging what each new pixel covers, and leaves straight RGBA. A new edge pixel
+/// that hangs over the picture's edge is that much clearer.
+Typeface::Coverage Resampled(const FT_Bitmap& bitmap, float scale) {
+    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+    Typeface::Coverage out{0,
+                           0,
+                           static_cast<int>(std::ceil(static_cast<float>(width) * scale)),
+                           static_cast<int>(std::ceil(static_cast<float>(height) * scale)),
+                           {}};
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const float top = static_cast<float>(y) / scale, bottom = static_cast<float>(y + 1) / scale;
+        for (int x = 0; x < out.width; ++x) {
+            const float left = static_cast<float>(x) / scale, right = static_cast<float>(x + 1) / scale;
+            float sum[4] = {};
+            for (int row = static_cast<int>(top); row < std::min(static_cast<int>(std::ceil(bottom)), height); ++row) {
+                const std::uint8_t* pixels = bitmap.buffer + row * bitmap.pitch;
+                const float down = Overlap(row, top, bottom);
+                for (int column = static_cast<int>(left); column < std::min(static_cast<int>(std::ceil(right)), width);
+                     ++column) {
+                    const float weight = down * Overlap(column, left, right);
+                    for (int channel = 0; channel < 4; ++channel) sum[channel] += weight * pixels[column * 4 + channel];
+                }
+            }
+            const float alpha = sum[3] * scale * scale;
+            const float unmultiply = alpha > 0 ? 255 / sum[3] : 0;
+            for (const int channel : {2, 1, 0}) {
+                out.pixels.push_back(static_cast<std::uint8_t>(std::min(sum[channel] * unmultiply, 255.f) + 0.5f));
+            }
+            out.pixels.push_back(static_cast<std::uint8_t>(std::min(alpha, 255.f) + 0.5f));
+        }
+    }
+    return out;
+}
 
 struct LanguageState {
     std::string tag = "en";
@@ -62,6 +106,7 @@ struct Typeface::Opened {
 
 Bytes Typeface::Encode(ByteSpan file, int index) {
     const FontFile font(file, index);
+    const bool color = HasColorStrikes(font.face);
     std::vector<Range> ranges;
     FT_UInt glyph = 0;
     for (auto code = FT_Get_First_Char(font.face, &glyph); glyph; code = FT_Get_Next_Char(font.face, code, &glyph)) {
@@ -72,6 +117,7 @@ Bytes Typeface::Encode(ByteSpan file, int index) {
     if (ranges.empty()) Fail("the font has no characters");
     ByteWriter out;
     out.Write(index);
+    out.Write(color);
     out.WriteArray(ranges);
     return std::move(out.bytes);
 }
@@ -80,6 +126,7 @@ std::shared_ptr<Typeface> Typeface::Decode(Bytes bytes, Package& package) {
     ByteReader in(bytes);
     auto face = std::make_shared<Typeface>();
     face->index = in.Read<int>();
+    face->color = in.Read<bool>();
     face->ranges = in.ReadArray<Range>();
     face->source = package.shared_from_this();
     return face;
@@ -106,6 +153,7 @@ hb_font_t* Typeface::Shaper() const {
 }
 
 Typeface::Coverage Typeface::Rasterize(unsigned glyph, int pixelsPerEm) const {
+    if (color) return RasterizeColor(glyph, pixelsPerEm);
     const FT_Face face = opened->file.face;
     if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
@@ -121,6 +169,26 @@ Typeface::Coverage Typeface::Rasterize(unsigned glyph, int pixelsPerEm) const {
         const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);
     }
+    return coverage;
+}
+
+Typeface::Coverage Typeface::RasterizeColor(unsigned glyph, int pixelsPerEm) const {
+    const FT_Face face = opened->file.face;
+    // The smallest size that is large enough, or else the largest.
+    int best = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i) {
+        const FT_Pos size = face->available_sizes[i].x_ppem, chosen = face->available_sizes[best].x_ppem;
+        const FT_Pos wanted = FT_Pos{pixelsPerEm} << 6;
+        if (chosen < wanted ? size > chosen : size >= wanted && size < chosen) best = i;
+    }
+    if (FT_Select_Size(face, best) != 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || face->size->metrics.x_ppem == 0) {
+        return {};
+    }
+    const float scale = static_cast<float>(pixelsPerEm) / face->size->metrics.x_ppem;
+    Coverage coverage = Resampled(face->glyph->bitmap, scale);
+    coverage.left = static_cast<int>(std::round(static_cast<float>(face->glyph->bitmap_left) * scale));
+    coverage.top = static_cast<int>(std::round(static_cast<float>(face->glyph->bitmap_top) * scale));
     return coverage;
 }
 
@@ -142,7 +210,10 @@ std::shared_ptr<Font> Font::Decode(Bytes bytes, Package&) {
     return font;
 }
 
-const AssetRef<Typeface>* Font::FaceFor(char32_t character) const {
+const AssetRef<Typeface>* Font::FaceFor(char32_t character, bool emoji) const {
+    for (const AssetRef<Typeface>& face : faces) {
+        if (face->Has(character) && face->IsColor() == emoji && face->Open()) return &face;
+    }
     for (const AssetRef<Typeface>& face : faces) {
         if (face->Has(character) && face->Open()) return &face;
     }

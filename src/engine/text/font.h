@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Typeface> Decode(Bytes bytes, Package& package);
 
     bool Has(char32_t character) const;
+    /// Its glyphs are pictures, drawn in their own colours at a few fixed sizes.
+    bool IsColor() const { return color; }
     bool IsOpen() const { return opened != nullptr; }
     /// Reads the file if need be. A damaged one is a fault, and false from then on.
     bool Open() const;
@@ -30,13 +32,14 @@ public:
     struct Coverage {
         /// `left` and `top` are the top-left corner's distance from the glyph's origin, y up.
         int left = 0, top = 0, width = 0, height = 0;
+        /// Top row first: one byte a pixel, or for a colour face four, red to alpha, not multiplied by alpha.
         Bytes pixels;
     };
 
     // These need an open face.
 
     hb_font_t* Shaper() const;
-    /// Empty for a blank or broken glyph.
+    /// Empty for a blank or broken glyph. A colour face scales its nearest size.
     Coverage Rasterize(unsigned glyph, int pixelsPerEm) const;
 
 private:
@@ -45,7 +48,10 @@ private:
     };
     struct Opened;
 
+    Coverage RasterizeColor(unsigned glyph, int pixelsPerEm) const;
+
     int index = 0;
+    bool color = false;
     std::vector<Range> ranges;
     std::shared_ptr<Package> source;
     mutable std::shared_ptr<Opened> opened;
@@ -61,8 +67,8 @@ struct Font : Asset {
     static Bytes Encode(const std::vector<std::string>& faces, std::string_view language);
     static std::shared_ptr<Font> Decode(Bytes bytes, Package& package);
 
-    /// Opened, or null if no face has the character.
-    const AssetRef<Typeface>* FaceFor(char32_t character) const;
+    /// Opened, or null if no face has the character. Colour faces come first for an emoji and last otherwise.
+    const AssetRef<Typeface>* FaceFor(char32_t character, bool emoji = false) const;
 
     std::vector<AssetRef<Typeface>> faces;
     /// Whose forms of Chinese characters it prefers, unless the player reads Chinese, Japanese or Korean.

@@ -1,5 +1,7 @@
 #include "engine/text/glyph_cache.h"
 
+#include <cstring>
+
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -10,6 +12,9 @@ constexpr int kPageSide = Painter::kFieldPageSide, kReach = Painter::kFieldReach
 /// Distances are measured on a finer grid. Odd, so that a field's pixel has one in its middle.
 constexpr int kFineness = 3;
 constexpr float kFar = 1e9f;
+/// Mipmaps shrink a picture for small text; blocks aligned to their coarsest level's pixels don't bleed into each
+/// other.
+constexpr int kColorPixelsPerEm = 64, kColorPageSide = 512, kColorAlignment = 8, kColorMargin = 4;
 
 /// Squared distances to the nearest seed, by the lower envelope of parabolas (Felzenszwalb and Huttenlocher).
 class DistanceGrid {
@@ -95,12 +100,13 @@ float GlyphCache::EdgeAt(float ems) {
 }
 
 GlyphImage GlyphCache::Make(const Typeface& face, unsigned glyph) {
+    if (face.IsColor()) return MakeColored(face, glyph);
     const Typeface::Coverage coverage = face.Rasterize(glyph, kPixelsPerEm * kFineness);
     const glm::ivec2 size = (glm::ivec2(coverage.width, coverage.height) + kFineness - 1) / kFineness + 2 * kReach;
     if (coverage.pixels.empty() || std::max(size.x, size.y) > kPageSide) return {};
 
-    const glm::ivec2 at = Reserve(size);
-    Texture& page = *pages.back();
+    const glm::ivec2 at = fields.Reserve(size, kPageSide, false);
+    Texture& page = *fields.pages.back();
     page.WriteField(at.x, at.y, size.x, size.y, FieldOf(coverage, size).data());
     const Vec2 topLeft = Vec2(coverage.left, coverage.top) / float(kFineness) + Vec2(-kReach, kReach);
     const Rect area{(topLeft - Vec2(0, size.y)) / float(kPixelsPerEm),
@@ -108,16 +114,35 @@ GlyphImage GlyphCache::Make(const Typeface& face, unsigned glyph) {
     return {&page, page.UvOf(at.x, at.y, size.x, size.y), area};
 }
 
-glm::ivec2 GlyphCache::Reserve(glm::ivec2 size) {
-    if (pen.x + size.x > kPageSide) pen = {0, shelfBottom};
-    if (pages.empty() || pen.y + size.y > kPageSide) {
-        pages.push_back(Texture::MakeField(kPageSide, kPageSide));
+GlyphImage GlyphCache::MakeColored(const Typeface& face, unsigned glyph) {
+    const Typeface::Coverage coverage = face.Rasterize(glyph, kColorPixelsPerEm);
+    const glm::ivec2 inner(coverage.width, coverage.height);
+    const glm::ivec2 size = (inner + 2 * kColorMargin + kColorAlignment - 1) / kColorAlignment * kColorAlignment;
+    if (coverage.pixels.empty() || std::max(size.x, size.y) > kColorPageSide) return {};
+
+    Bitmap block(size.x, size.y);
+    for (int y = 0; y < inner.y; ++y) {
+        std::memcpy(&block.At(kColorMargin, kColorMargin + y), &coverage.pixels[y * inner.x * 4], inner.x * 4);
+    }
+    const glm::ivec2 at = pictures.Reserve(size, kColorPageSide, true);
+    Texture& page = *pictures.pages.back();
+    page.WritePixels(at.x, at.y, block);
+    const Vec2 topLeft(coverage.left, coverage.top);
+    const Rect area{(topLeft - Vec2(0, inner.y)) / float(kColorPixelsPerEm),
+                    (topLeft + Vec2(inner.x, 0)) / float(kColorPixelsPerEm)};
+    return {&page, page.UvOf(at.x + kColorMargin, at.y + kColorMargin, inner.x, inner.y), area, true};
+}
+
+glm::ivec2 GlyphCache::Shelves::Reserve(glm::ivec2 size, int side, bool inColor) {
+    if (pen.x + size.x > side) pen = {0, bottom};
+    if (pages.empty() || pen.y + size.y > side) {
+        pages.push_back(inColor ? Texture::MakePicture(side, side) : Texture::MakeField(side, side));
         pen = {0, 0};
-        shelfBottom = 0;
+        bottom = 0;
     }
     const glm::ivec2 at = pen;
     pen.x += size.x;
-    shelfBottom = std::max(shelfBottom, pen.y + size.y);
+    bottom = std::max(bottom, pen.y + size.y);
     return at;
 }
 

@@ -1,4 +1,5 @@
-// Glyphs as distance fields, made when first drawn. One field serves every size, and outlines too.
+// Glyphs as distance fields, made when first drawn. One field serves every size, and outlines too. Colour glyphs
+// are pictures on pages of their own.
 #pragma once
 
 #include <map>
@@ -14,6 +15,8 @@ struct GlyphImage {
     Rect uv;
     /// In ems, from the glyph's origin.
     Rect area;
+    /// Drawn in its own colours: no field, no tint, no outline.
+    bool inColor = false;
 };
 
 class GlyphCache {
@@ -24,13 +27,21 @@ public:
     static float EdgeAt(float ems);
 
 private:
+    /// Blocks in rows on pages of one kind.
+    struct Shelves {
+        /// On the last page.
+        glm::ivec2 Reserve(glm::ivec2 size, int side, bool inColor);
+
+        std::vector<std::shared_ptr<Texture>> pages;
+        glm::ivec2 pen{0};
+        int bottom = 0;
+    };
+
     GlyphImage Make(const Typeface& face, unsigned glyph);
-    glm::ivec2 Reserve(glm::ivec2 size);
+    GlyphImage MakeColored(const Typeface& face, unsigned glyph);
 
     std::map<AssetRef<Typeface>, std::map<unsigned, GlyphImage>> images;
-    std::vector<std::shared_ptr<Texture>> pages;
-    glm::ivec2 pen{0};
-    int shelfBottom = 0;
+    Shelves fields, pictures;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/text/paragraph.h"
 
+#include <unicode/ubidi.h>
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,8 @@ void Paragraph::Break(ShapedText& shaped, float width, float lineSpacing) {
     for (int begin = 0; begin < std::ssize(shaped.glyphs); begin = lines.back().end) {
         AddLine(shaped, begin, EndOfLine(shaped, begin, width), lineSpacing);
     }
+    order.clear();
+    if (shaped.IsBidirectional()) Reorder(shaped);
 }
 
 int Paragraph::EndOfLine(ShapedText& shaped, int begin, float width) {
@@ -48,6 +52,22 @@ void Paragraph::AddLine(const ShapedText& shaped, int begin, int end, float line
     line.baseline = top + kAscent * line.em;
     size = {std::max(size.x, line.width), top + kLineHeight * line.em};
     lines.push_back(line);
+}
+
+void Paragraph::Reorder(const ShapedText& shaped) {
+    order.resize(shaped.glyphs.size());
+    std::vector<UBiDiLevel> levels;
+    std::vector<std::int32_t> logical;
+    for (const Line& line : lines) {
+        // Spaces at a line's end stay there whatever their direction, as its width leaves them out.
+        int shown = line.end;
+        while (shown > line.begin && shaped.glyphs[shown - 1].isSpace) --shown;
+        levels.clear();
+        for (int i = line.begin; i < shown; ++i) levels.push_back(shaped.glyphs[i].level);
+        logical.resize(levels.size());
+        ubidi_reorderVisual(levels.data(), static_cast<int>(levels.size()), logical.data());
+        for (int i = line.begin; i < line.end; ++i) order[i] = i < shown ? line.begin + logical[i - line.begin] : i;
+    }
 }
 
 bool Paragraph::FitsIn(Vec2 box) const {

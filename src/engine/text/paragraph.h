@@ -24,6 +24,8 @@ struct Paragraph {
     bool FitsIn(Vec2 box) const;
 
     std::vector<Line> lines;
+    /// Glyphs in the order they are laid out, left to right, line by line; empty if that is the order they are kept in.
+    std::vector<int> order;
     Vec2 size{0};
     /// A word was wider than a whole line.
     bool splitsWord = false;
@@ -31,6 +33,7 @@ struct Paragraph {
 private:
     int EndOfLine(ShapedText& shaped, int begin, float width);
     void AddLine(const ShapedText& shaped, int begin, int end, float lineSpacing);
+    void Reorder(const ShapedText& shaped);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/shaping.h"
 
 #include <hb.h>
+#include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
@@ -31,7 +32,40 @@ struct LineBreaker {
     ~LineBreaker() { ubrk_close(iterator); }
 
     UBreakIterator* iterator;
+    std::u16string units;
 };
+
+struct Reorderer {
+    Reorderer() {
+        if (!bidi) Fail("can't start the bidirectional algorithm");
+    }
+    ~Reorderer() { ubidi_close(bidi); }
+
+    UBiDi* bidi = ubidi_open();
+    std::u16string units;
+};
+
+/// ICU counts in UTF-16.
+void ToUtf16(const std::u32string& characters, std::u16string& units) {
+    units.resize(characters.size() * U16_MAX_LENGTH);
+    int length = 0;
+    for (const char32_t character : characters) U16_APPEND_UNSAFE(units, length, character);
+    units.resize(length);
+}
+
+/// Letters, digits and marks that make a text bidirectional. Hebrew is the first of them.
+bool IsRightToLeft(char32_t character) {
+    if (character < U'\u0590') return false;
+    switch (u_charDirection(character)) {
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+        case U_ARABIC_NUMBER:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_ISOLATE: return true;
+        default: return false;
+    }
+}
 
 /// Accents, joiners and variation selectors, which belong with the character before them.
 bool IsAttached(char32_t character) {
@@ -68,22 +102,38 @@ hb_script_t ScriptOf(char32_t character) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ? HB_SCRIPT_UNKNOWN : script;
 }
 
-/// Where the stretch of one face, script and style that starts at `begin` ends.
-int EndOfRun(const RichText& text, int begin, const Font& font, const AssetRef<Typeface>& face) {
+/// Shown as a picture in colour, by default or by a variation selector, or as part of a sequence joined into one.
+bool IsEmoji(const std::u32string& characters, int at) {
+    const char32_t character = characters[at];
+    const char32_t next = at + 1 < std::ssize(characters) ? characters[at + 1] : 0;
+    // Nothing below the watch is a picture by default.
+    if (next == U'\uFE0F' || (at > 0 && characters[at - 1] == U'\u200D')) return true;
+    return character >= U'\u231A' && next != U'\uFE0E' && u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION);
+}
+
+}  // namespace
+
+const AssetRef<Typeface>* ShapedText::FaceAt(const Font& font, int character) const {
+    return font.FaceFor(text.characters[character], IsEmoji(text.characters, character));
+}
+
+/// Where the stretch of one face, script, direction and style that starts at `begin` ends.
+int ShapedText::EndOfRun(const Font& font, int begin, const AssetRef<Typeface>& face) const {
     hb_script_t script = ScriptOf(text.characters[begin]);
     int end = begin + 1;
     for (; end < std::ssize(text.characters); ++end) {
         const char32_t character = text.characters[end];
         if (IsAttached(character) && (face->Has(character) || IsInvisible(character))) continue;
-        if (text.styleOf[end] != text.styleOf[begin] || character < U' ' || font.FaceFor(character) != &face) break;
+        if (text.styleOf[end] != text.styleOf[begin] || LevelOf(end) != LevelOf(begin) || character < U' ' ||
+            FaceAt(font, end) != &face) {
+            break;
+        }
         const hb_script_t own = ScriptOf(character);
         if (script == HB_SCRIPT_UNKNOWN) script = own;
         if (own != HB_SCRIPT_UNKNOWN && own != script) break;
     }
     return end;
 }
-
-}  // namespace
 
 void ShapedText::Shape(std::string_view source, const Font& font, float size, bool tags) {
     text.Read(source, size, tags);
@@ -92,11 +142,12 @@ void ShapedText::Shape(std::string_view source, const Font& font, float size, bo
     sprites.clear();
     breaks.clear();
     lacksGlyph = false;
+    FindLevels();
     for (int begin = 0; begin < std::ssize(text.characters);) {
         const char32_t character = text.characters[begin];
         const bool isLetter = character != RichText::kSpriteCharacter && !IsInvisible(character);
-        if (const AssetRef<Typeface>* face = isLetter ? font.FaceFor(character) : nullptr) {
-            const int end = EndOfRun(text, begin, font, *face);
+        if (const AssetRef<Typeface>* face = isLetter ? FaceAt(font, begin) : nullptr) {
+            const int end = EndOfRun(font, begin, *face);
             AddRun(*face, begin, end, LanguageFor(font));
             begin = end;
         } else {
@@ -105,22 +156,42 @@ void ShapedText::Shape(std::string_view source, const Font& font, float size, bo
     }
 }
 
+void ShapedText::FindLevels() {
+    levels.clear();
+    if (std::ranges::none_of(text.characters, IsRightToLeft)) return;
+
+    auto& [bidi, units] = Service<Reorderer>();
+    ToUtf16(text.characters, units);
+    UErrorCode status = U_ZERO_ERROR;
+    // Each paragraph reads in the direction of its first letter, as a name in Arabic should.
+    ubidi_setPara(bidi, units.data(), static_cast<int>(units.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* unitLevels = ubidi_getLevels(bidi, &status);
+    if (U_FAILURE(status)) Fail("can't order a text by direction: {}", u_errorName(status));
+    int unit = 0;
+    for (const char32_t character : text.characters) {
+        levels.push_back(unitLevels[unit]);
+        unit += U16_LENGTH(character);
+    }
+}
+
 void ShapedText::AddRun(const AssetRef<Typeface>& face, int begin, int end, const std::string& language) {
+    const std::uint8_t level = LevelOf(begin);
     hb_buffer_t* buffer = Service<Shaper>().buffer;
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.characters.data()),
                         static_cast<int>(text.characters.size()), begin, end - begin);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer, level % 2 != 0 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, hb_language_from_string(language.c_str(), -1));
     hb_buffer_guess_segment_properties(buffer);
-    // Quicksand's "fi" loses its dot, and would type and delete as one letter.
+    // Quicksand's "fi" loses its dot, and would type and delete as one letter. Emoji sequences are ligatures.
     static constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END};
-    hb_shape(face->Shaper(), buffer, &kNoLigatures, 1);
+    hb_shape(face->Shaper(), buffer, &kNoLigatures, face->IsColor() ? 0 : 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float size = text.styles[text.styleOf[begin]].size, unit = size / Typeface::kShapingScale;
+    const std::size_t first = glyphs.size();
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({.face = &face,
                           .id = infos[i].codepoint,
@@ -128,13 +199,16 @@ void ShapedText::AddRun(const AssetRef<Typeface>& face, int begin, int end, cons
                           .size = size,
                           .advance = static_cast<float>(places[i].x_advance) * unit,
                           .offset = Vec2(places[i].x_offset, places[i].y_offset) * unit,
-                          .isSpace = u_isWhitespace(text.characters[infos[i].cluster]) != 0});
+                          .isSpace = u_isWhitespace(text.characters[infos[i].cluster]) != 0,
+                          .level = level});
     }
+    // The shaper gives right-to-left glyphs in visual order; laying out a line turns them back.
+    if (level % 2 != 0) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(first), glyphs.end());
 }
 
 void ShapedText::AddUnshaped(int character) {
     const TextStyle& style = text.styles[text.styleOf[character]];
-    Glyph& glyph = glyphs.emplace_back(Glyph{.cluster = character, .size = style.size});
+    Glyph& glyph = glyphs.emplace_back(Glyph{.cluster = character, .size = style.size, .level = LevelOf(character)});
     glyph.isSpace = glyph.endsLine = text.characters[character] == U'\n';
     if (IsInvisible(text.characters[character])) return;
 
@@ -153,13 +227,10 @@ bool ShapedText::CanBreakBefore(int glyph) {
 
 void ShapedText::FindBreaks() {
     const std::u32string& characters = text.characters;
-    std::u16string units(characters.size() * U16_MAX_LENGTH, u'\0');
-    int length = 0;
-    for (const char32_t character : characters) U16_APPEND_UNSAFE(units, length, character);
-
-    UBreakIterator* iterator = Service<LineBreaker>().iterator;
+    auto& [iterator, units] = Service<LineBreaker>();
+    ToUtf16(characters, units);
     UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(iterator, units.data(), length, &status);
+    ubrk_setText(iterator, units.data(), static_cast<int>(units.size()), &status);
     int unit = 0, next = ubrk_next(iterator);
     for (std::size_t i = 0; i < characters.size(); unit += U16_LENGTH(characters[i]), ++i) {
         const bool allowed = unit == next;

@@ -19,6 +19,8 @@ struct Glyph {
     float size = 0, advance = 0;
     Vec2 offset{0};
     bool isSpace = false, endsLine = false;
+    /// Its bidirectional embedding level: odd reads right to left.
+    std::uint8_t level = 0;
     /// Looked up when it is first drawn.
     const GlyphImage* image = nullptr;
 };
@@ -32,18 +34,27 @@ public:
     bool StartsCluster(int glyph) const { return glyph == 0 || glyphs[glyph].cluster != glyphs[glyph - 1].cluster; }
     /// By the rules of its script; Thai takes a dictionary, so this is worked out only for a text that has to wrap.
     bool CanBreakBefore(int glyph);
+    /// Some of it reads right to left, so that each line needs putting in visual order. Glyphs are kept in reading
+    /// order, a right-to-left run's too, so that lines break as they would in any other text.
+    bool IsBidirectional() const { return !levels.empty(); }
 
     RichText text;
     std::vector<Glyph> glyphs;
     bool lacksGlyph = false;
 
 private:
+    void FindLevels();
+    std::uint8_t LevelOf(int character) const { return levels.empty() ? 0 : levels[character]; }
+    const AssetRef<Typeface>* FaceAt(const Font& font, int character) const;
+    int EndOfRun(const Font& font, int begin, const AssetRef<Typeface>& face) const;
     void AddRun(const AssetRef<Typeface>& face, int begin, int end, const std::string& language);
     void AddUnshaped(int character);
     void FindBreaks();
 
     std::vector<AssetRef<Sprite>> sprites;
     std::vector<bool> breaks;
+    /// For each character; empty if all of it reads left to right.
+    std::vector<std::uint8_t> levels;
 };
 
 }  // namespace engine

@@ -29,8 +29,14 @@ Rect Placed(const Rect& ems, Vec2 origin, float em) {
 
 void PaintLetter(Painter& painter, Glyph& glyph, Vec2 origin, float em, Color color, float grow) {
     if (!glyph.image) glyph.image = &Service<GlyphCache>().Find(*glyph.face, glyph.id);
-    const auto& [page, uv, area] = *glyph.image;
-    if (page) painter.DrawGlyph(*page, Placed(area, origin, em), uv, color, GlyphCache::EdgeAt(grow));
+    const auto& [page, uv, area, inColor] = *glyph.image;
+    if (!page) return;
+    // A picture has no outline: `grow` is the outline's.
+    if (inColor) {
+        if (grow <= 0) painter.DrawQuad(page, Placed(area, origin, em), uv, Color().WithAlpha(color.a));
+    } else {
+        painter.DrawGlyph(*page, Placed(area, origin, em), uv, color, GlyphCache::EdgeAt(grow));
+    }
 }
 
 }  // namespace
@@ -157,10 +163,11 @@ Vec2 Text::StartOfLine(int line) const {
 template <class Visit>
 void Text::ForEachGlyph(Visit visit) const {
     Cache& fitted = Fitted();
+    const int* visual = fitted.paragraph.order.empty() ? nullptr : fitted.paragraph.order.data();
     for (int line = 0; line < std::ssize(fitted.paragraph.lines); ++line) {
         Vec2 pen = StartOfLine(line);
         for (int i = fitted.paragraph.lines[line].begin; i < fitted.paragraph.lines[line].end; ++i) {
-            Glyph& glyph = fitted.shaped.glyphs[i];
+            Glyph& glyph = fitted.shaped.glyphs[visual ? visual[i] : i];
             visit(glyph, pen, glyph.size * fitted.scale);
             pen.x += glyph.advance * fitted.scale;
         }
@@ -172,11 +179,23 @@ Rect Text::CaretAt(int character) const {
     const Vec2 spare = (rect.Size() - Vec2(0, size * Paragraph::kLineHeight)) * SharesOf(align);
     Vec2 at(rect.min.x + spare.x, rect.max.y - spare.y - size * Paragraph::kAscent);
     float height = size;
-    bool found = false;
+    // The leading edge of the first glyph at or after the character, or else the trailing edge of the last before it.
+    // Right to left, a glyph leads with its right edge, and the last of a cluster's glyphs lies furthest right.
+    std::optional<int> leading, trailing;
     ForEachGlyph([&](const Glyph& glyph, Vec2 pen, float em) {
-        if (found) return;
-        found = glyph.cluster >= character;
-        at = found ? pen : pen + Vec2(glyph.advance * cache->scale, 0);
+        const bool backward = glyph.level % 2 != 0;
+        const Vec2 end = pen + Vec2(glyph.advance * cache->scale, 0);
+        if (glyph.cluster >= character) {
+            if (leading && (glyph.cluster > *leading || (glyph.cluster == *leading && !backward))) return;
+            leading = glyph.cluster;
+            at = backward ? end : pen;
+        } else if (!leading) {
+            if (trailing && (glyph.cluster < *trailing || (glyph.cluster == *trailing && backward))) return;
+            trailing = glyph.cluster;
+            at = backward ? pen : end;
+        } else {
+            return;
+        }
         height = em;
     });
     return Placed({{0, Paragraph::kAscent - Paragraph::kLineHeight}, {0, Paragraph::kAscent}}, at, height);

@@ -43,6 +43,28 @@ protected:
         }
         return lines;
     }
+    /// Each line's characters as they stand from left to right.
+    static std::vector<std::string> Seen(std::string_view text, float width) {
+        ShapedText shaped = Shape(text);
+        Paragraph paragraph;
+        paragraph.Break(shaped, width, 1);
+        const auto& [characters, styleOf, styles] = shaped.text;
+        const auto endOf = [&](int glyph) {
+            while (++glyph < std::ssize(shaped.glyphs) && !shaped.StartsCluster(glyph)) continue;
+            return glyph < std::ssize(shaped.glyphs) ? shaped.glyphs[glyph].cluster : std::ssize(characters);
+        };
+        std::vector<std::string> lines;
+        for (const Paragraph::Line& line : paragraph.lines) {
+            std::u32string seen;
+            for (int i = line.begin; i < line.end; ++i) {
+                const int glyph = paragraph.order.empty() ? i : paragraph.order[i];
+                const int cluster = shaped.glyphs[glyph].cluster;
+                if (shaped.StartsCluster(glyph)) seen += characters.substr(cluster, endOf(glyph) - cluster);
+            }
+            lines.emplace_back(Trim(EncodeUtf8(seen)));
+        }
+        return lines;
+    }
     /// One for each quad, in drawing order.
     static std::vector<Color32> Painted(Handle<Text> label) {
         Painter painter;
@@ -78,6 +100,80 @@ TEST_F(TextTest, LinesBreakByTheRulesOfTheirScript) {
     EXPECT_THAT(Lines("어서 오세요", 170), ElementsAre("어서", "오세요"));
     EXPECT_THAT(Lines("ยินดีต้อนรับ", 150), ElementsAre("ยินดี", "ต้อนรับ"));
     EXPECT_THAT(Lines("e\u0301x\u0301", 1), ElementsAre("e\u0301", "x\u0301"));
+}
+
+TEST_F(TextTest, NamesInAnyScriptHaveEveryGlyphAndStandInVisualOrder) {
+    struct Name {
+        const char *typed, *seen;
+        std::size_t glyphs;
+    };
+    const Name names[] = {
+        {"محمد علي", "يلع دمحم", 8},
+        {"שלום עולם", "םלוע םולש", 9},
+        {"Ali محمد 123 علي", "Ali يلع 123 دمحم", 16},
+        // A paragraph reads in the direction of its first letter.
+        {"علي Ali 7", "Ali 7 يلع", 9},
+        {"Sam 😀🍔", "Sam 😀🍔", 6},
+        {"👋🏽 Bo", "👋🏽 Bo", 4},
+        {"👨‍👩‍👧", "👨‍👩‍👧", 1},
+        {"🇯🇵🇫🇷", "🇯🇵🇫🇷", 2},
+    };
+    for (const auto& [typed, seen, glyphs] : names) {
+        SCOPED_TRACE(typed);
+        ShapedText shaped = Shape(typed);
+        EXPECT_FALSE(shaped.lacksGlyph);
+        EXPECT_TRUE(std::ranges::all_of(shaped.glyphs, [](const Glyph& glyph) { return glyph.face && glyph.id; }));
+        EXPECT_EQ(shaped.glyphs.size(), glyphs);
+        EXPECT_THAT(Seen(typed, Paragraph::kUnbounded), ElementsAre(seen));
+        const float width = Label(typed, {0, 0})->PreferredWidth();
+        EXPECT_GT(width, 0.3f * 40 * glyphs);
+        EXPECT_LT(width, 1.3f * 40 * glyphs);
+    }
+}
+
+TEST_F(TextTest, RightToLeftLinesBreakInReadingOrderAndThenTurn) {
+    EXPECT_THAT(Lines("محمد علي حسن", 200), ElementsAre("محمد علي", "حسن"));
+    EXPECT_THAT(Seen("محمد علي حسن", 200), ElementsAre("يلع دمحم", "نسح"));
+    EXPECT_THAT(Seen("Ali محمد علي", 190), ElementsAre("Ali دمحم", "يلع"));
+
+    const Handle<Text> label = Label("שלום", {0, 0});
+    std::vector<float> carets;
+    for (int character = 0; character <= 4; ++character) carets.push_back(label->CaretAt(character).min.x);
+    EXPECT_TRUE(std::ranges::is_sorted(carets, std::greater()));
+    EXPECT_EQ(label->CharacterNear({carets[0] + 5, 0}), 0);
+    EXPECT_EQ(label->CharacterNear({carets[4] - 5, 0}), 4);
+}
+
+TEST_F(TextTest, EmojiKeepTheirColoursBesideTintedOutlinedLetters) {
+    // A heart is a letter unless a variation selector asks for the picture.
+    const Handle<Text> label = Label("a❤<color=#00FF00>😀</color>❤\uFE0F", {0, 0}, "outline='3' color='#FF0000'");
+    EXPECT_FALSE(label->IsClipped());
+    EXPECT_THAT(Painted(label), ElementsAre(kBlack, kBlack, kRed, kRed, kWhite, kWhite));
+
+    Painter painter;
+    label->Paint(painter);
+    const Painter::Vertex* smile = &painter.Vertices()[4 * 4];
+    ASSERT_EQ(painter.Batches().size(), 1u);
+    const Texture& page = *painter.Batches()[0].textures[smile->texture];
+    EXPECT_EQ(smile->mode, Painter::Mode::Plain);
+    EXPECT_FALSE(page.IsField());
+    const float height = smile[2].position.y - smile[0].position.y;
+    EXPECT_GT(height, 0.9f * 40);
+    EXPECT_LT(height, 1.3f * 40);
+
+    // Yellow, so red and blue are where they belong.
+    const Bitmap pixels = page.ReadPixels();
+    int opaque = 0, yellow = 0, total = 0;
+    for (int y = static_cast<int>(smile[2].uv.y * page.Height()); y < smile[0].uv.y * page.Height(); ++y) {
+        for (int x = static_cast<int>(smile[0].uv.x * page.Width()); x < smile[2].uv.x * page.Width(); ++x) {
+            const Color32 pixel = pixels.At(x, y);
+            ++total;
+            opaque += pixel.a > 200;
+            yellow += pixel.a > 200 && pixel.r > 200 && pixel.g > 150 && pixel.b < 100;
+        }
+    }
+    EXPECT_GT(opaque, total / 3);
+    EXPECT_GT(yellow, total / 4);
 }
 
 TEST_F(TextTest, ShapingJoinsConjunctsAndFollowsTheLanguage) {
@@ -118,12 +214,20 @@ TEST_F(TextTest, TheTypewriterKeepsTagsAndOutlinesGoUnderneath) {
 }
 
 TEST_F(TextTest, AFaceIsReadOnlyWhenOneOfItsGlyphsIsNeeded) {
-    const auto openFaces = [] { return std::ranges::count_if(DefaultFont()->faces, &Typeface::IsOpen); };
+    const auto openFaces = [] {
+        std::vector<std::string> names;
+        for (const AssetRef<Typeface>& face : DefaultFont()->faces) {
+            if (face->IsOpen()) names.push_back(face->name);
+        }
+        return names;
+    };
     const Handle<Text> label = Label("Ramen \U0010FF00", {0, 0});
     Frames(2);
-    EXPECT_EQ(openFaces(), 0);
+    EXPECT_THAT(openFaces(), ElementsAre());
     label->PreferredWidth();
-    EXPECT_EQ(openFaces(), 1);
+    EXPECT_THAT(openFaces(), ElementsAre("Quicksand"));
+    Label("علي 🍜", {0, 0})->PreferredWidth();
+    EXPECT_THAT(openFaces(), ElementsAre("Quicksand", "Arabic", "Emoji"));
 }
 
 TEST_F(TextTest, AGarbageOrCutFontIsAClearError) {

@@ -258,10 +258,9 @@ TEST_F(MainScreen, TheProfileChangesThePictureAndSellsAName) {
 
 TEST_F(MainScreen, NamesInEveryScriptAreTakenAndShownAsTyped) {
     // Ten narrow characters or five wide ones, counted by character and never cut inside one. Markup is kept as
-    // typed. Right-to-left scripts and emoji are kept too, but have no face to draw them with.
+    // typed.
     struct Name {
         const char *typed, *kept;
-        bool drawn = true;
     };
     const Name names[] = {
         {"Ольга Петрова", "Ольга"},
@@ -274,11 +273,13 @@ TEST_F(MainScreen, NamesInEveryScriptAreTakenAndShownAsTyped) {
         {"ნინო", "ნინო"},
         {"김민준 셰프", "김민준 셰프"},
         {"<color=red>Bo</color>", "<color=red"},
-        {"محمد علي", "محمد ع", false},
-        {"🍔🍟🌭🍕🍣🍩", "🍔🍟🌭🍕🍣", false},
+        {"محمد علي", "محمد ع"},
+        {"שלום 12", "שלום 1"},
+        {"🍔🍟🌭🍕🍣🍩", "🍔🍟🌭🍕🍣"},
+        {"👋🏽 Bo", "👋🏽 Bo"},
     };
     Press("playerInfoBtn");
-    for (const auto& [typed, kept, drawn] : names) {
+    for (const auto& [typed, kept] : names) {
         SCOPED_TRACE(typed);
         SetBalance(30, Diamond);
         Press("rename_btn");
@@ -286,7 +287,7 @@ TEST_F(MainScreen, NamesInEveryScriptAreTakenAndShownAsTyped) {
         Press("ensure_btn");
         EXPECT_EQ(Record().playerInfo->name, kept);
         EXPECT_EQ(TextAt("playerName_text"), kept);
-        EXPECT_TRUE(!drawn || !Find("playerName_text")->Get<Text>()->IsClipped());
+        EXPECT_FALSE(Find("playerName_text")->Get<Text>()->IsClipped());
     }
 }
 

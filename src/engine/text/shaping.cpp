@@ -53,9 +53,8 @@ void ToUtf16(const std::u32string& characters, std::u16string& units) {
     units.resize(length);
 }
 
-/// Letters, digits and marks that make a text bidirectional. Hebrew is the first of them.
+/// Letters, digits and marks that make a text bidirectional.
 bool IsRightToLeft(char32_t character) {
-    if (character < U'\u0590') return false;
     switch (u_charDirection(character)) {
         case U_RIGHT_TO_LEFT:
         case U_RIGHT_TO_LEFT_ARABIC:
@@ -106,15 +105,15 @@ hb_script_t ScriptOf(char32_t character) {
 bool IsEmoji(const std::u32string& characters, int at) {
     const char32_t character = characters[at];
     const char32_t next = at + 1 < std::ssize(characters) ? characters[at + 1] : 0;
-    // Nothing below the watch is a picture by default.
     if (next == U'\uFE0F' || (at > 0 && characters[at - 1] == U'\u200D')) return true;
+    // Nothing below the watch is a picture by default.
     return character >= U'\u231A' && next != U'\uFE0E' && u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION);
 }
 
 }  // namespace
 
 const AssetRef<Typeface>* ShapedText::FaceAt(const Font& font, int character) const {
-    return font.FaceFor(text.characters[character], IsEmoji(text.characters, character));
+    return font.FaceFor(text.characters[character], !isSimple && IsEmoji(text.characters, character));
 }
 
 /// Where the stretch of one face, script, direction and style that starts at `begin` ends.
@@ -142,6 +141,8 @@ void ShapedText::Shape(std::string_view source, const Font& font, float size, bo
     sprites.clear();
     breaks.clear();
     lacksGlyph = false;
+    // Below Hebrew nothing reads right to left, is a picture by default or asks to be one.
+    isSimple = std::ranges::all_of(text.characters, [](char32_t character) { return character < U'\u0590'; });
     FindLevels();
     for (int begin = 0; begin < std::ssize(text.characters);) {
         const char32_t character = text.characters[begin];
@@ -158,7 +159,7 @@ void ShapedText::Shape(std::string_view source, const Font& font, float size, bo
 
 void ShapedText::FindLevels() {
     levels.clear();
-    if (std::ranges::none_of(text.characters, IsRightToLeft)) return;
+    if (isSimple || std::ranges::none_of(text.characters, IsRightToLeft)) return;
 
     auto& [bidi, units] = Service<Reorderer>();
     ToUtf16(text.characters, units);

@@ -55,6 +55,7 @@ private:
     std::vector<bool> breaks;
     /// For each character; empty if all of it reads left to right.
     std::vector<std::uint8_t> levels;
+    bool isSimple = true;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ void PaintLetter(Painter& painter, Glyph& glyph, Vec2 origin, float em, Color co
     const auto& [page, uv, area, inColor] = *glyph.image;
     if (!page) return;
     // A picture has no outline: `grow` is the outline's.
-    if (inColor) {
+    if (inColor) [[unlikely]] {
         if (grow <= 0) painter.DrawQuad(page, Placed(area, origin, em), uv, Color().WithAlpha(color.a));
     } else {
         painter.DrawGlyph(*page, Placed(area, origin, em), uv, color, GlyphCache::EdgeAt(grow));

@@ -23,6 +23,7 @@
 #include "framework/save/player_data.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/records/profile.h"
+#include "scene/reviews/cus_evaluate.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/ranking/robot_data_mgr.h"
@@ -253,6 +254,7 @@ TEST_F(DeveloperTools, SwitchesChangeWhatTheySay) {
         {10, "1", [&] { return spawning.faseCreateNum == 10; }},
         {10, "0", [&] { return spawning.faseCreateNum == -1; }},
         {15, "1", [] { return economy::BuildDataMgr::Instance().isOnceClearAllFood; }},
+        {16, "1", [] { return scene::LocalCommonUtil::evaTxtTag; }},
         {17, "1", [] { return staff::ChairRubbishMgr::Instance().isFastAddRubble; }},
         {18, "1", [&] { return spawning.goWcTag; }},
         {19, "2", [&] { return flags.diningEndTag == 2; }},
@@ -338,6 +340,32 @@ TEST_F(DeveloperTools, TextThatIsNotANumberChangesNothing) {
     }
     Submit(8, "fast");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DeveloperTools, TheModelCounterCountsNothingWithoutALoadTestAndRunsNoSwitch) {
+    Open();
+    Tap("gm_btn");
+    const std::array before = SwitchOnOffElements::Instance().onoff_dict_;
+    Tap("ModelCounter/Input");
+    Do("type 3");
+    Do("key Enter");
+    Wait(0.05);
+    EXPECT_EQ(Find("ModelCounter/Input")->Get<InputField>()->GetText(), "Model Num: 0");
+    EXPECT_EQ(SwitchOnOffElements::Instance().onoff_dict_, before);
+}
+
+TEST_F(DeveloperTools, TheLogWindowFollowsTheNewestLineUnlessScrolledBack) {
+    Open();
+    OpenDebugPanel();
+    const auto scroll = Find("ScRect")->Get<ScrollArea>();
+    for (int i = 0; i < 60; ++i) LogError(fmt::format("line {}", i));
+    Wait(0.1);
+    ASSERT_GT(scroll->MaxOffset(), 0);
+    EXPECT_FLOAT_EQ(scroll->Offset(), scroll->MaxOffset());
+    scroll->ScrollToTop();
+    LogError("one more");
+    Wait(0.1);
+    EXPECT_EQ(scroll->Offset(), 0) << "reading back, the window stays where it is";
 }
 
 TEST_F(DeveloperTools, SwitchesThatRaiseOffersCloseThePanelAndUnknownActivitiesAreIgnored) {

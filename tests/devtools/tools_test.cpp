@@ -7,6 +7,7 @@
 #include "devtools/visitor/room_path_mgr.h"
 #include "engine/core/bytes.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "support/play_test.h"
 
@@ -118,6 +119,11 @@ TEST_F(DeveloperScenes, TheLoadTestDropsItsModelsHeavilyAndThenLetsThemSettle) {
     Wait(2);
     EXPECT_FALSE(Find("EliminateBox")->IsActive());
     EXPECT_LT(test.rigidbodies.front()->node->Position().y, top);
+
+    Tap("ModelCounter/Input");
+    Do("key Enter");
+    Wait(0.05);
+    EXPECT_EQ(Find("ModelCounter/Input")->Get<InputField>()->GetText(), "Model Num: 144");
 }
 
 TEST_F(DeveloperScenes, TableTimesAreReadInTheClocksZone) {

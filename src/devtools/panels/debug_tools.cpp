@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_area.h"
 #include "engine/world/fields.h"
 #include "engine/world/template.h"
 #include "framework/panels/tip_common_tool.h"
@@ -54,7 +55,7 @@ void DebugTools::Load() {
 }
 
 void DebugTools::Bind(Fields& fields) {
-    BIND(toolsBtnArray, logText, debugPanelTrans, showFrameObj, frameText);
+    BIND(toolsBtnArray, logText, logScroll, debugPanelTrans, showFrameObj, frameText);
 }
 
 void DebugTools::Init() {
@@ -93,7 +94,10 @@ void DebugTools::DropOldest() {
 }
 
 void DebugTools::OnUpdate() {
+    // A frame after the text changed, once the window knows how long it is.
+    if (std::exchange(followNewest, false)) logScroll->ScrollTo(logScroll->MaxOffset());
     if (logChanged && isShowDebugPanel) {
+        followNewest = logScroll->Offset() >= logScroll->MaxOffset() - 1;
         logText->SetText(mLogShowBuilder);
         logChanged = false;
     }
@@ -117,6 +121,8 @@ void DebugTools::ShowDebugPanel() {
     debugPanelTrans->SetActive(true);
     isShowDebugPanel = true;
     logText->SetText(mLogShowBuilder);
+    logChanged = false;
+    followNewest = true;
 }
 
 void DebugTools::HideDebugPanel() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class ScrollArea;
 class Text;
 }  // namespace engine
 
@@ -35,6 +36,7 @@ public:
 
     std::vector<Handle<Button>> toolsBtnArray;
     Handle<Text> logText;
+    Handle<ScrollArea> logScroll;
     Handle<Node> debugPanelTrans, showFrameObj;
     Handle<Text> frameText;
     bool isShowDebugPanel = false;
@@ -52,6 +54,8 @@ private:
     std::deque<std::size_t> entryLengths;
     FrameRateMeter meter;
     bool logChanged = false;
+    /// The window keeps to the newest line unless the developer has scrolled back.
+    bool followNewest = false;
 };
 
 }  // namespace devtools

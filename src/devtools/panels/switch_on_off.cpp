@@ -8,6 +8,7 @@
 #include "customers/catalogue/customer_logic.h"
 #include "customers/customer_mgr.h"
 #include "devtools/m_debug_mgr.h"
+#include "devtools/overlays/model_debug.h"
 #include "devtools/panels/debug_tools.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/build_data_mgr.h"
@@ -27,6 +28,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/records/profile.h"
 #include "framework/startup/scene_change_mgr.h"
+#include "scene/reviews/cus_evaluate.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "services/bridges/bugly_client.h"
@@ -225,6 +227,7 @@ void SwitchOnOffElements::Run(SwitchOnoffKey key, int v) {
             isHidePanle = true;
             break;
         case K::FastCostFood: economy::BuildDataMgr::Instance().isOnceClearAllFood = v == 1; break;
+        case K::v1: scene::LocalCommonUtil::evaTxtTag = v == 1; break;
         case K::v2: staff::ChairRubbishMgr::Instance().isFastAddRubble = v == 1; break;
         case K::v3: customers.goWcTag = v == 1; break;
         case K::v4: flags.diningEndTag = v; break;
@@ -350,10 +353,11 @@ bool SwitchOnOffPanel::IsShown() const {
 }
 
 void SwitchOnOffItem::Bind(Fields& fields) {
-    BIND(ItemDes, Input);
+    BIND(ItemDes, Input, isModelCounter);
 }
 
 void SwitchOnOffItem::OnWake() {
+    if (isModelCounter) mKey = K::NUM;
     Input->onSubmit.Add(this, [this](const std::string&) { NotifySubmit(); });
 }
 
@@ -376,6 +380,12 @@ void SwitchOnOffItem::Reload() {
 }
 
 void SwitchOnOffItem::NotifySubmit() {
+    if (mKey == K::NUM) {
+        const Handle<ModelDebug> test = ModelDebug::Instance;
+        Input->SetText(fmt::format("Model Num: {}", test ? test->GetModelCount() : 0));
+        Input->label->SetFontSize(20);
+        return;
+    }
     const std::optional<int> value = ReadInteger(Input->GetText());
     // A slip of the finger must not fire a switch: the row goes back to what it holds.
     if (!value) return Input->SetText(std::to_string(SwitchOnOffElements::Instance().GetValue(mKey)));

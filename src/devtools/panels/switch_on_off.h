@@ -141,6 +141,8 @@ public:
     Handle<Text> ItemDes;
     Handle<InputField> Input;
     SwitchOnoffKey mKey = SwitchOnoffKey::TEST;
+    /// The row that counts the load test's models instead of holding a switch.
+    bool isModelCounter = false;
 
 protected:
     void OnWake() override;

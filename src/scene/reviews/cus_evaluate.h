@@ -23,6 +23,9 @@ std::string RemarkText(std::span<const int> reference, const RemarkArguments& pa
 
 namespace LocalCommonUtil {
 
+/// Remarks as text only, without pictures: a developer switch that nothing reads.
+inline bool evaTxtTag = false;
+
 /// `type` is 1 for good and 0 for bad, and `id` tells one remark from another. The ratios are percent chances: that a
 /// text is kept as a review, and that the remark shows as text rather than as a picture.
 void SendCusEvaluate(int type, std::span<const int> txtInts, const Speaker& cn, int id, const RemarkArguments& param,

@@ -28,8 +28,11 @@ float MostTapTravel() {
 
 bool CheckGuiRaycastObjects() {
     // A bubble that goes away when it is tapped is no longer there at the release.
-    return (devtools::Switches().UIOnClickTag && Pointer::BeganOnInterface()) ||
-           HitTestInterface(Input::PointerPosition());
+    if (devtools::Switches().UIOnClickTag && Pointer::BeganOnInterface()) return true;
+    const Handle<Node> hit = HitTestInterface(Input::PointerPosition());
+    // Without the first test, a developer chasing taps that go through wants to see what was hit.
+    if (hit && !devtools::Switches().UIOnClickTag) LogInfo(fmt::format("点到的ui2名字 == {0} {1}", 0, hit->name));
+    return static_cast<bool>(hit);
 }
 
 /// The floor comes last, so that tapping someone who stands on it doesn't open its panel as well.

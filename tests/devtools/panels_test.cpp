@@ -342,6 +342,17 @@ TEST_F(DeveloperTools, TextThatIsNotANumberChangesNothing) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DeveloperTools, WithThePassThroughSwitchATapNamesWhatItHit) {
+    Open();
+    LogCapture log;
+    Tap("diamondButton");
+    EXPECT_FALSE(log.Contains("点到的ui2名字")) << "quiet by default";
+    Submit(31, "1");
+    Tap("gm_close");
+    Tap("diamondButton");
+    EXPECT_TRUE(log.Contains("点到的ui2名字 == 0 diamondButton"));
+}
+
 TEST_F(DeveloperTools, TheModelCounterCountsNothingWithoutALoadTestAndRunsNoSwitch) {
     Open();
     Tap("gm_btn");

@@ -272,6 +272,7 @@ TEST_F(DeveloperTools, SwitchesChangeWhatTheySay) {
         {35, "3", [&] { return flags.targetDiningExpTag == 3; }},
         {38, "1", [&] { return flags.SingleCusTag; }},
         {39, "2", [&] { return flags.testTargetLine == 2; }},
+        {40, "1", [&] { return flags.diningMatchTag == 1 && !PanelShown(); }},
         {41, "1", [&] { return flags.cusLineTag; }},
         {42, "1", [&] { return flags.IsOpenComLog; }},
         {44, "1", [&] { return flags.OffPauseTag; }},
@@ -283,6 +284,12 @@ TEST_F(DeveloperTools, SwitchesChangeWhatTheySay) {
         Submit(each.number, each.text);
         EXPECT_TRUE(each.done()) << each.number << " with " << each.text;
     }
+
+    const auto& models = customers::CustomerLogic::customerModels();
+    const auto wanted = *std::ranges::find_if(models, [](const auto& model) { return model->index == 1; });
+    const int weight = wanted->weight();
+    Submit(0, std::to_string(wanted->id));
+    for (const auto& model : models) EXPECT_EQ(model->weight(), model == wanted ? weight : 1) << model->id;
 
     const int seats = economy::BuildMgr::State().allUnlockSeatNum;
     Submit(25, "2");

@@ -147,7 +147,11 @@ SwitchOnOffElements::SwitchOnOffElements() {
     registered(K::TestValue2, [] { return static_cast<int>(SwitchOnOffPanel::testValue2); });
     registered(K::AddCoinStar, [] { return 10; });
     registered(K::FastAddData, [] { return 1; });
-    registered(K::ChangeMission, [] { return screens::MissionMgr::Instance().tableData->ID; });
+    registered(K::ChangeMission, [] {
+        const auto& mission = screens::MissionMgr::Instance().tableData;
+        if (!mission) throw std::runtime_error("no mission is loaded");
+        return mission->ID;
+    });
     registered(K::timeScale, [] { return 10; });
     registered(K::AllRole, [] { return 5; });
     registered(K::KeepNum, [] { return PlayerDataMgr::Record().gameComSettingSer->isSaveData ? 1 : 0; });

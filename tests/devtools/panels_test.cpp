@@ -104,7 +104,8 @@ TEST_F(DeveloperTools, FourFingersShowAndHideThePanelButSpeedTheTutorialUp) {
     Wait(0.1);
     EXPECT_FALSE(DebugTools::Instance().isShowDebugPanel);
     EXPECT_EQ(Time::Scale(), 20);
-    EXPECT_TRUE(UIMgr::IsShowing<TipPanel>());
+    Wait(1);
+    EXPECT_TRUE(UIMgr::IsShowing<TipPanel>()) << "the tip stays long enough to read, however fast the game runs";
     Tap("gm_btn");
     Wait(1.1);
     EXPECT_EQ(Time::Scale(), 10);

@@ -24,8 +24,9 @@ void TipPanel::OnInit() {
 void TipPanel::PlayAnimation(std::string_view str) {
     tip_text->SetText(str);
     KillTweens(canvas);
-    tween::Fade(canvas, 1, kFadeSeconds);
-    tween::Fade(canvas, 0, kFadeSeconds).SetDelay(kStaySeconds).OnComplete([this] { Close(); });
+    // In real time: a tip that says the game has sped up, or paused, must still be readable.
+    tween::Fade(canvas, 1, kFadeSeconds).Unscaled();
+    tween::Fade(canvas, 0, kFadeSeconds).SetDelay(kStaySeconds).Unscaled().OnComplete([this] { Close(); });
 }
 
 }  // namespace framework

@@ -361,6 +361,29 @@ TEST_F(DeveloperTools, WithThePassThroughSwitchATapNamesWhatItHit) {
     EXPECT_TRUE(log.Contains("点到的ui2名字 == 0 diamondButton"));
 }
 
+TEST_F(DeveloperTools, OnlyTheOfflineIncomeSwitchOutlastsARestartAndItStopsTheOffer) {
+    Open();
+    Submit(45, "1");
+    Submit(20, "1");
+    Submit(42, "1");
+    Start();
+    Wait(4);
+    EXPECT_TRUE(MDebugMgr::OffIncomeTag());
+    EXPECT_FALSE(Switches().GoColaTag);
+    EXPECT_FALSE(Switches().IsOpenComLog);
+    Tap("gm_btn");
+    EXPECT_EQ(Find("switch45/Input")->Get<InputField>()->GetText(), "1");
+    Tap("gm_close");
+    Do("away 120");
+    Wait(1);
+    EXPECT_FALSE(UIMgr::IsShowing("OffLinePanel"));
+
+    Submit(45, "0");
+    Tap("gm_close");
+    Do("away 120");
+    WaitUntil([] { return UIMgr::IsShowing("OffLinePanel"); }, 5);
+}
+
 TEST_F(DeveloperTools, TheModelCounterCountsNothingWithoutALoadTestAndRunsNoSwitch) {
     Open();
     Tap("gm_btn");

@@ -88,8 +88,9 @@ protected:
 TEST_F(DeveloperTools, APlayerCanReachNoneOfThem) {
     options.developer = false;
     Open();
-    for (const char* key : {"FourFingers", "W"}) Do(fmt::format("key {}", key));
+    for (const char* key : {"FourFingers", "W", "T", "Up", "E"}) Do(fmt::format("key {}", key));
     Wait(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(DebugTools::Existing());
     EXPECT_FALSE(SwitchOnOffPanel::Instance);
     EXPECT_FALSE(WatchDog::Instance);

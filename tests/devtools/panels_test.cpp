@@ -445,6 +445,19 @@ TEST_F(DeveloperTools, SwitchesReachTheMissionsThePanelsAndTheOtherRestaurant) {
     UIMgr::HideUI("PublicizePanel");
     Wait(1);
     EXPECT_TRUE(PanelShown()) << "opening a panel leaves the switches open";
+    auto& stock = economy::BuildDataMgr::Instance();
+    const struct {
+        const char* button;
+        int id, slot;
+    } kStock[] = {{"TestCode2", 22006, 0}, {"TestCode3", 22006, 1}, {"TestCode4", 12013, 0}};
+    for (const auto& each : kStock) {
+        const int before = stock.GetStockeNum(each.id, each.slot);
+        if (!PanelShown()) Tap("gm_btn");
+        Tap(each.button);
+        EXPECT_EQ(stock.GetStockeNum(each.id, each.slot), before + 1) << each.button;
+        EXPECT_FALSE(PanelShown());
+    }
+    Tap("gm_btn");
     Tap("TestCode1");
     EXPECT_FALSE(PanelShown());
     WaitUntil([] { return UIMgr::IsShowing("CarnivalPanel"); }, 3);

@@ -3,6 +3,7 @@
 #include "activities/couples/love_data_mgr.h"
 #include "activities/guests/customer_spe_mgr.h"
 #include "config/tables/activities.h"
+#include "customers/bubbles/cus_dining_bar.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/customer_mgr.h"
 #include "devtools/m_debug_mgr.h"
@@ -299,6 +300,16 @@ TEST_F(DeveloperTools, SwitchesChangeWhatTheySay) {
     economy::BuildMgr::State().allUnlockSeatNum = 80;
     Submit(25, "2");
     EXPECT_EQ(economy::BuildMgr::State().allUnlockSeatNum, 80) << "never below 100 by this switch";
+}
+
+TEST_F(DeveloperTools, TheExpressionSwitchShowsOnlyExpressionsThereAre) {
+    Open();
+    for (const auto& [typed, shown] : {std::pair{0, 0}, {5, 5}, {6, -1}, {-7, -1}, {99, -1}}) {
+        Submit(35, std::to_string(typed));
+        EXPECT_EQ(customers::CustomerLogic::GetExpIndexLineIndex(0), shown) << typed;
+    }
+    Wait(60);
+    EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
 TEST_F(DeveloperTools, SwitchesGrantStarsAndCoinsByTheRestaurantsSize) {

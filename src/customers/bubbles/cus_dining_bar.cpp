@@ -31,7 +31,10 @@ int LossPerRound(int line) {
 }  // namespace
 
 int CustomerLogic::GetExpIndexLineIndex(int lineIndex) {
-    if (const int forced = devtools::Switches().targetDiningExpTag; forced != -1) return forced;
+    if (const int forced = devtools::Switches().targetDiningExpTag; forced != -1) {
+        // The switch takes any number typed; only the six expressions there are can be shown.
+        return forced >= 0 && forced < std::ssize(diningExpressDurTime) ? forced : -1;
+    }
     if (lineIndex < 0 || lineIndex >= std::ssize(kExpressionRows)) return -1;
     const auto row = CusDiningExpression_DataBase::GetPropertyByID(kExpressionRows[lineIndex]);
     if (!row) return -1;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "drive/autoplay.h"
 #include "drive/game_commands.h"
 #include "drive/head_start.h"
 #include "drive/monkey.h"
@@ -78,6 +79,7 @@ constexpr Command kCommands[] = {
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
     {"tutorial", "", [](Call call) { PlayTutorial(call.driver); }},
+    {"autoplay", "MINUTES", [](Call call) { Autoplay(call.driver, call.arguments.Number(), call.reply); }},
     {"skip-tutorial", "", [](Call) { SkipTutorial(); }},
     {"fill", "", [](Call) { economy::FillRestaurant(); }},
     {"give", "ITEM AMOUNT", Give},

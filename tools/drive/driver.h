@@ -12,6 +12,12 @@ namespace drive {
 
 using namespace framework;
 
+/// What autoplay has done so far in this run.
+struct PlayTally {
+    double minutes = 0;
+    int purchases = 0;
+};
+
 struct FrameStats {
     /// Our side of the work, without rasterising.
     double drawListMs = 0;
@@ -55,6 +61,8 @@ public:
 
     void Quit() { game.Quit(); }
     const app::GameOptions& Options() const { return options; }
+
+    PlayTally tally;
 
 private:
     struct Graphics;

@@ -1,0 +1,323 @@
+#include "drive/autoplay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/tables/chapters.h"
+#include "config/tables/stalls.h"
+#include "drive/game_commands.h"
+#include "drive/targets.h"
+#include "economy/builds/build_mgr.h"
+#include "economy/builds/build_upgrade_mgr.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
+#include "economy/wallet/item_props_manager.h"
+#include "engine/core/clock.h"
+#include "engine/world/world.h"
+#include "framework/base/event_manager.h"
+#include "framework/numbers/time_help.h"
+#include "framework/panels/panel_table.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "framework/save/player_data_mgr.h"
+#include "framework/startup/globe_function.h"
+#include "framework/startup/scene_change_mgr.h"
+#include "scene/bubbles/kinds/click_gain_gold.h"
+#include "screens/main/map/map_mgr.h"
+#include "screens/main/missions/mission_mgr.h"
+#include "services/shop/daily_gift.h"
+#include "staff/staff_mgr.h"
+
+namespace drive {
+
+using namespace economy;
+using screens::MissionMgr;
+using screens::NewMissionType;
+
+namespace {
+
+/// A player glances at the restaurant this often, and looks over what is for sale every few glances.
+constexpr double kGlanceSeconds = 2;
+constexpr int kGlancesPerShopping = 3;
+/// Well inside the game's own idle pause.
+constexpr double kMostSecondsWithoutTouch = 240;
+/// While saving for a mission's target, anything this much cheaper is still worth buying.
+constexpr double kSmallChange = 0.05;
+
+/// Views and dialogs wait for the player; whatever else shows goes by itself.
+bool WaitsForPlayer(std::string_view name) {
+    if (name == "GamePausePanel") return true;
+    const auto traits = std::ranges::find(PanelTable(), name, &PanelTraits::name);
+    return traits != PanelTable().end() && (traits->uiLevel == UILevel::View || traits->uiLevel == UILevel::Dialog);
+}
+
+/// The ids that a purchase needs, for everything that a mission can name.
+std::vector<Purchase> PurchasesFor(NewMissionType type, int subject) {
+    using enum NewMissionType;
+    std::vector<Purchase> all;
+    const auto furnitureOf = [&](int id) {
+        for (const int areaId : {APPConst::ptAreaId, APPConst::wcAreaId, APPConst::eLAreaId, APPConst::ltAreaId,
+                                 kKitchenArea, APPConst::ckAreaId}) {
+            const Builds items = BuildUpgradeMgr::GetOrderBuilds(areaId);
+            for (int i = 0; i < std::ssize(items); ++i) {
+                if (!items[i] || items[i]->id != id) continue;
+                if (areaId == kKitchenArea)
+                    all.push_back(KitchenUpgrade(i));
+                else if (areaId == APPConst::ckAreaId)
+                    all.push_back(BuffetUpgrade(i));
+                else
+                    all.push_back(FurnitureUpgrade(areaId, i));
+            }
+        }
+    };
+    switch (type) {
+        case Build1:
+        case Build2:
+        case Build3:
+        case Build4:
+        case Build5:
+        case Build6:
+            if (config::StallFood_DataBase::GetPropertyByID(subject)) {
+                for (const auto offer : {StallPurchase, FoodUpgrade, CapacityUpgrade, InventoryUpgrade})
+                    all.push_back(offer(subject));
+            }
+            if (subject == APPConst::btId) all.push_back(BarTimeUpgrade());
+            furnitureOf(subject);
+            break;
+        case ZDT1:
+        case ZDT2:
+        case ZDT3:
+            for (const auto offer : {DeskUpgrade, DeskTimeUpgrade, RestSeatPurchase}) all.push_back(offer());
+            break;
+        case FBJ1:
+        case FBJ2:
+        case FBJ3:
+            all.push_back(VendingUpgrade());
+            for (int i = 0; i < std::ssize(Facilities().ItemDataList()); ++i) all.push_back(GoodsPurchase(i));
+            break;
+        case Bar:
+            for (const auto offer : {FoodUpgrade, CapacityUpgrade}) all.push_back(offer(APPConst::btId));
+            all.push_back(BarTimeUpgrade());
+            break;
+        case Area1:
+        case Area2: all.push_back(AreaPurchase(subject)); break;
+        case Staff1:
+        case Staff2: all.push_back(StaffUpgrade(subject)); break;
+        case Staff3:
+            for (const auto& member : staff::StaffMgr::Instance().Staffs()) all.push_back(StaffUpgrade(member->id));
+            break;
+        default: break;
+    }
+    std::erase_if(all, [](const Purchase& purchase) { return !purchase.IsAllowed(); });
+    return all;
+}
+
+std::vector<Purchase> MissionPurchases() {
+    const MissionMgr& missions = MissionMgr::Instance();
+    if (!missions.tableData || missions.GetCurMissionState() != MissionMgr::kActive) return {};
+    const config::TaskList_Property& row = *missions.tableData;
+    return PurchasesFor(static_cast<NewMissionType>(row.TaskType), row.TaskParam.empty() ? 0 : row.TaskParam[0]);
+}
+
+const Purchase* Cheapest(const std::vector<Purchase>& offers) {
+    const Purchase* best = nullptr;
+    for (const Purchase& offer : offers) {
+        if (offer.currency == CurrencyType::Coin && (!best || offer.price < best->price)) best = &offer;
+    }
+    return best;
+}
+
+class Player {
+public:
+    Player(Driver& driver, Json& reply) : driver(driver), reply(reply) {}
+
+    void Play(double minutes) {
+        const std::int64_t end = Time::FrameCount() + RoundHalfEven(minutes * 60 / Driver::kStep);
+        std::int64_t nextSample = Time::FrameCount();
+        Json& series = reply["series"] = Json::array();
+        for (int glance = 0; Time::FrameCount() < end; ++glance) {
+            if (Time::FrameCount() >= nextSample) {
+                series.push_back(Sample());
+                nextSample += RoundHalfEven(60 / Driver::kStep);
+            }
+            Glance(glance % kGlancesPerShopping == 0);
+            driver.Frames(
+                std::clamp<std::int64_t>(RoundHalfEven(kGlanceSeconds / Driver::kStep), 1, end - Time::FrameCount()));
+        }
+        series.push_back(Sample());
+        driver.tally.minutes += minutes;
+        reply["purchases"] = bought;
+        reply["missions"] = claimed;
+        reply["collected"] = collected;
+        reply["closed"] = closed;
+        reply["complete"] = IsComplete();
+    }
+
+private:
+    void Glance(bool isShopping) {
+        WaitForChapter(driver);
+        ClearPanels();
+        Collect();
+        ClaimMission();
+        CollectDailyGift();
+        if (isShopping) Shop();
+        if (MoveOn()) return;
+        if (Time::FrameCount() - lastTouch > RoundHalfEven(kMostSecondsWithoutTouch / Driver::kStep)) Touch();
+    }
+
+    void Touch() {
+        // The coins counter only shows what they are, and goes away by itself.
+        if (!TryTap("TopUIPanel//moneyButton") && !TryTap("moneyButton")) driver.Press(Key::End);
+        lastTouch = Time::FrameCount();
+    }
+
+    bool TryTap(std::string_view path) {
+        try {
+            driver.Tap(path);
+        } catch (const Error&) {
+            return false;
+        }
+        lastTouch = Time::FrameCount();
+        return true;
+    }
+
+    bool TryTap(Handle<Node> node) {
+        if (!TryPointToTap(node)) return false;
+        driver.Tap(node);
+        lastTouch = Time::FrameCount();
+        return true;
+    }
+
+    /// Whatever has popped up: a payout is taken, anything else is closed as its own button would.
+    void ClearPanels() {
+        const auto panels = UIPanelManager::Existing();
+        if (!panels) return;
+        for (const std::string& name : panels->ShowingNames()) {
+            if (!WaitsForPlayer(name) || !UIMgr::IsShowing(name)) continue;
+            if (name == "GamePausePanel")
+                TryTap("GamePausePanel/close");
+            else if (name == "OffLinePanel")
+                TryTap("colse_btn");
+            else if (name == "ComRewardPanel")
+                TryTap("ComRewardPanel/window/getBtn");
+            if (UIMgr::IsShowing(name)) UIMgr::HideUI(name);
+            closed[name] = closed.value(name, 0) + 1;
+            driver.Frames(1);
+        }
+    }
+
+    /// The money that waits over waiters and the vending machine.
+    void Collect() {
+        for (const Handle<scene::ClickGainGold>& bubble : GetWorld().FindAll<scene::ClickGainGold>()) {
+            if (!bubble->node->IsActiveInTree() || !bubble->GetGameObjectActive() || bubble->GoldNum() <= 0) continue;
+            // Off screen, a player scrolls to it; the press is the same.
+            if (!TryTap(bubble->button->node)) bubble->button->Submit();
+            collected["tips"] = collected.value("tips", 0) + 1;
+        }
+    }
+
+    void ClaimMission() {
+        MissionMgr& missions = MissionMgr::Instance();
+        if (missions.GetCurMissionState() != MissionMgr::kComplete) return;
+        // What the mission panel's button does.
+        if (!missions.ClaimReward()) return;
+        Events().TriggerEvent(EventKey::MissionUpdate);
+        ++claimed;
+    }
+
+    void CollectDailyGift() {
+        if (!services::DailyGiftItem::IsCollectable()) return;
+        UIMgr::ShowPanel("GameMallPanel", services::GameMallPanelData{});
+        driver.Frames(1);
+        if (TryTap("GetRewardBtn")) collected["gift"] = collected.value("gift", 0) + 1;
+        if (!TryTap("GameMallPanel/window/close_btn")) UIMgr::HideUI("GameMallPanel");
+        driver.Frames(1);
+    }
+
+    /// Missions' targets first, then the cheapest of what is offered.
+    void Shop() {
+        for (int count = 0; count < kMostPurchasesAtOnce; ++count) {
+            const std::vector<Purchase> targets = MissionPurchases();
+            const Purchase* target = Cheapest(targets);
+            if (target && target->CanAfford()) {
+                Buy(*target);
+                continue;
+            }
+            std::vector<Purchase> offers = AllPurchases();
+            std::erase_if(offers, [](const Purchase& offer) { return !offer.IsAllowed(); });
+            const Purchase* next = Cheapest(offers);
+            if (!next || !next->CanAfford()) return;
+            if (target && next->price.ToDouble() > target->price.ToDouble() * kSmallChange) return;
+            Buy(*next);
+        }
+    }
+
+    void Buy(Purchase purchase) {
+        if (!purchase.Buy()) Fail("a purchase that was ready was refused");
+        ++driver.tally.purchases;
+        ++bought;
+        driver.Frames(1);
+    }
+
+    bool IsComplete() const {
+        if (MissionMgr::Instance().tableData && MissionMgr::Instance().GetCurMissionState() != MissionMgr::kClaimed)
+            return false;
+        return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) {
+            return offer.currency == CurrencyType::Coin && offer.gate.kind != Gate::RoomInMachine;
+        });
+    }
+
+    /// Into a restaurant when it first opens; from the last one, once it is complete, back to an earlier one.
+    bool MoveOn() {
+        const int here = PlayerDataMgr::Record().curChapterID;
+        screens::MapMgr& map = screens::MapMgr::Instance();
+        const float stars = map.GetAllStars();
+        int destination = 0;
+        for (const auto& chapter : map.GetAllMapData()) {
+            const auto row = config::Map_DataBase::GetPropertyByID(chapter->Id);
+            if (!row || chapter->Id > SceneChangeMgr::Instance().maxChapterNum) continue;
+            if (!chapter->isUnlock && stars >= row->NeedStar) destination = chapter->Id;
+        }
+        if (!destination && here == SceneChangeMgr::Instance().maxChapterNum && here > 1 && IsComplete())
+            destination = 1;
+        if (!destination || destination == here) return false;
+
+        UIMgr::ShowPanel("MapPanel");
+        driver.Frames(1);
+        const std::string row = fmt::format("/row{}/", destination - 1);
+        for (const Handle<Node>& button : FindByPath("enterBtn")) {
+            if (button->Path().find(row) != std::string::npos && TryTap(button)) break;
+        }
+        WaitForChapter(driver);
+        if (PlayerDataMgr::Record().curChapterID != destination) Fail("the map didn't take us to {}", destination);
+        reply["entered"].push_back(destination);
+        return true;
+    }
+
+    Json Sample() const {
+        const ItemPropsManager& wallet = Wallet();
+        const std::optional<DateTime> start = driver.Options().clock;
+        const double clockMinutes = start ? TimeHelp::GetNowTime().SecondsSince(*start) / 60 : 0;
+        return Json::array({RoundHalfEven(Time::FrameCount() * Driver::kStep / 6) / 10.0,
+                            RoundHalfEven(clockMinutes * 10) / 10.0, wallet.GetItemNum(CurrencyType::Coin).ToDouble(),
+                            BuildMgr::GetEffPerMinGetCoin(), RoundHalfEven(wallet.StarNum() * 1000) / 1000.0,
+                            driver.tally.purchases, PlayerDataMgr::Record().curChapterID});
+    }
+
+    static constexpr int kMostPurchasesAtOnce = 20;
+
+    Driver& driver;
+    Json& reply;
+    std::int64_t lastTouch = Time::FrameCount();
+    int bought = 0, claimed = 0;
+    Json collected = Json::object(), closed = Json::object();
+};
+
+}  // namespace
+
+void Autoplay(Driver& driver, double minutes, Json& reply) {
+    if (minutes <= 0) Fail("autoplay needs a number of minutes");
+    WaitForChapter(driver);
+    Player(driver, reply).Play(minutes);
+}
+
+}  // namespace drive

@@ -1,0 +1,12 @@
+// An attentive player who never cheats: keeps the game awake, collects, claims missions and buys what it can.
+#pragma once
+
+#include "drive/commands.h"
+
+namespace drive {
+
+/// Plays for that many minutes of game time. The reply gets what it did, and `series`: one row a minute of
+/// [play minutes, clock minutes, coins, income a minute, rating, purchases so far, chapter].
+void Autoplay(Driver& driver, double minutes, Json& reply);
+
+}  // namespace drive

@@ -118,6 +118,11 @@ std::vector<Purchase> MissionPurchases() {
     return PurchasesFor(static_cast<NewMissionType>(row.TaskType), row.TaskParam.empty() ? 0 : row.TaskParam[0]);
 }
 
+/// Goods for the vending machine: bought again and again, and no step forward.
+bool IsRestock(const Purchase& purchase) {
+    return purchase.gate.kind == Gate::RoomInMachine;
+}
+
 const Purchase* Cheapest(const std::vector<Purchase>& offers) {
     const Purchase* best = nullptr;
     for (const Purchase& offer : offers) {
@@ -133,7 +138,7 @@ public:
     void Play(double minutes) {
         const std::int64_t end = Time::FrameCount() + RoundHalfEven(minutes * 60 / Driver::kStep);
         std::int64_t nextSample = Time::FrameCount();
-        Json& series = reply["series"] = Json::array();
+        Json series = Json::array();
         for (int glance = 0; Time::FrameCount() < end; ++glance) {
             if (Time::FrameCount() >= nextSample) {
                 series.push_back(Sample());
@@ -145,11 +150,15 @@ public:
         }
         series.push_back(Sample());
         driver.tally.minutes += minutes;
+        if (!entered.empty()) reply["entered"] = entered;
         reply["purchases"] = bought;
+        reply["restocks"] = restocked;
         reply["missions"] = claimed;
         reply["collected"] = collected;
         reply["closed"] = closed;
+        reply["built"] = IsBuilt();
         reply["complete"] = IsComplete();
+        reply["series"] = std::move(series);
     }
 
 private:
@@ -160,7 +169,7 @@ private:
         ClaimMission();
         CollectDailyGift();
         if (isShopping) Shop();
-        if (MoveOn()) return;
+        if (isShopping && MoveOn()) return;
         if (Time::FrameCount() - lastTouch > RoundHalfEven(kMostSecondsWithoutTouch / Driver::kStep)) Touch();
     }
 
@@ -235,6 +244,9 @@ private:
 
     /// Missions' targets first, then the cheapest of what is offered.
     void Shop() {
+        NoteWait(std::ranges::any_of(AllPurchases(), [](const Purchase& offer) {
+            return offer.currency == CurrencyType::Coin && !IsRestock(offer) && offer.IsReady();
+        }));
         for (int count = 0; count < kMostPurchasesAtOnce; ++count) {
             const std::vector<Purchase> targets = MissionPurchases();
             const Purchase* target = Cheapest(targets);
@@ -251,22 +263,36 @@ private:
         }
     }
 
+    /// How long nothing on offer has been affordable.
+    void NoteWait(bool isAffordable) {
+        if (!isAffordable) return;
+        longestWait = std::max(longestWait, Time::FrameCount() - lastAffordable);
+        lastAffordable = Time::FrameCount();
+    }
+
     void Buy(Purchase purchase) {
         if (!purchase.Buy()) Fail("a purchase that was ready was refused");
-        ++driver.tally.purchases;
-        ++bought;
+        if (IsRestock(purchase)) {
+            ++restocked;
+        } else {
+            ++driver.tally.purchases;
+            ++bought;
+        }
         driver.Frames(1);
     }
 
-    bool IsComplete() const {
-        if (MissionMgr::Instance().tableData && MissionMgr::Instance().GetCurMissionState() != MissionMgr::kClaimed)
-            return false;
+    static bool IsBuilt() {
         return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) {
-            return offer.currency == CurrencyType::Coin && offer.gate.kind != Gate::RoomInMachine;
+            return offer.currency == CurrencyType::Coin && !IsRestock(offer);
         });
     }
 
-    /// Into a restaurant when it first opens; from the last one, once it is complete, back to an earlier one.
+    static bool IsComplete() {
+        const MissionMgr& missions = MissionMgr::Instance();
+        return IsBuilt() && (!missions.tableData || missions.GetCurMissionState() == MissionMgr::kClaimed);
+    }
+
+    /// Into a restaurant when it first opens; from the last one, once nothing is left to buy, back to the first.
     bool MoveOn() {
         const int here = PlayerDataMgr::Record().curChapterID;
         screens::MapMgr& map = screens::MapMgr::Instance();
@@ -277,30 +303,37 @@ private:
             if (!row || chapter->Id > SceneChangeMgr::Instance().maxChapterNum) continue;
             if (!chapter->isUnlock && stars >= row->NeedStar) destination = chapter->Id;
         }
-        if (!destination && here == SceneChangeMgr::Instance().maxChapterNum && here > 1 && IsComplete())
-            destination = 1;
+        if (!destination && here == SceneChangeMgr::Instance().maxChapterNum && here > 1 && IsBuilt()) destination = 1;
         if (!destination || destination == here) return false;
 
         UIMgr::ShowPanel("MapPanel");
-        driver.Frames(1);
         const std::string row = fmt::format("/row{}/", destination - 1);
-        for (const Handle<Node>& button : FindByPath("enterBtn")) {
-            if (button->Path().find(row) != std::string::npos && TryTap(button)) break;
-        }
+        Handle<Node> enter;
+        const auto isReachable = [&] {
+            for (const Handle<Node>& button : FindByPath("enterBtn")) {
+                if (button->Path().find(row) != std::string::npos && TryPointToTap(button)) enter = button;
+            }
+            return static_cast<bool>(enter);
+        };
+        constexpr double kMapSlidesIn = 3;
+        if (!driver.WaitUntil(isReachable, kMapSlidesIn)) Fail("the map has no way into {}", destination);
+        TryTap(enter);
         WaitForChapter(driver);
         if (PlayerDataMgr::Record().curChapterID != destination) Fail("the map didn't take us to {}", destination);
-        reply["entered"].push_back(destination);
+        entered.push_back(destination);
         return true;
     }
 
-    Json Sample() const {
+    Json Sample() {
+        const double wait = std::max(longestWait, Time::FrameCount() - lastAffordable) * Driver::kStep;
+        longestWait = 0;
         const ItemPropsManager& wallet = Wallet();
         const std::optional<DateTime> start = driver.Options().clock;
         const double clockMinutes = start ? TimeHelp::GetNowTime().SecondsSince(*start) / 60 : 0;
         return Json::array({RoundHalfEven(Time::FrameCount() * Driver::kStep / 6) / 10.0,
                             RoundHalfEven(clockMinutes * 10) / 10.0, wallet.GetItemNum(CurrencyType::Coin).ToDouble(),
                             BuildMgr::GetEffPerMinGetCoin(), RoundHalfEven(wallet.StarNum() * 1000) / 1000.0,
-                            driver.tally.purchases, PlayerDataMgr::Record().curChapterID});
+                            driver.tally.purchases, PlayerDataMgr::Record().curChapterID, RoundHalfEven(wait)});
     }
 
     static constexpr int kMostPurchasesAtOnce = 20;
@@ -308,8 +341,9 @@ private:
     Driver& driver;
     Json& reply;
     std::int64_t lastTouch = Time::FrameCount();
-    int bought = 0, claimed = 0;
-    Json collected = Json::object(), closed = Json::object();
+    std::int64_t lastAffordable = Time::FrameCount(), longestWait = 0;
+    int bought = 0, restocked = 0, claimed = 0;
+    Json collected = Json::object(), closed = Json::object(), entered = Json::array();
 };
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include <nlohmann/json.hpp>
+
+#include "economy/wallet/item_props_manager.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/save/player_data_mgr.h"
+#include "framework/startup/globe_function.h"
+#include "screens/main/missions/mission_mgr.h"
+#include "support/play_test.h"
+
+namespace drive {
+namespace {
+
+using nlohmann::json;
+using testing::Gt;
+
+class AutoplayTest : public PlayTest {
+protected:
+    json Autoplay(double minutes) { return json::parse(Do(fmt::format("autoplay {}", minutes))); }
+
+    /// A new game, in a folder of its own.
+    void NewGame(std::uint64_t seed) {
+        Quit();
+        options.seed = seed;
+        options.dataDir = folder.path / std::to_string(++games);
+        Start();
+        Do("tutorial");
+    }
+
+    int games = 0;
+};
+
+TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
+    NewGame(1);
+    const int firstMission = screens::MissionMgr::Instance().tableData->ID;
+    // Longer than the idle pause, which it never lets come.
+    const json played = Autoplay(12);
+    EXPECT_THAT(played["purchases"].get<int>(), Gt(10));
+    EXPECT_THAT(played["missions"].get<int>(), Gt(1));
+    EXPECT_THAT(screens::MissionMgr::Instance().tableData->ID, Gt(firstMission));
+    EXPECT_FALSE(played["closed"].contains("GamePausePanel"));
+    EXPECT_FALSE(GlobeFunction::Instance().isGamePause);
+
+    const json& series = played["series"];
+    ASSERT_THAT(series.size(), Gt(12u));
+    const json &first = series.front(), &last = series.back();
+    EXPECT_THAT(last[3].get<double>(), Gt(first[3].get<double>())) << "income a minute";
+    EXPECT_THAT(last[4].get<double>(), Gt(first[4].get<double>())) << "rating";
+    EXPECT_EQ(last[5], played["purchases"]);
+    for (const json& row : series) EXPECT_GE(row[2].get<double>(), 0) << row;
+
+    // Back from time away, it takes the offline income and plays on.
+    Do("away 30");
+    const json back = Autoplay(1);
+    EXPECT_EQ(back["closed"].value("OffLinePanel", 0), 1);
+    EXPECT_FALSE(UIMgr::IsShowing("OffLinePanel"));
+    EXPECT_DOUBLE_EQ(back["series"].back()[1].get<double>() - back["series"].back()[0].get<double>(), 30);
+}
+
+TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpens) {
+    NewGame(1);
+    // Past the stars that the map asks for.
+    Do("give 2 600");
+    const json played = Autoplay(2);
+    EXPECT_EQ(played["entered"], json::array({2}));
+    EXPECT_EQ(PlayerDataMgr::Record().curChapterID, 2);
+    EXPECT_THAT(played["series"].back()[5].get<int>(), Gt(0));
+}
+
+TEST_F(AutoplayTest, TheSameSeedPlaysTheSameGame) {
+    const auto play = [&](std::uint64_t seed) {
+        NewGame(seed);
+        std::string answers = Do("autoplay 6");
+        Do("away 20");
+        answers += Do("autoplay 2");
+        return answers + Do("state");
+    };
+    const std::string once = play(7);
+    EXPECT_EQ(play(7), once);
+    EXPECT_NE(play(8), once);
+}
+
+}  // namespace
+}  // namespace drive

@@ -156,6 +156,7 @@ public:
         reply["missions"] = claimed;
         reply["collected"] = collected;
         reply["closed"] = closed;
+        reply["left"] = Left();
         reply["built"] = IsBuilt();
         reply["complete"] = IsComplete();
         reply["series"] = std::move(series);
@@ -279,6 +280,19 @@ private:
             ++bought;
         }
         driver.Frames(1);
+    }
+
+    /// What is still for sale, by what it waits for.
+    static Json Left() {
+        constexpr std::array<const char*, 8> kNames = {"money",   "order", "food level", "rating",
+                                                       "reviews", "desk",  "machine",    "room in machine"};
+        Json left = Json::object();
+        for (const Purchase& offer : AllPurchases()) {
+            if (offer.currency != CurrencyType::Coin || IsRestock(offer)) continue;
+            const char* name = !offer.HasPower() ? "power" : offer.gate.isOpen ? "money" : kNames.at(offer.gate.kind);
+            left[name] = left.value(name, 0) + 1;
+        }
+        return left;
     }
 
     static bool IsBuilt() {

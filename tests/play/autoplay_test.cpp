@@ -5,6 +5,7 @@
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/globe_function.h"
 #include "screens/main/missions/mission_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
 #include "support/play_test.h"
 
 namespace drive {
@@ -17,13 +18,12 @@ class AutoplayTest : public PlayTest {
 protected:
     json Autoplay(double minutes) { return json::parse(Do(fmt::format("autoplay {}", minutes))); }
 
-    /// A new game, in a folder of its own.
+    /// A new game, in a folder of its own, still in its tutorial.
     void NewGame(std::uint64_t seed) {
         Quit();
         options.seed = seed;
         options.dataDir = folder.path / std::to_string(++games);
         Start();
-        Do("tutorial");
     }
 
     int games = 0;
@@ -31,12 +31,12 @@ protected:
 
 TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
     NewGame(1);
-    const int firstMission = screens::MissionMgr::Instance().tableData->ID;
-    // Longer than the idle pause, which it never lets come.
+    // It plays the tutorial first, and then for longer than the idle pause, which it never lets come.
     const json played = Autoplay(12);
+    EXPECT_TRUE(screens::GuideMgr::Instance().IsEndGuide());
     EXPECT_THAT(played["purchases"].get<int>(), Gt(10));
     EXPECT_THAT(played["missions"].get<int>(), Gt(1));
-    EXPECT_THAT(screens::MissionMgr::Instance().tableData->ID, Gt(firstMission));
+    EXPECT_EQ(screens::MissionMgr::Instance().tableData->ID, 1 + played["missions"].get<int>());
     EXPECT_FALSE(played["closed"].contains("GamePausePanel"));
     EXPECT_FALSE(GlobeFunction::Instance().isGamePause);
 
@@ -58,6 +58,7 @@ TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
 
 TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpens) {
     NewGame(1);
+    Do("tutorial");
     // Past the stars that the map asks for.
     Do("give 2 600");
     const json played = Autoplay(2);
@@ -69,7 +70,8 @@ TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpens) {
 TEST_F(AutoplayTest, TheSameSeedPlaysTheSameGame) {
     const auto play = [&](std::uint64_t seed) {
         NewGame(seed);
-        std::string answers = Do("autoplay 6");
+        std::string answers = Do("tutorial");
+        answers += Do("autoplay 6");
         Do("away 20");
         answers += Do("autoplay 2");
         return answers + Do("state");

@@ -6,6 +6,7 @@
 #include "config/tables/stalls.h"
 #include "drive/game_commands.h"
 #include "drive/targets.h"
+#include "drive/tutorial.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
@@ -24,6 +25,7 @@
 #include "scene/bubbles/kinds/click_gain_gold.h"
 #include "screens/main/map/map_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
 #include "services/shop/daily_gift.h"
 #include "staff/staff_mgr.h"
 
@@ -365,6 +367,8 @@ private:
 void Autoplay(Driver& driver, double minutes, Json& reply) {
     if (minutes <= 0) Fail("autoplay needs a number of minutes");
     WaitForChapter(driver);
+    // A player's first minutes go to the tutorial.
+    if (!screens::GuideMgr::Instance().IsEndGuide()) PlayTutorial(driver);
     Player(driver, reply).Play(minutes);
 }
 

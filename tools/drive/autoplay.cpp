@@ -192,6 +192,16 @@ private:
         return true;
     }
 
+    /// While a panel slides in.
+    bool TapOnceReachable(std::string_view path) {
+        constexpr double kPatience = 2;
+        const auto isReachable = [&] {
+            const std::vector<Handle<Node>> matches = FindByPath(path);
+            return std::ranges::any_of(matches, [](Handle<Node> node) { return TryPointToTap(node).has_value(); });
+        };
+        return driver.WaitUntil(isReachable, kPatience) && TryTap(path);
+    }
+
     bool TryTap(Handle<Node> node) {
         if (!TryPointToTap(node)) return false;
         driver.Tap(node);
@@ -239,10 +249,11 @@ private:
     void CollectDailyGift() {
         if (!services::DailyGiftItem::IsCollectable()) return;
         UIMgr::ShowPanel("GameMallPanel", services::GameMallPanelData{});
+        if (TapOnceReachable("GetRewardBtn")) collected["gift"] = collected.value("gift", 0) + 1;
+        if (!TapOnceReachable("GameMallPanel/window/close_btn")) UIMgr::HideUI("GameMallPanel");
         driver.Frames(1);
-        if (TryTap("GetRewardBtn")) collected["gift"] = collected.value("gift", 0) + 1;
-        if (!TryTap("GameMallPanel/window/close_btn")) UIMgr::HideUI("GameMallPanel");
-        driver.Frames(1);
+        // Should the shop have failed us, the gift waits for tomorrow's visit rather than the next glance.
+        if (services::DailyGiftItem::IsCollectable()) Fail("the daily gift couldn't be collected");
     }
 
     /// Missions' targets first, then the cheapest of what is offered.

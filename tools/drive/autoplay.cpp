@@ -125,10 +125,10 @@ bool IsRestock(const Purchase& purchase) {
     return purchase.gate.kind == Gate::RoomInMachine;
 }
 
-const Purchase* Cheapest(const std::vector<Purchase>& offers) {
+const Purchase* Cheapest(const std::vector<Purchase>& offers, int currency) {
     const Purchase* best = nullptr;
     for (const Purchase& offer : offers) {
-        if (offer.currency == CurrencyType::Coin && (!best || offer.price < best->price)) best = &offer;
+        if (offer.currency == currency && (!best || offer.price < best->price)) best = &offer;
     }
     return best;
 }
@@ -262,19 +262,25 @@ private:
             return offer.currency == CurrencyType::Coin && !IsRestock(offer) && offer.IsReady();
         }));
         for (int count = 0; count < kMostPurchasesAtOnce; ++count) {
-            const std::vector<Purchase> targets = MissionPurchases();
-            const Purchase* target = Cheapest(targets);
-            if (target && target->CanAfford()) {
-                Buy(*target);
-                continue;
-            }
-            std::vector<Purchase> offers = AllPurchases();
-            std::erase_if(offers, [](const Purchase& offer) { return !offer.IsAllowed(); });
-            const Purchase* next = Cheapest(offers);
-            if (!next || !next->CanAfford()) return;
-            if (target && next->price.ToDouble() > target->price.ToDouble() * kSmallChange) return;
-            Buy(*next);
+            if (!BuyNext(CurrencyType::Coin) && !BuyNext(CurrencyType::Diamond)) return;
         }
+    }
+
+    /// Diamonds go the same way as coins, on staff stars and showpieces.
+    bool BuyNext(int currency) {
+        const std::vector<Purchase> targets = MissionPurchases();
+        const Purchase* target = Cheapest(targets, currency);
+        if (target && target->CanAfford()) {
+            Buy(*target);
+            return true;
+        }
+        std::vector<Purchase> offers = AllPurchases();
+        std::erase_if(offers, [](const Purchase& offer) { return !offer.IsAllowed(); });
+        const Purchase* next = Cheapest(offers, currency);
+        if (!next || !next->CanAfford()) return false;
+        if (target && next->price.ToDouble() > target->price.ToDouble() * kSmallChange) return false;
+        Buy(*next);
+        return true;
     }
 
     /// How long nothing on offer has been affordable.
@@ -301,17 +307,18 @@ private:
                                                        "reviews", "desk",  "machine",    "room in machine"};
         Json left = Json::object();
         for (const Purchase& offer : AllPurchases()) {
-            if (offer.currency != CurrencyType::Coin || IsRestock(offer)) continue;
-            const char* name = !offer.HasPower() ? "power" : offer.gate.isOpen ? "money" : kNames.at(offer.gate.kind);
+            if (IsRestock(offer)) continue;
+            const char* name = offer.currency != CurrencyType::Coin ? "diamonds"
+                               : !offer.HasPower()                  ? "power"
+                               : offer.gate.isOpen                  ? "money"
+                                                                    : kNames.at(offer.gate.kind);
             left[name] = left.value(name, 0) + 1;
         }
         return left;
     }
 
     static bool IsBuilt() {
-        return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) {
-            return offer.currency == CurrencyType::Coin && !IsRestock(offer);
-        });
+        return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) { return !IsRestock(offer); });
     }
 
     static bool IsComplete() {

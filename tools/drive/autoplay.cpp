@@ -317,16 +317,21 @@ private:
         return left;
     }
 
+    /// Nothing left for coins; what diamonds buy may have to wait for them.
     static bool IsBuilt() {
-        return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) { return !IsRestock(offer); });
+        return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) {
+            return offer.currency == CurrencyType::Coin && !IsRestock(offer);
+        });
     }
 
     static bool IsComplete() {
         const MissionMgr& missions = MissionMgr::Instance();
-        return IsBuilt() && (!missions.tableData || missions.GetCurMissionState() == MissionMgr::kClaimed);
+        const bool isBought =
+            std::ranges::none_of(AllPurchases(), [](const Purchase& offer) { return !IsRestock(offer); });
+        return isBought && (!missions.tableData || missions.GetCurMissionState() == MissionMgr::kClaimed);
     }
 
-    /// Into a restaurant when it first opens; from the last one, once nothing is left to buy, back to the first.
+    /// Into a restaurant when it first opens; from the last one, once nothing is left for coins, back to the first.
     bool MoveOn() {
         const int here = PlayerDataMgr::Record().curChapterID;
         screens::MapMgr& map = screens::MapMgr::Instance();

@@ -36,6 +36,7 @@ TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
     EXPECT_TRUE(screens::GuideMgr::Instance().IsEndGuide());
     EXPECT_THAT(played["purchases"].get<int>(), Gt(10));
     EXPECT_THAT(played["missions"].get<int>(), Gt(1));
+    EXPECT_EQ(played["collected"].value("gift", 0), 1);
     EXPECT_EQ(screens::MissionMgr::Instance().tableData->ID, 1 + played["missions"].get<int>());
     EXPECT_FALSE(played["closed"].contains("GamePausePanel"));
     EXPECT_FALSE(GlobeFunction::Instance().isGamePause);
@@ -54,6 +55,13 @@ TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
     EXPECT_EQ(back["closed"].value("OffLinePanel", 0), 1);
     EXPECT_FALSE(UIMgr::IsShowing("OffLinePanel"));
     EXPECT_DOUBLE_EQ(back["series"].back()[1].get<double>() - back["series"].back()[0].get<double>(), 30);
+    EXPECT_FALSE(back["collected"].contains("gift"));
+
+    // The next day's gift, though the offline income is in the way of the shop at first.
+    Do("away 1440");
+    const json nextDay = Autoplay(1)["collected"];
+    EXPECT_EQ(nextDay.value("gift", 0), 1);
+    EXPECT_FALSE(nextDay.contains("gift missed"));
 }
 
 TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpens) {

@@ -247,13 +247,21 @@ private:
     }
 
     void CollectDailyGift() {
-        if (!services::DailyGiftItem::IsCollectable()) return;
+        if (Time::FrameCount() < nextGiftTry || !services::DailyGiftItem::IsCollectable()) return;
+        // What was just closed may still be on its way out, over the shop.
+        constexpr double kClosingSeconds = 1;
+        ClearPanels();
+        driver.Wait(kClosingSeconds);
+        ClearPanels();
+        driver.Wait(kClosingSeconds);
         UIMgr::ShowPanel("GameMallPanel", services::GameMallPanelData{});
-        if (TapOnceReachable("GetRewardBtn")) collected["gift"] = collected.value("gift", 0) + 1;
+        const bool isCollected = TapOnceReachable("GetRewardBtn");
         if (!TapOnceReachable("GameMallPanel/window/close_btn")) UIMgr::HideUI("GameMallPanel");
         driver.Frames(1);
-        // Should the shop have failed us, the gift waits for tomorrow's visit rather than the next glance.
-        if (services::DailyGiftItem::IsCollectable()) Fail("the daily gift couldn't be collected");
+        const char* outcome = isCollected && !services::DailyGiftItem::IsCollectable() ? "gift" : "gift missed";
+        collected[outcome] = collected.value(outcome, 0) + 1;
+        constexpr double kRetrySeconds = 60;
+        nextGiftTry = Time::FrameCount() + RoundHalfEven(kRetrySeconds / Driver::kStep);
     }
 
     /// Missions' targets first, then the cheapest of what is offered.
@@ -380,7 +388,7 @@ private:
     Driver& driver;
     Json& reply;
     std::int64_t lastTouch = Time::FrameCount();
-    std::int64_t lastAffordable = Time::FrameCount(), longestWait = 0;
+    std::int64_t lastAffordable = Time::FrameCount(), longestWait = 0, nextGiftTry = 0;
     int bought = 0, restocked = 0, claimed = 0;
     Json collected = Json::object(), closed = Json::object(), entered = Json::array();
 };

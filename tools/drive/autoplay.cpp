@@ -91,11 +91,16 @@ std::vector<Purchase> PurchasesFor(NewMissionType type, int subject) {
             for (const auto offer : {DeskUpgrade, DeskTimeUpgrade, RestSeatPurchase}) all.push_back(offer());
             break;
         case FBJ1:
-        case FBJ2:
-        case FBJ3:
+        case FBJ2: {
+            // The goods that it names, which wait for room among the others.
+            const auto& goods = Facilities().ItemDataList();
+            for (int i = 0; i < std::ssize(goods); ++i) {
+                if (goods.at(i)->itemId == subject) all.push_back(GoodsPurchase(i));
+            }
             all.push_back(VendingUpgrade());
-            for (int i = 0; i < std::ssize(Facilities().ItemDataList()); ++i) all.push_back(GoodsPurchase(i));
             break;
+        }
+        case FBJ3: all.push_back(VendingUpgrade()); break;
         case Bar:
             for (const auto offer : {FoodUpgrade, CapacityUpgrade}) all.push_back(offer(APPConst::btId));
             all.push_back(BarTimeUpgrade());
@@ -339,7 +344,8 @@ private:
         return isBought && (!missions.tableData || missions.GetCurMissionState() == MissionMgr::kClaimed);
     }
 
-    /// Into a restaurant when it first opens; from the last one, once nothing is left for coins, back to the first.
+    /// Into a restaurant when it first opens; from the last one, once nothing is left for coins and the mission needs
+    /// nothing more, back to the first.
     bool MoveOn() {
         const int here = PlayerDataMgr::Record().curChapterID;
         screens::MapMgr& map = screens::MapMgr::Instance();
@@ -350,7 +356,9 @@ private:
             if (!row || chapter->Id > SceneChangeMgr::Instance().maxChapterNum) continue;
             if (!chapter->isUnlock && stars >= row->NeedStar) destination = chapter->Id;
         }
-        if (!destination && here == SceneChangeMgr::Instance().maxChapterNum && here > 1 && IsBuilt()) destination = 1;
+        if (!destination && here == SceneChangeMgr::Instance().maxChapterNum && here > 1 && IsBuilt() &&
+            MissionPurchases().empty())
+            destination = 1;
         if (!destination || destination == here) return false;
 
         UIMgr::ShowPanel("MapPanel");

@@ -1,6 +1,8 @@
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "framework/numbers/number_convert.h"
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
 #include "screens/facilities/panel_data.h"
@@ -58,7 +60,16 @@ TEST_F(Unlocking, AnAreaWaitsForItsRating) {
     Press("build_btn");
     EXPECT_EQ(Balance(), area.price);
     EXPECT_THAT(TextOf("m_tip"), testing::HasSubstr("#FF0000"));
+    // The rating's explanation is read over the dialog, not under its backdrop.
+    Wait(0.5);
+    const Handle<Node> top = Find("TopUIPanel"), bubble = Find("TopUIPanel/group/textObj/plain");
+    ASSERT_TRUE(bubble->IsActiveInTree());
+    const Handle<Node> hit = HitTestInterface(ScreenRectOf(bubble).Center());
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->IsWithin(top)) << hit->Path();
     Events().TriggerEvent(EventKey::ShowTipState, 4);
+    Wait(0.5);
+    EXPECT_EQ(top->Parent()->name, "BottomTrans");
 
     Wallet().AddItem(CurrencyType::Star, 1000);
     Press("build_btn");

@@ -15,6 +15,7 @@
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/anim_tool.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "screens/main/missions/mission_mgr.h"
 
 namespace screens {
@@ -65,6 +66,7 @@ void TopUIPanel::OnInit() {
 }
 
 void TopUIPanel::OnShow(const PanelPayload&) {
+    Lift(false);
     group->SetPosition(Vec3(0));
     CloseButton->node->SetActive(false);
     textObj->SetActive(false);
@@ -103,8 +105,8 @@ void TopUIPanel::HideTopUI(bool hide) {
 void TopUIPanel::ShowDesc(int i) {
     if (textObj->IsActive()) return CloseDesc();
     if (i < kCoins || i > kRating) return;
-    // A sheet that asks for the bubble would otherwise cover it.
-    node->SetAsLastSibling();
+    // A sheet or dialog that asks for the bubble would otherwise cover it.
+    Lift(true);
     CloseButton->node->SetActive(true);
     PlaySound("g_btn_gen");
     textObj->SetActive(true);
@@ -120,9 +122,21 @@ void TopUIPanel::ShowDesc(int i) {
 
 void TopUIPanel::CloseDesc() {
     const Handle<Node> bubble = textObj->Child(lastIndex == kPower ? 1 : 0);
-    AnimTool::Instance().DoScaleAnim(bubble, 0, 0, kPopSeconds, [this] { textObj->SetActive(false); });
+    AnimTool::Instance().DoScaleAnim(bubble, 0, 0, kPopSeconds, [this] {
+        textObj->SetActive(false);
+        Lift(false);
+    });
     PlaySound("d_click");
     CloseButton->node->SetActive(false);
+}
+
+void TopUIPanel::Lift(bool overDialogs) {
+    const Handle<Node> layer = UIPanelManager::Instance().LayerOf(overDialogs ? UILevel::Front : UILevel::Bottom);
+    if (node->Parent() != layer) {
+        node->SetParent(layer, Keep::Local);
+        node->Stretch();
+    }
+    node->SetAsLastSibling();
 }
 
 void TopUIPanel::SetObjectPos(int title, Handle<Node> parent, std::string_view param) {

@@ -55,6 +55,8 @@ private:
     void SetStars(float value);
     void HideTopUI(bool hide);
     void CloseDesc();
+    /// While its bubble is open the bar stands over every sheet and dialog, then goes back to its own layer.
+    void Lift(bool overDialogs);
     void SetObjectPos(int title, Handle<Node> parent, std::string_view param = {});
     void SetPowerDetailPos();
     static void PopUp(Handle<Node> bubble, Handle<Node> parent, float facing);

@@ -28,6 +28,13 @@ protected:
     }
 };
 
+TEST_F(Reception, IsTitledWithEachRestaurantsOwnName) {
+    EXPECT_EQ(TextOf("recepName_text"), "Front Desk");
+    Do("chapter 2");
+    Do("show ReceptionPanel");
+    EXPECT_EQ(TextOf("recepName_text"), "Market Gate");
+}
+
 TEST_F(Reception, SellsDeskBenchAndTimeAndKeepsThem) {
     Press("time_btn");
     EXPECT_EQ(Balance(), kFortune) << "the time waits for the desk";

@@ -1,6 +1,7 @@
 #include "screens/facilities/reception/reception_panel.h"
 
 #include "customers/customer_mgr.h"
+#include "economy/builds/build_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "framework/language/language_mgr.h"
+#include "framework/language/local_text.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/ui_mgr.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
@@ -44,7 +46,7 @@ float TimeProgress() {
 void ReceptionPanel::Bind(Fields& fields) {
     FacilityPanel::Bind(fields);
     BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, seats);
-    BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text);
+    BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text);
 }
 
 void ReceptionPanel::OnInit() {
@@ -61,6 +63,10 @@ void ReceptionPanel::OnHide() {
 }
 
 void ReceptionPanel::InitInterface() {
+    // Each restaurant names its own desk.
+    if (const auto desk = BuildMgr::GetBuildInital_Property(zdtId)) {
+        recepName_text->node->Get<LocalText>()->SetKey(desk->BuildComName);
+    }
     deskBar->Set(StageProgress(Levels().curLevel));
     timeRing->Set(TimeProgress());
     noSeatTipObj->SetActive(!BuildMgr::IsCreateCSByReamin());

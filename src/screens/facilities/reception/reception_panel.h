@@ -37,7 +37,7 @@ private:
     Handle<OfferView> deskOffer, restOffer, timeOffer;
     Handle<LevelBar> deskBar, timeRing;
     Handle<Image> Icon_img;
-    Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text;
+    Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text;
     Handle<Node> next_obj, noSeatTipObj;
     Handle<Button> tipBtn;
     /// One for each bench.

@@ -95,6 +95,8 @@ TEST_F(Balance, TheRulesCatchWhatWouldBreakTheGame) {
                             {"LoveMap", 1, "buff", "0.1", "one bonus"},
                             {"TaskList", 2, "TaskParam", "12013 101", "can't be reached"},
                             {"TaskList", 2, "TaskParam", "12006 5", "no earlier mission"},
+                            {"TaskList", 48, "TaskParam", "1 30", "opens with that much"},
+                            {"TaskList", 37, "TaskParam", "1 0", "opens with that much"},
                             {"NewEvaluate", 21, "Eva", "Yes. | No.", "its answer"},
                             {"GuideStep", 10, "AnchorType", "0", "no target"},
                             {"RankAward", 2, "rankRange", "0", "must not fall"},

@@ -57,6 +57,15 @@ bool IsAttainable(Rules& rules, Kind kind, int subject, int target) {
     }
 }
 
+/// The machine opens full of its free good, so asking for that much of it asks nothing.
+bool IsMetOnOpening(Rules& rules, Kind kind, int subject, int target) {
+    if (kind != kLoad && kind != kSell) return false;
+    const auto good = rules.Table("ColaMachineItem").Find("itemId", subject);
+    const auto first = rules.Table("ColaMachine").Find("level", 1);
+    if (!good || !first || good->Number("itemUnlock") != 0) return false;
+    return kind == kSell || target <= first->Number("maxLimit");
+}
+
 /// The areas and stalls that the player has by a point in the chain. Their ids don't overlap.
 class Opened {
 public:
@@ -133,6 +142,8 @@ void CheckMissions(Rules& rules) {
             rules.Require(IsAttainable(rules, Kind(kind), given[0], given[1]), mission,
                           "the target can't be reached")) {
             rules.Require(opened.Take(Kind(kind), given[0]), mission, "no earlier mission opens its stall or area");
+            rules.Require(!IsMetOnOpening(rules, Kind(kind), given[0], given[1]), mission,
+                          "the vending machine opens with that much already in it");
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
@@ -244,6 +245,20 @@ TEST_F(Activities, TheOffersWheelAndCarnivalArePlayedByTapsAndPayOnce) {
     const BigInteger paid = Wallet().GetItemNum(1) - coins;
     EXPECT_GE(paid, award * config::Carnival_DataBase::All()[0].SettingMul);
     EXPECT_LT(paid, award * config::Carnival_DataBase::All()[0].SettingMul + award);
+}
+
+// The wheel's name runs to the button's edge, where its badge sits.
+TEST_F(Activities, AnOffersBadgeLeavesItsNameReadable) {
+    LoveDataMgr::Instance().UnlockAllHandBook();
+    for (const auto& guest : config::CustomerSpecial_DataBase::All()) CustomerLogic::AddCsId(guest.ID);
+    WaitUntil([] { return IsShowing("activities/wheel"); }, 900);
+    Wait(1);
+    const Handle<Node> wheel = Find("activities/wheel");
+    const Handle<Node> badge = wheel->FindDeep("badge");
+    ASSERT_TRUE(badge && badge->IsActiveInTree());
+    const Rect name = ScreenRectOf(wheel->FindDeep("nameTxt"));
+    const Rect dot = ScreenRectOf(badge);
+    EXPECT_FALSE(name.Overlaps(dot));
 }
 
 TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {

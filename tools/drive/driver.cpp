@@ -31,7 +31,9 @@ Driver::Driver(const app::GameOptions& options) : options(options), game(options
 Driver::~Driver() = default;
 
 void Driver::Frames(std::int64_t count) {
-    for (; count > 0; --count) GetWorld().Update(kStep);
+    for (; count > 0; --count) {
+        slowestUpdateMs = std::max(slowestUpdateMs, MillisecondsFor([] { GetWorld().Update(kStep); }));
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/game.h"
 #include "engine/platform/input.h"
@@ -64,6 +65,9 @@ public:
 
     PlayTally tally;
 
+    /// The longest single update since the last call, in real milliseconds.
+    double TakeSlowestUpdateMs() { return std::exchange(slowestUpdateMs, 0.0); }
+
 private:
     struct Graphics;
 
@@ -72,6 +76,7 @@ private:
     app::GameOptions options;
     app::Game game;
     std::unique_ptr<Graphics> graphics;
+    double slowestUpdateMs = 0;
 };
 
 }  // namespace drive

@@ -93,8 +93,8 @@ TEST_F(DriveTest, AFreshGameRepeatsItself) {
 
 TEST_F(DriveTest, SlowestTellsTheLongestUpdateSinceItWasLastAsked) {
     Do("wait 0.5");
-    EXPECT_THAT(Do("slowest"), testing::Not(HasSubstr(R"("updateMaxMs":0.0})")));
-    EXPECT_THAT(Do("slowest"), HasSubstr(R"("updateMaxMs":0.0})"));
+    EXPECT_THAT(Do("slowest"), testing::Not(HasSubstr(R"("updateMaxMs":0.0,)")));
+    EXPECT_THAT(Do("slowest"), HasSubstr(R"("updateMaxMs":0.0,"updateMaxCpuMs":0.0})"));
 }
 
 TEST_F(DriveTest, AShotShowsTheScene) {

@@ -67,6 +67,12 @@ void ChooseLanguage(Call call) {
     call.driver.Frames(1);
 }
 
+void ReportSlowest(Call call) {
+    const Driver::Slowest slowest = call.driver.TakeSlowestUpdate();
+    call.reply["updateMaxMs"] = slowest.ms;
+    call.reply["updateMaxCpuMs"] = slowest.cpuMs;
+}
+
 void PlayTutorialCommand(Call call) {
     if (call.arguments.IsEmpty()) return PlayTutorial(call.driver);
     const int prompts = call.arguments.Integer();
@@ -98,7 +104,7 @@ constexpr Command kCommands[] = {
     {"tree", "", [](Call call) { ReportTree(call.reply); }},
     {"state", "", [](Call call) { ReportState(call.reply); }},
     {"profile", "SECONDS", [](Call call) { ReportProfile(call.driver, call.arguments.Duration(), call.reply); }},
-    {"slowest", "", [](Call call) { call.reply["updateMaxMs"] = call.driver.TakeSlowestUpdateMs(); }},
+    {"slowest", "", ReportSlowest},
 };
 
 void Run(Driver& driver, Arguments arguments, Json& reply) {

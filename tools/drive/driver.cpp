@@ -32,7 +32,10 @@ Driver::~Driver() = default;
 
 void Driver::Frames(std::int64_t count) {
     for (; count > 0; --count) {
-        slowestUpdateMs = std::max(slowestUpdateMs, MillisecondsFor([] { GetWorld().Update(kStep); }));
+        double cpuMs = 0;
+        const double ms = MillisecondsFor([&] { cpuMs = CpuMillisecondsFor([] { GetWorld().Update(kStep); }); });
+        slowest.ms = std::max(slowest.ms, ms);
+        slowest.cpuMs = std::max(slowest.cpuMs, cpuMs);
     }
 }
 

@@ -65,8 +65,11 @@ public:
 
     PlayTally tally;
 
-    /// The longest single update since the last call, in real milliseconds.
-    double TakeSlowestUpdateMs() { return std::exchange(slowestUpdateMs, 0.0); }
+    /// The longest single update since the last call, in real milliseconds and in the main thread's own.
+    struct Slowest {
+        double ms = 0, cpuMs = 0;
+    };
+    Slowest TakeSlowestUpdate() { return std::exchange(slowest, {}); }
 
 private:
     struct Graphics;
@@ -76,7 +79,7 @@ private:
     app::GameOptions options;
     app::Game game;
     std::unique_ptr<Graphics> graphics;
-    double slowestUpdateMs = 0;
+    Slowest slowest;
 };
 
 }  // namespace drive

@@ -91,6 +91,18 @@ TEST_F(TutorialTest, TapsAloneFinishItAndItStaysFinished) {
     EXPECT_EQ(Facilities().RemainPower(), spare) << "the stall's power is booked once";
 }
 
+TEST_F(TutorialTest, TheDriverCanStopPartWay) {
+    NewGame();
+    Answer(3);
+    const std::pair expected(Director().CurGuideId(), Director().StepCounter());
+    NewGame();
+    Do("tutorial 3");
+    EXPECT_EQ(std::pair(Director().CurGuideId(), Director().StepCounter()), expected);
+    EXPECT_FALSE(Director().IsEndGuide());
+    Do("tutorial");
+    EXPECT_TRUE(Director().IsEndGuide());
+}
+
 TEST_F(TutorialTest, OnlyTheTargetTakesTouches) {
     NewGame();
     PlayUpTo(Guide::kFirstUpgrade, 0);

@@ -91,6 +91,12 @@ TEST_F(DriveTest, AFreshGameRepeatsItself) {
     EXPECT_THAT(std::get<1>(first), HasSubstr(R"("path":"Stage/Panel/bar","rect":[0,0,720,300])"));
 }
 
+TEST_F(DriveTest, SlowestTellsTheLongestUpdateSinceItWasLastAsked) {
+    Do("wait 0.5");
+    EXPECT_THAT(Do("slowest"), testing::Not(HasSubstr(R"("updateMaxMs":0.0,)")));
+    EXPECT_THAT(Do("slowest"), HasSubstr(R"("updateMaxMs":0.0,"updateMaxCpuMs":0.0})"));
+}
+
 TEST_F(DriveTest, AShotShowsTheScene) {
     Do("shot " + (folder.path / "a shot.png").string());
     const Bitmap shot = DecodePng(ReadFile(folder.path / "a shot.png"));

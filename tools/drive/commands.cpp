@@ -67,6 +67,19 @@ void ChooseLanguage(Call call) {
     call.driver.Frames(1);
 }
 
+void ReportSlowest(Call call) {
+    const Driver::Slowest slowest = call.driver.TakeSlowestUpdate();
+    call.reply["updateMaxMs"] = slowest.ms;
+    call.reply["updateMaxCpuMs"] = slowest.cpuMs;
+}
+
+void PlayTutorialCommand(Call call) {
+    if (call.arguments.IsEmpty()) return PlayTutorial(call.driver);
+    const int prompts = call.arguments.Integer();
+    if (prompts < 0) Fail("a count of prompts can't be negative");
+    PlayTutorial(call.driver, prompts);
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call call) { call.driver.Wait(call.arguments.Duration()); }},
     {"tap", "PATH, or X Y", Tap},
@@ -78,7 +91,7 @@ constexpr Command kCommands[] = {
     {"away", "MINUTES", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"monkey", "SECONDS",
      [](Call call) { call.reply["gestures"] = RunMonkey(call.driver, call.arguments.Duration()); }},
-    {"tutorial", "", [](Call call) { PlayTutorial(call.driver); }},
+    {"tutorial", "", PlayTutorialCommand},
     {"autoplay", "MINUTES", [](Call call) { Autoplay(call.driver, call.arguments.Number(), call.reply); }},
     {"skip-tutorial", "", [](Call) { SkipTutorial(); }},
     {"fill", "", [](Call) { economy::FillRestaurant(); }},
@@ -91,6 +104,7 @@ constexpr Command kCommands[] = {
     {"tree", "", [](Call call) { ReportTree(call.reply); }},
     {"state", "", [](Call call) { ReportState(call.reply); }},
     {"profile", "SECONDS", [](Call call) { ReportProfile(call.driver, call.arguments.Duration(), call.reply); }},
+    {"slowest", "", ReportSlowest},
 };
 
 void Run(Driver& driver, Arguments arguments, Json& reply) {

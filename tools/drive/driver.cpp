@@ -31,7 +31,12 @@ Driver::Driver(const app::GameOptions& options) : options(options), game(options
 Driver::~Driver() = default;
 
 void Driver::Frames(std::int64_t count) {
-    for (; count > 0; --count) GetWorld().Update(kStep);
+    for (; count > 0; --count) {
+        double cpuMs = 0;
+        const double ms = MillisecondsFor([&] { cpuMs = CpuMillisecondsFor([] { GetWorld().Update(kStep); }); });
+        slowest.ms = std::max(slowest.ms, ms);
+        slowest.cpuMs = std::max(slowest.cpuMs, cpuMs);
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/game.h"
 #include "engine/platform/input.h"
@@ -64,6 +65,12 @@ public:
 
     PlayTally tally;
 
+    /// The longest single update since the last call, in real milliseconds and in the main thread's own.
+    struct Slowest {
+        double ms = 0, cpuMs = 0;
+    };
+    Slowest TakeSlowestUpdate() { return std::exchange(slowest, {}); }
+
 private:
     struct Graphics;
 
@@ -72,6 +79,7 @@ private:
     app::GameOptions options;
     app::Game game;
     std::unique_ptr<Graphics> graphics;
+    Slowest slowest;
 };
 
 }  // namespace drive

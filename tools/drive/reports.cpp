@@ -80,6 +80,7 @@ void ReportProfile(Driver& driver, double seconds, Json& reply) {
     std::ranges::sort(updates);
     reply["updateMs"] = std::accumulate(updates.begin(), updates.end(), 0.0) / updates.size();
     reply["updateP99Ms"] = updates[(updates.size() - 1) * 99 / 100];
+    reply["updateMaxMs"] = updates.back();
     reply["drawListMs"] = drawListMs / updates.size();
     reply["drawCalls"] = drawCalls;
 }

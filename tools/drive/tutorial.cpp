@@ -40,13 +40,14 @@ void AnswerPrompt(Driver& driver) {
     }
 }
 
-void PlayTutorial(Driver& driver) {
+void PlayTutorial(Driver& driver, int mostPrompts) {
     constexpr double kBarsReturnSeconds = 1;
     WaitForChapter(driver);
-    if (!WaitForPrompt(driver)) return;
+    if (mostPrompts <= 0 || !WaitForPrompt(driver)) return;
     do {
         AnswerPrompt(driver);
-    } while (WaitForPrompt(driver));
+    } while (--mostPrompts > 0 && WaitForPrompt(driver));
+    if (mostPrompts == 0) return;
     driver.Wait(kBarsReturnSeconds);
 }
 

@@ -1,6 +1,8 @@
 // Plays the tutorial as a newcomer does, by tapping where it points.
 #pragma once
 
+#include <limits>
+
 #include "drive/driver.h"
 
 namespace drive {
@@ -9,7 +11,7 @@ namespace drive {
 bool WaitForPrompt(Driver& driver);
 /// Reads the line, and taps.
 void AnswerPrompt(Driver& driver);
-/// To its end. Does nothing if it is over already.
-void PlayTutorial(Driver& driver);
+/// To its end, or until it has answered that many prompts. Does nothing if it is over already.
+void PlayTutorial(Driver& driver, int mostPrompts = std::numeric_limits<int>::max());
 
 }  // namespace drive

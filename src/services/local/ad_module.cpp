@@ -67,6 +67,10 @@ constexpr AdKind kKinds[] = {
      "onInterstitialAdFailedToLoad", false},
 };
 
+// A placeholder earns nothing: a zero value of unknown precision, in the standard code for "no currency".
+constexpr int kUnknownPrecision = 0;
+constexpr const char* kNoCurrency = "XXX";
+
 void ShowPlaceholder(const AdKind& kind, const NativeRef& proxy) {
     const Handle<Node> overlay = Instantiate(LoadAsset<Template>("builtin/AdPlaceholder"));
     overlay->MakePersistent();
@@ -81,7 +85,7 @@ void ShowPlaceholder(const AdKind& kind, const NativeRef& proxy) {
     closeWith("close_early", false);
     CallBack(proxy, "onAdShowedFullScreenContent");
     CallBack(proxy, "onAdImpression");
-    CallBack(proxy, "onPaidEvent", 0, std::int64_t{0}, std::string("XXX"));
+    CallBack(proxy, "onPaidEvent", kUnknownPrecision, std::int64_t{0}, std::string(kNoCurrency));
 }
 
 NativeRef MakeAd(const AdKind& kind, const NativeRef& proxy) {

@@ -4,16 +4,20 @@
 #include "config/tables/staff.h"
 #include "drive/targets.h"
 #include "economy/builds/build_mgr.h"
+#include "economy/builds/build_upgrade_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "scene/bubbles/fly_bb_base.h"
 #include "scene/camera/camera_moves.h"
+#include "screens/facilities/shell/item_grid.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/missions/mission_panel.h"
 #include "screens/main/tutorial/guide_mgr.h"
@@ -149,6 +153,40 @@ protected:
         return names;
     }
 
+    /// Just under the point of the arrow, where a player taps.
+    static Vec2 ArrowTip() {
+        for (const Handle<Node>& bubble : drive::FindByPath("BuildTagItem")) {
+            if (!bubble->IsActiveInTree()) continue;
+            const Rect arrow = engine::ScreenRectOf(bubble->GetAllInChildren<Image>().at(0)->node);
+            return {arrow.Center().x, arrow.min.y};
+        }
+        ADD_FAILURE() << "no pointer is showing";
+        return Vec2(0);
+    }
+    /// What is bought from a room's list rather than from its own sheet.
+    static bool IsFurniture(NewMissionType kind, int buildId) {
+        using enum NewMissionType;
+        if (kind != Build1 && kind != Build3 && kind != Build4) return false;
+        const auto build = economy::BuildMgr::GetUserBuildDataById(buildId);
+        return build && build->type != economy::BuildType::kStall && build->areaIndex != 0 &&
+               buildId != APPConst::zdtId;
+    }
+    /// The room's list opens on the piece to buy, with its tile in reach.
+    static void ExpectChosenAndInView(NewMissionType kind, int buildId) {
+        const Handle<Node> grid = Find("grid");
+        ASSERT_TRUE(grid && grid->IsActiveInTree());
+        const int chosen = grid->Get<ItemGrid>()->Index();
+        const auto build = economy::BuildMgr::GetUserBuildDataById(buildId);
+        const economy::Builds items = economy::BuildUpgradeMgr::GetOrderBuilds(build->areaIndex);
+        ASSERT_LT(chosen, std::ssize(items));
+        EXPECT_EQ(items[chosen]->id, buildId);
+        // Setting out another needs one that isn't out yet.
+        if (kind == NewMissionType::Build4) {
+            EXPECT_EQ(items[chosen]->level, 0);
+        }
+        EXPECT_TRUE(drive::TryPointToTap(Find(fmt::format("row{}", chosen))));
+    }
+
     static constexpr int kPointer = 6;
     Handle<Node> ear;
     Handle<Node> pointed;
@@ -223,13 +261,12 @@ void MissionPlaces::GoThroughEveryKind() {
         ASSERT_TRUE(cameraTo);
         EXPECT_EQ(*cameraTo, pointed->Position());
         const auto before = framework::UIPanelManager::Instance().ShowingNames();
-        // The box of a stall yet to be built is hidden, and its plot takes the tap.
-        const auto point = drive::TryPointToTap(pointed);
-        Player().TapAt(point ? *point : engine::Camera::Main()->WorldToScreen(pointed->Position()));
+        Player().TapAt(ArrowTip());
         Wait(0.8);
         // The reception's sheet goes by its own title in every restaurant.
         EXPECT_TRUE(place.empty() ? UIMgr::IsShowing("ReceptionPanel") : SaysAnyOf(place))
             << fmt::format("{}", fmt::join(place, " / "));
+        if (IsFurniture(kind, p0)) ExpectChosenAndInView(kind, p0);
         for (const std::string& panel : framework::UIPanelManager::Instance().ShowingNames()) {
             if (!std::ranges::count(before, panel)) Do("hide " + panel);
         }

@@ -55,9 +55,11 @@ BuildUpgradeMgr::PanelRequest PanelOfStall(const BuildRef& stall) {
 void BuildUpgradeMgr::Init() {
     areaData = PlayerDataMgr::Hold(PlayerDataMgr::Record().GetAreaData());
     areaData->sIsInit = false;
+    pointedId = 0;
 }
 
-BuildUpgradeMgr::PanelRequest BuildUpgradeMgr::PanelFor(const BuildRef& model, int areaIndex) {
+BuildUpgradeMgr::PanelRequest BuildUpgradeMgr::PanelFor(const BuildRef& model, int areaIndex, int shownId,
+                                                        int shownPos) {
     if (model && model->level <= 0 && model->id == kejId) {
         // The vending machine comes with its area.
         if (!BuildAreaMgr::Instance().ISCanUnLockData(OtherAreaType, kejAreaId)) return {};
@@ -72,18 +74,18 @@ BuildUpgradeMgr::PanelRequest BuildUpgradeMgr::PanelFor(const BuildRef& model, i
         case btAreaId: return PanelOfStall(BuildMgr::GetUserBuildDataById(btId));
         case eLAreaId:
         case ptAreaId:
-        case ltAreaId: return {"RepastPanel", RepastPanelData(areaIndex)};
+        case ltAreaId: return {"RepastPanel", RepastPanelData(areaIndex, shownId, shownPos)};
         case ctrkAreaId: return {"ReceptionPanel", ReceptionPanelData(areaIndex)};
-        case ckAreaId: return {"BuffetPanel", BuffetPanelData(areaIndex)};
-        case wcAreaId: return {"ToiletPanel", ToiletPanelData(areaIndex)};
-        case kKitchenArea: return {"KitchenPanel", KitchenPanelData(areaIndex)};
+        case ckAreaId: return {"BuffetPanel", BuffetPanelData(areaIndex, shownId, shownPos)};
+        case wcAreaId: return {"ToiletPanel", ToiletPanelData(areaIndex, shownId, shownPos)};
+        case kKitchenArea: return {"KitchenPanel", KitchenPanelData(areaIndex, shownId, shownPos)};
         case kejAreaId: return {"ColaMachinePanel", ColaMachinePanelData(areaIndex)};
         default: return {};
     }
 }
 
 void BuildUpgradeMgr::BuildUnLockAndUpgrade(const BuildRef& model, int areaIndex) {
-    const PanelRequest panel = PanelFor(model, areaIndex);
+    const PanelRequest panel = PanelFor(model, areaIndex, std::exchange(pointedId, 0), pointedPos);
     if (panel.name.empty()) return;
     UIMgr::ShowPanel(panel.name, panel.payload);
 

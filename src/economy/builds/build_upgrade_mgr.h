@@ -24,9 +24,12 @@ public:
     /// Binds the current chapter's furniture record.
     void Init() override;
 
-    /// `model` is the tapped build, or null for a tap on an open area.
-    static PanelRequest PanelFor(const BuildRef& model, int areaIndex);
+    /// `model` is the tapped build, or null for a tap on an open area. A room's list opens on build `shownId` if that
+    /// stands in the room.
+    static PanelRequest PanelFor(const BuildRef& model, int areaIndex, int shownId = 0, int shownPos = kWholeBuild);
     void BuildUnLockAndUpgrade(const BuildRef& model, int areaIndex);
+    /// A mission has pointed at this build: the next tap that opens a panel opens its room's list on it.
+    void PointOut(int buildId, int pos = kWholeBuild) { pointedId = buildId, pointedPos = pos; }
     /// With the id and the type of the tapped area object.
     void ShowUnlockAreaUI(int id, int type);
 
@@ -57,6 +60,7 @@ public:
 
 private:
     std::shared_ptr<AreaData> areaData;
+    int pointedId = 0, pointedPos = kWholeBuild;
 };
 
 }  // namespace economy

@@ -24,9 +24,11 @@ struct BarPanelData : StallPanelData {
 /// For a panel that shows a whole area.
 template <class Panel>
 struct AreaPanelData : UIDataBase {
-    explicit AreaPanelData(int areaId) : areaId(areaId) {}
+    explicit AreaPanelData(int areaId, int buildId = 0, int pos = -1) : areaId(areaId), buildId(buildId), pos(pos) {}
 
     int areaId;
+    /// The item of its list to open on, 0 for the first; `pos` picks a position of a build of several, -1 any.
+    int buildId, pos;
 };
 
 using RepastPanelData = AreaPanelData<class RepastPanel>;

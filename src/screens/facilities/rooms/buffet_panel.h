@@ -13,7 +13,7 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    std::optional<int> TakePayload(const PanelPayload& payload) override { return AreaOf(payload, mPanelData); }
+    std::optional<int> TakePayload(const PanelPayload& payload) override { return ListOf(payload, mPanelData); }
     void RefreshButton() override { grid->Choose(grid->Index()); }
     economy::Purchase OfferFor(int index) const override;
     ItemState StateOf(int index) const override;

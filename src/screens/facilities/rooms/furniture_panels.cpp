@@ -83,7 +83,7 @@ void RepastPanel::Bind(Fields& fields) {
 
 std::optional<int> RepastPanel::TakePayload(const PanelPayload& payload) {
     detailPanel->SetActive(false);
-    return AreaOf(payload, mPanelData);
+    return ListOf(payload, mPanelData);
 }
 
 void RepastPanel::InitInterface() {
@@ -94,7 +94,7 @@ void RepastPanel::InitInterface() {
 
 void RepastPanel::OnFacilityPage() {
     grid->Choose(grid->Index());
-    grid->ScrollToItem(0);
+    grid->ScrollToItem(grid->Index());
 }
 
 void RepastPanel::SwitchItem() {
@@ -122,7 +122,7 @@ void RepastPanel::SetGiftBox(bool isReset) {
 }
 
 std::optional<int> ToiletPanel::TakePayload(const PanelPayload& payload) {
-    return AreaOf(payload, mPanelData);
+    return ListOf(payload, mPanelData);
 }
 
 void ToiletPanel::OnFacilityPage() {

@@ -32,7 +32,17 @@ void ItemListPanel::InitInterface() {
     builds = BuildUpgradeMgr::GetOrderBuilds(areaId);
     // Nothing is for sale in a locked area, which must not read as the top level.
     offer->node->SetActive(economy::BuildAreaMgr::Instance().GetIsUnLockAreaById(areaId));
-    grid->Init(std::ssize(builds), 0);
+    grid->Init(std::ssize(builds), OpeningIndex());
+}
+
+int ItemListPanel::OpeningIndex() const {
+    const auto [id, pos] = openOn;
+    const auto isIt = [id](const economy::BuildRef& item) { return item->id == id; };
+    auto found = std::ranges::find_if(builds, [&](const economy::BuildRef& item) {
+        return isIt(item) && (pos == economy::kWholeBuild || item->pos == pos);
+    });
+    if (found == builds.end()) found = std::ranges::find_if(builds, isIt);
+    return found == builds.end() ? 0 : static_cast<int>(found - builds.begin());
 }
 
 void ItemListPanel::SwitchItem() {

@@ -30,6 +30,14 @@ protected:
     void InitInterface() override;
     void RefreshButton() override;
 
+    /// TakePayload for a list, which also keeps the item to open on.
+    template <class Data>
+    std::optional<int> ListOf(const PanelPayload& payload, std::shared_ptr<Data>& stored) {
+        const std::optional<int> area = AreaOf(payload, stored);
+        if (stored) openOn = {stored->buildId, stored->pos};
+        return area;
+    }
+
     const BuildDataModel& Chosen() const { return *builds.at(grid->Index()); }
     /// Until it is built, an item goes by its building's general name instead.
     void ShowName(const config::Ints& name, const config::Ints& desc);
@@ -44,6 +52,11 @@ protected:
 
 private:
     void UpdateUI();
+    /// The entry of `openOn`, or the first.
+    int OpeningIndex() const;
+
+    /// A build's id and position, as a payload names them.
+    std::pair<int, int> openOn{0, economy::kWholeBuild};
 
     Handle<Image> Icon_img;
     Handle<Node> lock_obj;

@@ -11,7 +11,7 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    std::optional<int> TakePayload(const PanelPayload& payload) override { return AreaOf(payload, mPanelData); }
+    std::optional<int> TakePayload(const PanelPayload& payload) override { return ListOf(payload, mPanelData); }
     void OnFacilityPage() override { grid->Choose(grid->Index()); }
     economy::Purchase OfferFor(int index) const override;
     ItemState StateOf(int index) const override;

@@ -2,6 +2,7 @@
 
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_mgr.h"
+#include "economy/builds/build_upgrade_mgr.h"
 #include "economy/placed/build_area.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/tip_common_tool.h"
@@ -34,10 +35,25 @@ Handle<Node> OwnBox(const economy::BuildRef& build) {
     return build ? scene::LocalCommonUtil::GetBuildBoxTfByType(build->type, build->pos - 1) : nullptr;
 }
 
-/// Furniture is bought from its area's panel, so that is what to tap.
-Handle<Node> BoxThatOpens(int buildId) {
+/// Of a build of several positions, the one that the mission wants next.
+int PositionFor(NewMissionType kind, int buildId) {
+    const economy::Positions* positions = BuildMgr::GetCommboById(buildId);
+    if (!positions) return economy::kWholeBuild;
+    const economy::BuildComModel* wanted = nullptr;
+    for (const auto& position : *positions) {
+        // One to set out, or the furthest on.
+        const bool better = kind == NewMissionType::Build4 ? !wanted && position->level == 0
+                                                           : !wanted || position->level > wanted->level;
+        if (better) wanted = position.get();
+    }
+    return wanted ? wanted->pos : economy::kWholeBuild;
+}
+
+/// Furniture is bought from its area's panel, so that is what to tap, and the panel opens on it.
+Handle<Node> BoxThatOpens(int buildId, NewMissionType kind = NewMissionType::NUll) {
     const economy::BuildRef build = BuildMgr::GetUserBuildDataById(buildId);
     if (!build || build->areaIndex == 0 || buildId == APPConst::zdtId) return OwnBox(build);
+    economy::BuildUpgradeMgr::Instance().PointOut(buildId, PositionFor(kind, buildId));
     if (build->areaIndex == APPConst::wcAreaId) return OwnBox(BuildMgr::GetUserBuildDataById(APPConst::dzId));
     return AreaBox(build->areaIndex);
 }
@@ -61,7 +77,7 @@ void GoToMission(const config::TaskList_Property& mission) {
         case Build3:
         case Build4:
         case Build5:
-        case Build6: return PointAt(BoxThatOpens(subject));
+        case Build6: return PointAt(BoxThatOpens(subject, type));
         case ZDT1:
         case ZDT2:
         case ZDT3: return PointAt(BoxThatOpens(APPConst::zdtId));

@@ -8,6 +8,10 @@
 
 namespace scene::LocalCommonUtil {
 
+/// Whether paths are moved aside at all, and how far.
+inline constexpr bool isCalMulPath = true;
+inline constexpr float pahtoffParam = 0.5f;
+
 /// The points, each moved half a unit along one of the building's axes: as a rule, to the walker's right.
 std::vector<Vec3> CalOffPath(Vec3 startPos, std::vector<Vec3> paths);
 

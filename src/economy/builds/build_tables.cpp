@@ -19,11 +19,11 @@ RowPtr<StallLevel_Property> ExactStage(int id, int level) {
 }
 
 template <class Row>
-int SlotOf(const Array<Row>& rows, int id) {
+int SlotOf(const Array<Row>& rows, std::string_view table, int id) {
     for (int slot = 0; slot < rows.Count() / kTopBuildLevel; ++slot) {
         if (rows[slot * kTopBuildLevel].ID == id) return slot;
     }
-    LogError(fmt::format("{} has no group of rows for id {}", TypeName<Row>(), id));
+    LogError(fmt::format("在建筑表\" {} \"中未找到id：{}", table, id));
     return -1;
 }
 
@@ -85,15 +85,15 @@ Ints BuildTables::GetBuildNameByStallId(int id) {
 }
 
 int BuildTables::GetStallIndexById(int id) {
-    return SlotOf(Stall_DataBase::All(), id);
+    return SlotOf(Stall_DataBase::All(), "Stall", id);
 }
 
 int BuildTables::GetEquipIndexById(int id) {
-    return SlotOf(Equip_DataBase::All(), id);
+    return SlotOf(Equip_DataBase::All(), "Equip", id);
 }
 
 int BuildTables::GetAdornIndexById(int id) {
-    return SlotOf(Adorn_DataBase::All(), id);
+    return SlotOf(Adorn_DataBase::All(), "Adorn", id);
 }
 
 std::vector<int> BuildTables::GetAllBuildIdByType(int type) {

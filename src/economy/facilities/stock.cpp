@@ -14,15 +14,8 @@ constexpr int kClearOutPortions = 10;
 /// Of anything that isn't a stall.
 constexpr int kSmallCapacity = 5;
 
-enum class StartingStock { Low, Half, Full };
-
-/// About one stall in seven starts low, and every second one half full.
-StartingStock RollStartingStock() {
-    const int roll = Random::Closed(0, 100);
-    const int low = Random::Closed(10, 19);
-    if (roll <= low) return StartingStock::Low;
-    return roll <= low + 50 ? StartingStock::Half : StartingStock::Full;
-}
+/// What scene::LocalCommonUtil::GetUpFoodType draws.
+enum StartingStock { kLow, kHalf, kFull };
 
 int SignId(int id, int index) {
     return id + index * 10000;
@@ -38,12 +31,10 @@ void BuildDataMgr::InitData() {
     newStocks.clear();
     for (const BuildRef& stall : BuildMgr::GetAllUnlockStall()) {
         const int id = stall->id;
-        switch (RollStartingStock()) {
-            case StartingStock::Full: AddStock(id, 1, 0, kShareOfCapacity, false); break;
-            case StartingStock::Half: AddStock(id, 0.5f, 0, kShareOfCapacity, false); break;
-            case StartingStock::Low:
-                AddStock(id, static_cast<float>(Facilities().GetCurStallPos(id)), 0, kPortions, false);
-                break;
+        switch (scene::LocalCommonUtil::GetUpFoodType()) {
+            case kFull: AddStock(id, 1, 0, kShareOfCapacity, false); break;
+            case kHalf: AddStock(id, 0.5f, 0, kShareOfCapacity, false); break;
+            case kLow: AddStock(id, static_cast<float>(Facilities().GetCurStallPos(id)), 0, kPortions, false); break;
         }
     }
 }

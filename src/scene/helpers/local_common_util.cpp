@@ -102,6 +102,13 @@ int GetImitateNum(int num) {
     return static_cast<int>(std::ceil(Random::Real(0.5f, 0.8f) * static_cast<float>(num)));
 }
 
+int GetUpFoodType() {
+    const int a = Random::Closed(0, 100);
+    const int b = Random::Closed(10, 19);
+    if (a <= b) return 0;
+    return a > b + 50 ? 2 : 1;
+}
+
 int GetEfficientByAreaId(int areaId) {
     int sum = 0;
     for (int i = 0; const auto& build : BuildUpgradeMgr::GetOrderBuilds(areaId)) {

@@ -50,6 +50,8 @@ void ShowAllChild(Handle<Node> grid);
 
 /// How many of an area's places are taken when a scene starts.
 int GetImitateNum(int num);
+/// How full a stall starts: 0 low, 1 half, 2 full. About one in seven starts low, and every second one half full.
+int GetUpFoodType();
 /// Services a minute of an area's built pieces, and of the tray lines.
 int GetEfficientByAreaId(int areaId);
 int GetTMEfficient(int areaId);

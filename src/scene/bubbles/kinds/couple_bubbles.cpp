@@ -58,8 +58,8 @@ void CPAXItem::UpateContent() {
     for (const Handle<Node>& look : aniObjs) look->SetActive(false);
     const int line = static_cast<int>(data.param1);
     aniObjs.at(line == kHallLine || line == kBarLine ? 2 : line == kTerraceLine ? 1 : 0)->SetActive(true);
-    if (line == kSecondFloorLine) secondFloorSg->Play(ClipName(), false);
-    if (line == kTerraceLine) terraceSg->Play(ClipName(), false);
+    if (line == kSecondFloorLine) secondFloorSg->Play(secondFloorAniName, false);
+    if (line == kTerraceLine) terraceSg->Play(terraceSgAniName, false);
 }
 
 void CpGetRose::Bind(Fields& fields) {

@@ -52,17 +52,19 @@ public:
     Handle<PanelSkeleton> secondFloorSg, terraceSg;
 
 protected:
-    virtual std::string_view ClipName() const = 0;
+    explicit CPAXItem(std::string_view clip) : secondFloorAniName(clip), terraceSgAniName(clip) {}
+
+    std::string secondFloorAniName, terraceSgAniName;
 };
 
 class CpAXSuc : public CPAXItem {
-protected:
-    std::string_view ClipName() const override { return "complete"; }
+public:
+    CpAXSuc() : CPAXItem("complete") {}
 };
 
 class CpAXFile : public CPAXItem {
-protected:
-    std::string_view ClipName() const override { return "lose"; }
+public:
+    CpAXFile() : CPAXItem("lose") {}
 };
 
 /// A rose opens, and then `num` shows beside it.

@@ -11,12 +11,13 @@ constexpr float kFeelingSeconds = 5;
 }  // namespace
 
 void CommonEmo::Bind(Fields& fields) {
-    BIND(groups, emojis, emojis2, emojis3);
+    BIND(emojis, emojis2, emojis3, emoGridObj, dindingQueueGuidObj, wcEmo, emojisGrid4, emojisGrid5);
 }
 
 void CommonEmo::UpateContent() {
     StartTimer(kFeelingSeconds);
     const int group = static_cast<int>(data.num) - 1;
+    const std::array groups{emoGridObj, dindingQueueGuidObj, wcEmo, emojisGrid4, emojisGrid5};
     for (int i = 0; i < std::ssize(groups); ++i) groups[i]->SetActive(i == group);
 
     const std::array lists{&emojis, &emojis2, &emojis3};

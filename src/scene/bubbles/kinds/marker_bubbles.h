@@ -23,9 +23,10 @@ public:
     void Bind(Fields& fields) override;
     void UpateContent() override;
 
-    std::vector<Handle<Node>> groups;
     /// The first three groups each show one of their list, at random.
     std::vector<Handle<Node>> emojis, emojis2, emojis3;
+    /// Glad, bored, desperate, annoyed, stood up: `num` 1 to 5.
+    Handle<Node> emoGridObj, dindingQueueGuidObj, wcEmo, emojisGrid4, emojisGrid5;
 };
 
 }  // namespace scene

@@ -44,6 +44,7 @@ void AreaBrowserPanel::ShowArea(int area, int id, int entry) {
     right_btn->node->SetActive(btns[1] != -1);
 
     const auto first = std::ranges::find(builds, id, &BuildDataModel::id);
+    if (first == builds.end()) LogError(fmt::format("没有找到{}", id));
     const int count = std::ssize(builds), chosen = first - builds.begin() + std::max(entry, 0);
     grid->Init(count, chosen < count ? chosen : 0);
 }

@@ -69,6 +69,7 @@ void FurniturePanel::ShowItem() {
     time_text->SetText(Figure("{0}s", "(+{0}s)", SecondsOf(model)));
     fee_obj->SetActive(model.type == kSpeedsCleaners);
     fee_text->SetText(FormatNumber(model.count / 100, "P0"));
+    LogInfo(fmt::format("等待的时间：{}", model.time));
 }
 
 void FurniturePanel::OnUpgraded() {

@@ -109,6 +109,7 @@ void StaffItem::UpdateSkillValue(int starLevel) {
 }
 
 void StaffItem::ProgressRule(int level) {
+    LogInfo(fmt::format("进度条：{}", level));
     const bool isTop = level >= dataModle.data->maxLevel;
     fillImg->SetFill(isTop ? 1 : StageProgress(level));
     curLevel->SetText(isTop ? "Max" : Format("Lv.{0}", level));

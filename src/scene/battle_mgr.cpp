@@ -65,7 +65,7 @@ bool BattleMgr::HandlePointer() {
         pressIgnored = !isClear;
         if (pressIgnored) return true;
         lastMouPos = point;
-        UIMgr::OpenUIAndReturnThis<ScreenHandlePanel>()->Ripple();
+        ShowDjEffect();
         if (CheckGuiRaycastObjects()) return false;
         if (inTutorial && !OnClickBuild(point)) OnClickAreaBuild(point);
         return true;
@@ -73,8 +73,16 @@ bool BattleMgr::HandlePointer() {
 
     if (CheckGuiRaycastObjects()) return false;
     const bool isTap = isClear && !pressIgnored && !inTutorial && glm::distance(lastMouPos, point) <= MostTapTravel();
-    if (isTap && Tap(point)) PlaySound("d_click");
+    if (isTap && Tap(point)) ClickGameObjectAuidoEffect();
     return true;
+}
+
+void BattleMgr::ShowDjEffect() {
+    UIMgr::OpenUIAndReturnThis<ScreenHandlePanel>()->Ripple();
+}
+
+void BattleMgr::ClickGameObjectAuidoEffect() {
+    PlaySound("d_click");
 }
 
 void BattleMgr::Beat() {

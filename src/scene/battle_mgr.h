@@ -13,6 +13,8 @@ protected:
 private:
     /// False if the interface took the touch.
     bool HandlePointer();
+    static void ShowDjEffect();
+    static void ClickGameObjectAuidoEffect();
     void Beat();
     void CountMinute();
 

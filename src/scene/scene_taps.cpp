@@ -44,7 +44,7 @@ bool CollectVendingMoney() {
 }  // namespace
 
 bool OnClickBuild(Vec2 point) {
-    const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::kBuild));
+    const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::buildLayout));
     const Handle<BuildItem> item = ItemOf<BuildItem>(hit);
     const BuildRef build = item ? item->MBuildDataModel() : nullptr;
     if (!build) return false;
@@ -62,7 +62,7 @@ bool OnClickBuild(Vec2 point) {
 }
 
 bool OnClickAreaBuild(Vec2 point) {
-    const Handle<BuildAreaItem> item = ItemOf<BuildAreaItem>(HitAt(point, MaskOf(TapLayer::kArea)));
+    const Handle<BuildAreaItem> item = ItemOf<BuildAreaItem>(HitAt(point, MaskOf(TapLayer::buildAreaLayout)));
     if (!item) return false;
     BuildAreaMgr& areas = BuildAreaMgr::Instance();
 
@@ -80,20 +80,20 @@ bool OnClickAreaBuild(Vec2 point) {
 
 bool PublicizePanelClick(Vec2 point) {
     // An area's box is only a patch of floor, and must not shield what stands on it.
-    const Handle<Node> hit = HitAt(point, kAllLayers & ~MaskOf(TapLayer::kArea));
+    const Handle<Node> hit = HitAt(point, kAllLayers & ~MaskOf(TapLayer::buildAreaLayout));
     if (!hit || hit->tag != "publicizeBox") return false;
     UIMgr::ShowPanel("PublicizePanel");
     return true;
 }
 
 bool OnClickSuggestBox(Vec2 point) {
-    if (!HitAt(point, MaskOf(TapLayer::kSuggestionBox))) return false;
+    if (!HitAt(point, MaskOf(TapLayer::otherLayout))) return false;
     UIMgr::ShowPanel<OpinionCollection>(OpinionCollectionData{.pageIndex = OpinionCollectionData::kReviews});
     return true;
 }
 
 bool RayCastObject(Vec2 point) {
-    const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::kGuest));
+    const Handle<Node> hit = HitAt(point, MaskOf(TapLayer::cSLayout));
     if (!hit) return false;
     return std::ranges::any_of(hit->ComponentList(), [](const auto& component) {
         auto* tappable = dynamic_cast<Tappable*>(component.get());

@@ -6,9 +6,10 @@
 
 namespace scene {
 
-/// The layers of the colliders that taps look for.
+/// The layers of the colliders that taps look for: guests, the mascot and the capsule machine; the suggestion box;
+/// buildings; areas and their covers.
 namespace TapLayer {
-inline constexpr int kGuest = 9, kSuggestionBox = 12, kBuild = 13, kArea = 14;
+inline constexpr int cSLayout = 9, otherLayout = 12, buildLayout = 13, buildAreaLayout = 14;
 }
 
 /// For a component beside a collider on the guests' layer: the mascot, a special guest, the capsule machine.

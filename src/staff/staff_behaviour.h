@@ -22,10 +22,11 @@ public:
     void Bind(Fields& fields) override;
 
     void SetInfo(int id, int variant) { Id = id, type = variant; }
-    void InitStaffSkill(std::vector<float> values) { skillParam = std::move(values); }
+    void InitStaffSkill(std::vector<float> values) {
+        skillParam = std::move(values);
+        moveAccelerate = skillParam.empty() ? 1 : 1 + skillParam.back();
+    }
     const std::vector<float>& GetSkillParam() const { return skillParam; }
-    /// Scales a walker's pace and its stride.
-    float MoveAccelerate() const { return skillParam.empty() ? 1 : 1 + skillParam.back(); }
 
     /// Goes to the first child of `birth`.
     virtual void InitPosition(Handle<Node> birth, int index);
@@ -64,6 +65,8 @@ protected:
     void Loop(std::string_view clip, int view = 0);
 
     std::vector<float> skillParam;
+    /// Scales a walker's pace and its stride: the last skill value, plus 1.
+    float moveAccelerate = 1;
     float timer = 0;
 
 private:

@@ -23,7 +23,7 @@ void StockBB::ShowRing(int staffId, Handle<Node> over, Job job, float seconds, f
                                    offset);
 }
 
-void StockBB::FadeRingOf(int staffId) {
+void StockBB::DelayRecycle(int staffId) {
     const auto shown = scene::UIBBNode::Instance().GetUserBBItem(scene::BBType::Restocking, staffId);
     if (const auto ring = shown.As<StockBB>()) ring->DelayFade(kFadeSeconds);
 }

@@ -19,7 +19,7 @@ public:
     enum class Job { Restock, Clean };
 
     static void ShowRing(int staffId, Handle<Node> over, Job job, float seconds, float rate, Vec2 offset = Vec2(0));
-    static void FadeRingOf(int staffId);
+    static void DelayRecycle(int staffId);
 
     void Bind(Fields& fields) override;
     void UpateContent() override;

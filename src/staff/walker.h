@@ -39,8 +39,9 @@ protected:
     void QueueWayHome(const customers::WalkGraph& graph, Handle<Node> enterPath);
     static int LastOf(Handle<Node> line) { return line->ChildCount() - 1; }
 
-    void Face(DefaultDir dir);
-    void FacePoint(Vec3 point);
+    /// A fixed heading, or one toward a point.
+    void SetDir(DefaultDir dir);
+    void SetDir(Vec3 point);
     /// On the view that the last turn chose.
     void PlayAnim(std::string_view name, float playSpeed);
     void WearSkin(int index);

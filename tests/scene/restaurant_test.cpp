@@ -225,7 +225,7 @@ TEST_F(Restaurant, OnlyAShortTouchClearOfTheInterfaceIsATap) {
     UIBBNode::Instance().RecycleAllBB();
     const Vec2 middle(360, 640);
     const Handle<Node> body = Node::Create("guest");
-    body->layer = TapLayer::kGuest;
+    body->layer = TapLayer::cSLayout;
     body->SetPosition(Camera::Main()->ScreenToGround(middle));
     body->Add<BoxCollider>()->size = Vec3(5);
     const Handle<Guest> guest = body->Add<Guest>();
@@ -291,7 +291,7 @@ int ExpectEveryAreaHitWhereDrawn(float zoom) {
         camera->MMoveCamerToTargetPos(middle);
         GetWorld().Update(0);
         const Vec2 point(Camera::Main()->WorldToScreen(middle));
-        const auto hit = Raycast(Camera::Main()->ScreenRay(point), 1000, MaskOf(TapLayer::kArea));
+        const auto hit = Raycast(Camera::Main()->ScreenRay(point), 1000, MaskOf(TapLayer::buildAreaLayout));
         const Handle<BuildAreaItem> reached = hit ? hit->node->GetInParents<BuildAreaItem>() : nullptr;
         const bool isCover = reached && reached->type != BuildAreaItem::kArea && reached->node->IsActiveInTree();
         EXPECT_TRUE(reached == item || isCover) << box->Path() << " at zoom " << zoom;

@@ -74,7 +74,7 @@ TEST_F(CleaningTest, ARingStillFadingFromATapStaysForTheNextJob) {
     const Handle<Node> over = The<Cleaner>(kCleaner).node;
     StockBB::ShowRing(kCleaner, over, StockBB::Job::Clean, 5, 1);
     RingOf(kCleaner).As<StockBB>()->Accelerate();
-    StockBB::FadeRingOf(kCleaner);
+    StockBB::DelayRecycle(kCleaner);
     Wait(0.5);
     StockBB::ShowRing(kCleaner, over, StockBB::Job::Clean, 5, 1);
     Wait(2);

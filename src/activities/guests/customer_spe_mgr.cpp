@@ -214,7 +214,7 @@ void CustomerSpeMgr::LoadCs(const CustomerSpecial_Property& row) {
 void CustomerSpeMgr::MoveEndHandle(CustomerSpe& guest) {
     if (guest.curSRoleStage == SRoleStage::MoveTarget) {
         guest.curSRoleStage = SRoleStage::Action;
-        guest.node->layer = scene::TapLayer::kGuest;
+        guest.node->layer = scene::TapLayer::cSLayout;
         guest.atTarget = true;
     } else if (guest.curSRoleStage == SRoleStage::Leave) {
         std::erase_if(customerSpes, [&](const Lease<CustomerSpe>& held) { return held.Get() == &guest; });

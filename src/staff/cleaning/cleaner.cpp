@@ -84,7 +84,7 @@ void Cleaner::WorkStatus(int seat) {
 
 void Cleaner::OnUpdate() {
     if (isMove) {
-        Walk(MoveAccelerate());
+        Walk(moveAccelerate);
     } else if (cleanerStatus == Work) {
         Clean();
     }
@@ -108,7 +108,7 @@ void Cleaner::Clean() {
     timer += Time::Delta() * workAccelerate;
     if (timer <= CleaningSeconds()) return;
     timer = 0;
-    StockBB::FadeRingOf(Id);
+    StockBB::DelayRecycle(Id);
     ChairRubbishMgr::Instance().ClearRubbleValue(areaId, lastIndex);
     Controller().ClearCleanerDicData(areaId, lastIndex);
     SetLine();
@@ -122,14 +122,14 @@ void Cleaner::SetStatus(CleanerStatus status) {
 
 void Cleaner::Animate() {
     if (isMove) {
-        FacePoint(targetPoint);
-        PlayAnim("move", MoveAccelerate());
+        SetDir(targetPoint);
+        PlayAnim("move", moveAccelerate);
     } else if (cleanerStatus == Work) {
-        Face(areaId == APPConst::btSeatId && lastIndex == kCornerStool ? DefaultDir::Left : workDir);
+        SetDir(areaId == APPConst::btSeatId && lastIndex == kCornerStool ? DefaultDir::Left : workDir);
         curIndex = kBack;
         PlayAnim("work", 1);
     } else {
-        Face(direction);
+        SetDir(direction);
         PlayAnim("breath", 1);
     }
 }

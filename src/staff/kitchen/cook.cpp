@@ -91,7 +91,7 @@ bool Cook::TimeIsUp(float seconds) {
 }
 
 void Cook::OnUpdate() {
-    if (isMove) return Walk(MoveAccelerate());
+    if (isMove) return Walk(moveAccelerate);
     if (TimeIsUp(cook == Connect ? HandOverSeconds() : interval)) SetLine();
 }
 
@@ -140,12 +140,12 @@ void Cook::SetStatus(CookStatus status) {
 
 void Cook::Animate() {
     if (cook == Work) {
-        Face(workDir);
+        SetDir(workDir);
         curIndex = kBack;
     } else {
-        FacePoint(cook == Connect ? connectStock->Position() : targetPoint);
+        SetDir(cook == Connect ? connectStock->Position() : targetPoint);
     }
-    PlayAnim(LookOf(cook).clips[curIndex], isMove ? MoveAccelerate() : 1);
+    PlayAnim(LookOf(cook).clips[curIndex], isMove ? moveAccelerate : 1);
 }
 
 bool Cook::CanHandOver() const {

@@ -79,16 +79,16 @@ void Stock::SetStatus(StockStatus next) {
 
 void Stock::Animate() {
     if (status == Breath) {
-        Face(direction);
+        SetDir(direction);
     } else {
-        FacePoint(status == PutOn && targetBDM ? Target()->Position() : targetPoint);
+        SetDir(status == PutOn && targetBDM ? Target()->Position() : targetPoint);
     }
-    PlayAnim(LookOf(status).clip, BoostFactor() + (isMove ? MoveAccelerate() - 1 : 0));
+    PlayAnim(LookOf(status).clip, BoostFactor() + (isMove ? moveAccelerate - 1 : 0));
 }
 
 void Stock::OnUpdate() {
     if (isMove) {
-        Walk(BoostFactor() + MoveAccelerate() - 1);
+        Walk(BoostFactor() + moveAccelerate - 1);
     } else if (status == PutOn) {
         PutOnGoods();
     } else if (status == PickUp && std::exchange(isFinishConenct, false)) {
@@ -176,7 +176,7 @@ void Stock::EndShift(bool isStillShort) {
     isAccelerate = false;
     timer = 0;
     putOnCount = 0;
-    StockBB::FadeRingOf(Id);
+    StockBB::DelayRecycle(Id);
     Controller().ClearStockDicData(targetBDM->id);
     // Asked before this worker looks for work, so that an idle colleague has the first claim.
     if (isStillShort) Events().TriggerEvent(EventKey::StockWork, StockUpdateEventData{targetBDM->id, -1});

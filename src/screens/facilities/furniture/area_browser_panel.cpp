@@ -24,8 +24,8 @@ void AreaBrowserPanel::Bind(Fields& fields) {
 void AreaBrowserPanel::OnInit() {
     grid->describe = [this](int index) { return StateOf(index); };
     grid->onChosen.Add(this, &AreaBrowserPanel::SwitchItem);
-    left_btn->onClick.Add(this, [this] { GoTo(btns[0]); });
-    right_btn->onClick.Add(this, [this] { GoTo(btns[1]); });
+    left_btn->onClick.Add(this, &AreaBrowserPanel::LeftBtn);
+    right_btn->onClick.Add(this, &AreaBrowserPanel::RightBtn);
 }
 
 void AreaBrowserPanel::OnHide() {
@@ -38,15 +38,23 @@ void AreaBrowserPanel::ShowArea(int area, int id, int entry) {
     areaIndex = area;
     builds = BuildUpgradeMgr::GetCurAreaById(area);
     if (builds.empty()) return Close();
-    title_text->SetText(LanguageMgr::GetTranstion(BuildAreaMgr::GetBpTable(area)->name));
-    btns = BuildAreaMgr::Instance().GetBoundAreas(area);
-    left_btn->node->SetActive(btns[0] != -1);
-    right_btn->node->SetActive(btns[1] != -1);
+    SwitchTitle();
+    LeftAndRightBtn();
 
     const auto first = std::ranges::find(builds, id, &BuildDataModel::id);
     if (first == builds.end()) LogError(fmt::format("没有找到{}", id));
     const int count = std::ssize(builds), chosen = first - builds.begin() + std::max(entry, 0);
     grid->Init(count, chosen < count ? chosen : 0);
+}
+
+void AreaBrowserPanel::SwitchTitle() {
+    title_text->SetText(LanguageMgr::GetTranstion(BuildAreaMgr::GetBpTable(areaIndex)->name));
+}
+
+void AreaBrowserPanel::LeftAndRightBtn() {
+    btns = BuildAreaMgr::Instance().GetBoundAreas(areaIndex);
+    left_btn->node->SetActive(btns[0] != -1);
+    right_btn->node->SetActive(btns[1] != -1);
 }
 
 void AreaBrowserPanel::SwitchItem() {

@@ -52,6 +52,11 @@ protected:
 
 private:
     void ShowArea(int area, int id, int entry);
+    void SwitchTitle();
+    /// The arrows, to the open areas on either side.
+    void LeftAndRightBtn();
+    void LeftBtn() { GoTo(btns[0]); }
+    void RightBtn() { GoTo(btns[1]); }
     void SwitchItem();
     void GoTo(int area);
 

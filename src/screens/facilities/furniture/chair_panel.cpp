@@ -86,11 +86,15 @@ void ChairPanel::ShowChairStatus(const Chair& chair) {
     ShowText(chair.name, chair.desc);
     chairUnLock_obj->SetActive(isBuilt);
     chairLock_text->node->SetActive(!isBuilt);
-    curLevel_text->SetText(isBuilt ? Format("LV.{0}", Chosen().level) : "");
-    chairMaxLevel_text->SetText(Format("lv.{0}", chair.maxLevel));
-    if (isBuilt) CalculateChairEffect(chair);
+    isBuilt ? ShowUnlockText(chair) : curLevel_text->SetText("");
     ShowCoin(chair);
     Highlight();
+}
+
+void ChairPanel::ShowUnlockText(const Chair& chair) {
+    curLevel_text->SetText(Format("LV.{0}", Chosen().level));
+    chairMaxLevel_text->SetText(Format("lv.{0}", chair.maxLevel));
+    CalculateChairEffect(chair);
 }
 
 void ChairPanel::CalculateChairEffect(const Chair& chair) {
@@ -123,7 +127,15 @@ void ChairPanel::ShowCoin(const Chair& chair) {
     const float price = PriceOf(chair);
     build_text->SetText(SellsSubLevel(chair) ? LanguageMgr::GetTranstion(4, 6) : LanguageMgr::GetTranstion(1, 42));
     Coin_text->SetText(NumberConvert::ConvertToFloat(price));
-    Coin_text->color = Color::Hex(Wallet().GetItemNum(CurrencyType::Coin) >= Charge(price) ? 0xffffff : 0xff5c5c);
+    CoinTextColor(Charge(price));
+    BtnInteraction(chair);
+}
+
+void ChairPanel::CoinTextColor(const BigInteger& upgrade_coin) {
+    Coin_text->color = Color::Hex(Wallet().GetItemNum(CurrencyType::Coin) >= upgrade_coin ? 0xffffff : 0xff5c5c);
+}
+
+void ChairPanel::BtnInteraction(const Chair& chair) {
     build_btn->node->SetActive(!IsAtTop(chair));
     maxObj->SetActive(IsAtTop(chair));
 }

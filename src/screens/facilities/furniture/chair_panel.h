@@ -36,7 +36,11 @@ private:
     void ShowChairStatus(const Chair& chair);
     void CalculateChairEffect(const Chair& chair);
     std::string DecreaseTimeEffectText(int label, float seconds) const;
+    void ShowUnlockText(const Chair& chair);
     void ShowCoin(const Chair& chair);
+    void CoinTextColor(const BigInteger& upgrade_coin);
+    /// The button, or the badge of the top level.
+    void BtnInteraction(const Chair& chair);
     void ClickUpgradeBtn();
     void RaiseBuilding();
     void PlayFillAmount(const Chair& chair);

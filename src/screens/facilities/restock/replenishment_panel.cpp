@@ -60,6 +60,10 @@ void ReplenishmentPanel::ShowAllText() {
 void ReplenishmentPanel::MoneyReplenishment() {
     if (IsHiding()) return;
     if (!hurry.CanAfford()) return TipCommonTool::Instance().ShowTip(3, 3);
+    Replenishment();
+}
+
+void ReplenishmentPanel::Replenishment() {
     if (!hurry.Buy()) return;
     // Only the sign's going takes a stall off the list, so one whose sign has gone meanwhile must not get on it.
     if (const auto sign = scene::StallNoHaveFoodItem::Over(id)) {

@@ -31,6 +31,8 @@ public:
 private:
     void ShowAllText();
     void MoneyReplenishment();
+    /// Pays the coins and orders the hurried restock.
+    void Replenishment();
     void DiamondReplenishment();
 
     Handle<Text> mainDesc_text, otherDesc_text, diamondCount_text, moneyCount_text;

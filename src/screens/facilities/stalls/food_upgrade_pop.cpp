@@ -42,8 +42,8 @@ void FoodUpgradePop::OnShow(const PanelPayload& payload) {
     show.Kill();
     show = Timeline(this)
                .Append(tween::Fade(group, 1, kFadeSeconds))
-               .InsertCall(kFadeSeconds, [this] { fx->Play(); })
-               .InsertCall(kSecondBurstAt, [this] { fx1->Play(); })
+               .InsertCall(kFadeSeconds, [this] { DelayPlayFx(); })
+               .InsertCall(kSecondBurstAt, [this] { Delay(); })
                .InsertCall(kStampAt, [this] { MoneyAnim(); });
     PlaySound("g_new_food");
 }
@@ -62,6 +62,14 @@ void FoodUpgradePop::ShowDish() {
     foodIcon_img->SetSprite(dish.Icon());
     foodIcon_img->node->SetLocalPosition(initPos);
     foodIcon_img->node->SetLocalScale(1);
+}
+
+void FoodUpgradePop::DelayPlayFx() {
+    fx->Play();
+}
+
+void FoodUpgradePop::Delay() {
+    fx1->Play();
 }
 
 void FoodUpgradePop::MoneyAnim() {

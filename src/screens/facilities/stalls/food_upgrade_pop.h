@@ -30,6 +30,9 @@ public:
 
 private:
     void ShowDish();
+    /// The two bursts, and the money's stamp.
+    void DelayPlayFx();
+    void Delay();
     void MoneyAnim();
     void FlyBack();
 

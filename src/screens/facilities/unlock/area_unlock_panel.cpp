@@ -20,8 +20,12 @@ using namespace economy;
 
 namespace {
 
+std::string AddColor(std::string_view htmlColor, const FormatArg& value) {
+    return Format("<color={0}>{1}</color>", htmlColor, value);
+}
+
 std::string GetColorString(bool isEnough, const FormatArg& value) {
-    return Format("<color={0}>{1}</color>", isEnough ? "#A76f72" : "#FF0000", value);
+    return AddColor(isEnough ? "#A76f72" : "#FF0000", value);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
     void Bind(Fields& fields) override;
     /// Locked goods can be chosen only if they are the ones to unlock next.
     void BindData(const ColaItemData& item, AssetRef<Sprite> picture, int itemIndex, int canUnlockIndex);
+    void SetToggleStatus(bool isOn) { chosen->SetActive(isOn); }
 
     Handle<Button> unlockObj;
     /// The frame round the chosen goods.

@@ -62,9 +62,9 @@ void ColaMachinePanel::Bind(Fields& fields) {
 
 void ColaMachinePanel::OnInit() {
     infinity->onRow.Add(this, &ColaMachinePanel::UpdateItem);
-    goodsOffer->Sell([this] { return GoodsPurchase(index); }, [this] { OnGoodsBought(); });
+    goodsOffer->Sell([this] { return GoodsPurchase(index); }, [this] { PutOnGoods(); });
     // The sheet closes after an upgrade, and must not sell the next one while it fades.
-    machineOffer->Sell([this] { return IsHiding() ? Purchase() : VendingUpgrade(); }, [this] { OnMachineRaised(); });
+    machineOffer->Sell([this] { return IsHiding() ? Purchase() : VendingUpgrade(); }, [this] { UpgradeColaMachine(); });
 }
 
 void ColaMachinePanel::OnShow(const PanelPayload&) {
@@ -75,7 +75,7 @@ void ColaMachinePanel::OnShow(const PanelPayload&) {
     profit_text->SetText(LanguageMgr::GetTranstion(4, 9) + ":");
     index = std::max(UnlockedCount() - 1, 0);
     ShowAll();
-    Events().RegisterEvent(EventKey::PutOnGoodsBtn, this, &ColaMachinePanel::ShowAll);
+    Events().RegisterEvent(EventKey::PutOnGoodsBtn, this, &ColaMachinePanel::UpdatePutOnBtn);
     Events().RegisterEvent(EventKey::CommonEvent, this, &ColaMachinePanel::RefreshButtonStatus);
 }
 
@@ -123,7 +123,7 @@ void ColaMachinePanel::UpdateItem(int item, Handle<Node> row) {
     const Handle<ColaMachineEle> ele = row->Get<ColaMachineEle>();
     if (ele->index < 0) ele->unlockObj->onClick.Add(this, [this, ele] { SwitchItem(ele->index); });
     ele->BindData(Goods(item), IconOf(item), item, canUnlockIndex);
-    ele->chosen->SetActive(item == index);
+    ele->SetToggleStatus(item == index);
 }
 
 void ColaMachinePanel::SwitchItem(int item) {
@@ -143,7 +143,7 @@ void ColaMachinePanel::RefreshButtonStatus() {
     goodsOffer->build_btn->SetInteractable(GoodsPurchase(index).IsReady());
 }
 
-void ColaMachinePanel::OnGoodsBought() {
+void ColaMachinePanel::PutOnGoods() {
     const bool wasLocked = index == canUnlockIndex;
     ShowAll();
     if (!wasLocked) {
@@ -155,7 +155,7 @@ void ColaMachinePanel::OnGoodsBought() {
     unlockFx->Play();
 }
 
-void ColaMachinePanel::OnMachineRaised() {
+void ColaMachinePanel::UpgradeColaMachine() {
     ShowAll();
     const int slot = BuildMgr::GetUserBuildPosById(kejId) - 1;
     if (const auto machine = scene::LocalCommonUtil::GetBuildItemByTypeAndPos(BuildType::kStall, slot)) {

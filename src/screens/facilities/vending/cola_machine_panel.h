@@ -25,14 +25,16 @@ public:
 
 private:
     void ShowAll();
+    /// After a sale, since the counts follow the stock.
+    void UpdatePutOnBtn() { ShowAll(); }
     void ShowColaMachineInfo();
     void ShowImageAndText();
     void UpdateItem(int item, Handle<Node> row);
     void SwitchItem(int item);
     AssetRef<Sprite> IconOf(int item) const;
     void RefreshButtonStatus();
-    void OnGoodsBought();
-    void OnMachineRaised();
+    void PutOnGoods();
+    void UpgradeColaMachine();
 
     Handle<Text> title1_text, yield_text, yieldCount_text, limit_text, level_text;
     Handle<Text> profit_text;

@@ -32,7 +32,7 @@ ItemState BuffetPanel::StateOf(int index) const {
     return {.icon = BuildIcon(FacilityTables::GetBuffetBase(line.id, line.level)->asset),
             .level = level,
             .maxLevel = APPConst::maxBuffetLevel,
-            .badge = (level + kLevelsPerStage - 1) / kLevelsPerStage};
+            .badge = (level + levelCtrl - 1) / levelCtrl};
 }
 
 void BuffetPanel::SwitchItem() {

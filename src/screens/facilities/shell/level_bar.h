@@ -12,15 +12,15 @@ class Image;
 namespace screens {
 
 /// The desk, the tray lines and the staff all grow in stages of this many levels.
-inline constexpr int kLevelsPerStage = 10;
+inline constexpr int levelCtrl = 10;
 
 inline bool EndsStage(int level) {
-    return level > 0 && level % kLevelsPerStage == 0;
+    return level > 0 && level % levelCtrl == 0;
 }
 
 /// A tenth at level 1, full at level 10, and a tenth again at level 11.
 inline float StageProgress(int level) {
-    return static_cast<float>((level - 1) % kLevelsPerStage + 1) / kLevelsPerStage;
+    return static_cast<float>((level - 1) % levelCtrl + 1) / levelCtrl;
 }
 
 class LevelBar : public Component {

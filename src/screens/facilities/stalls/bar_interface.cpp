@@ -26,7 +26,7 @@ void BarInterface::ShowThirdRow() {
     timeRing->Set(ShowTime());
 }
 
-void BarInterface::OnThirdRowRaised() {
+void BarInterface::UpgradeTime() {
     timeRing->Sweep(ShowTime());
 }
 

@@ -12,11 +12,12 @@ public:
 protected:
     economy::Purchase ThirdRowOffer() const override;
     void ShowThirdRow() override;
-    void OnThirdRowRaised() override;
+    void OnThirdRowRaised() override { UpgradeTime(); }
     void ShowNextPrice() override;
     void OnNewDish() override;
 
 private:
+    void UpgradeTime();
     /// Gives the share of the time levels that is reached.
     float ShowTime();
 

@@ -76,7 +76,7 @@ float StallInterface::ShowStock() {
     return static_cast<float>(curInventory) / static_cast<float>(maxInventory);
 }
 
-void StallInterface::OnThirdRowRaised() {
+void StallInterface::UpgradeInventory() {
     FX->Play();
     Pulse(inventText);
     const auto sign = scene::StallNoHaveFoodItem::Over(id);

@@ -15,11 +15,12 @@ protected:
 
     economy::Purchase ThirdRowOffer() const override;
     void ShowThirdRow() override;
-    void OnThirdRowRaised() override;
+    void OnThirdRowRaised() override { UpgradeInventory(); }
     void OnNewDish() override;
     void OnBuildingRaised() override;
 
 private:
+    void UpgradeInventory();
     void UpdateStallInventory(int stallId);
     /// Gives the share of the capacity that is in stock.
     float ShowStock();

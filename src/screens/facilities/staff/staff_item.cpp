@@ -26,9 +26,11 @@ namespace {
 
 constexpr int kNoArea = -1, kNoStall = -1;
 
-std::string AreaName(int areaId) {
-    if (areaId == economy::kStallHallArea) return LanguageMgr::GetTranstion(38, 19);
-    return LanguageMgr::GetTranstion(BuildAreaMgr::GetBpTable(areaId)->name);
+/// The name of the area that the member works in, if any.
+std::string UnlockCondition(const config::Staff_Property& row) {
+    if (row.UnlockAreaId == kNoArea) return {};
+    if (row.UnlockAreaId == economy::kStallHallArea) return LanguageMgr::GetTranstion(38, 19);
+    return LanguageMgr::GetTranstion(BuildAreaMgr::GetBpTable(row.UnlockAreaId)->name);
 }
 
 std::string SkillDescription(const config::Staff_Property& row) {
@@ -87,7 +89,7 @@ void StaffItem::ShowOffer() {
     const bool isCanUnlock = row.UnlockAreaId <= 0 || BuildAreaMgr::Instance().GetIsUnLockAreaById(row.UnlockAreaId);
     tipObj->SetActive(!isCanUnlock);
     offer->node->SetActive(isCanUnlock);
-    if (!isCanUnlock) return tipText->SetText(LanguageMgr::GetTranstion(row.UnlockDes, AreaName(row.UnlockAreaId)));
+    if (!isCanUnlock) return tipText->SetText(LanguageMgr::GetTranstion(row.UnlockDes, UnlockCondition(row)));
 
     const int level = dataModle.level;
     const bool takesCoins = economy::StaffUpgrade(row.ID).currency == economy::CurrencyType::Coin;
@@ -152,8 +154,8 @@ void StaffElement::Bind(Fields& fields) {
 
 void StaffElement::BindData(const staff::StaffDataModle& data) {
     StaffItem::BindData(data);
-    const int areaId = data.data->UnlockAreaId;
-    area_text->SetText(areaId == kNoArea ? "" : "（" + AreaName(areaId) + "）");
+    const std::string area = UnlockCondition(*data.data);
+    area_text->SetText(area.empty() ? "" : "（" + area + "）");
 }
 
 }  // namespace screens

@@ -51,10 +51,10 @@ void ReceptionPanel::Bind(Fields& fields) {
 
 void ReceptionPanel::OnInit() {
     FacilityPanel::OnInit();
-    deskOffer->Sell(DeskUpgrade, [this] { OnDeskRaised(); });
-    restOffer->Sell(RestSeatPurchase, [this] { OnSeatAdded(); });
-    timeOffer->Sell(DeskTimeUpgrade, [this] { OnTimeRaised(); });
-    tipBtn->onClick.Add(this, [] { UIMgr::ShowPanel<ExplainPanel>(); });
+    deskOffer->Sell(DeskUpgrade, [this] { UpgradeRecep(); });
+    restOffer->Sell(RestSeatPurchase, [this] { UpgradeRestArea(); });
+    timeOffer->Sell(DeskTimeUpgrade, [this] { UpgradeTime(); });
+    tipBtn->onClick.Add(this, &ReceptionPanel::ShowExplainPanel);
 }
 
 void ReceptionPanel::OnHide() {
@@ -123,7 +123,11 @@ void ReceptionPanel::SetGiftBox(bool isReset) {
     timeOffer->SetGiftBox(BenefitModel::Here(zdtId, 0), true, isReset);
 }
 
-void ReceptionPanel::OnDeskRaised() {
+void ReceptionPanel::ShowExplainPanel() {
+    UIMgr::ShowPanel<ExplainPanel>();
+}
+
+void ReceptionPanel::UpgradeRecep() {
     const int level = Levels().curLevel;
     UpgradeUI();
     deskBar->Sweep(StageProgress(level));
@@ -131,7 +135,7 @@ void ReceptionPanel::OnDeskRaised() {
     if (EndsStage(level - 1)) FocusCamera(BuildUpgradeMgr::GetPositionById(Desk()));
 }
 
-void ReceptionPanel::OnSeatAdded() {
+void ReceptionPanel::UpgradeRestArea() {
     const int seatNum = Levels().seatLevel;
     UpgradeUI();
     seats.at(seatNum - 1)->node->Get<Animator>()->Play("HeadIcon");
@@ -139,7 +143,7 @@ void ReceptionPanel::OnSeatAdded() {
     if (crowd) FocusCamera(crowd->GetResetTfByIndex(seatNum)->Position());
 }
 
-void ReceptionPanel::OnTimeRaised() {
+void ReceptionPanel::UpgradeTime() {
     UpgradeUI();
     timeRing->Sweep(TimeProgress());
     SetGiftBox(true);

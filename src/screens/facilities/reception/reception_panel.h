@@ -28,10 +28,12 @@ private:
     void ShowRecepText();
     void ShowRestArea();
     void SetGiftBox(bool isReset);
+    static void ShowExplainPanel();
 
-    void OnDeskRaised();
-    void OnSeatAdded();
-    void OnTimeRaised();
+    /// What follows each of the three purchases, once paid.
+    void UpgradeRecep();
+    void UpgradeRestArea();
+    void UpgradeTime();
 
     std::shared_ptr<ReceptionPanelData> mPanelData;
     Handle<OfferView> deskOffer, restOffer, timeOffer;

@@ -52,8 +52,8 @@ void BuffetPanel::ShowItem() {
     if (EndsStage(level)) offer->SetVerb(LanguageMgr::GetTranstion(4, 8));
 }
 
-void BuffetPanel::OnUpgraded() {
-    ItemListPanel::OnUpgraded();
+void BuffetPanel::Upgrade() {
+    ItemListPanel::Upgrade();
     const int level = LevelOf(grid->Index());
     progressImgObj->Sweep(StageProgress(level));
     if (EndsStage(level)) offer->EndHold();

@@ -19,7 +19,7 @@ private:
     ItemState StateOf(int index) const override;
     void SwitchItem() override;
     void ShowItem() override;
-    void OnUpgraded() override;
+    void Upgrade() override;
     void UpdateTopInfo() override;
 
     int LevelOf(int index) const;

@@ -72,8 +72,8 @@ void FurniturePanel::ShowItem() {
     LogInfo(fmt::format("等待的时间：{}", model.time));
 }
 
-void FurniturePanel::OnUpgraded() {
-    ItemListPanel::OnUpgraded();
+void FurniturePanel::Upgrade() {
+    ItemListPanel::Upgrade();
     Highlight();
 }
 
@@ -103,8 +103,8 @@ void RepastPanel::SwitchItem() {
     SetGiftBox(false);
 }
 
-void RepastPanel::OnUpgraded() {
-    FurniturePanel::OnUpgraded();
+void RepastPanel::Upgrade() {
+    FurniturePanel::Upgrade();
     SetGiftBox(true);
 }
 

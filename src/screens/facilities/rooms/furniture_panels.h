@@ -18,7 +18,7 @@ protected:
     economy::Purchase OfferFor(int index) const override;
     ItemState StateOf(int index) const override;
     void ShowItem() override;
-    void OnUpgraded() override;
+    void Upgrade() override;
 
     /// What the item does at its level, or would do once built.
     economy::UIDataModel ModelOf(int index) const;
@@ -39,7 +39,7 @@ private:
     void InitInterface() override;
     void OnFacilityPage() override;
     void SwitchItem() override;
-    void OnUpgraded() override;
+    void Upgrade() override;
     void UpdateTopInfo() override;
     void RefreshGiftBox() override { SetGiftBox(false); }
     float SecondsOf(const economy::UIDataModel& model) const override;

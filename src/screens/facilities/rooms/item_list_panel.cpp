@@ -25,7 +25,7 @@ void ItemListPanel::OnInit() {
         return state;
     };
     grid->onChosen.Add(this, &ItemListPanel::SwitchItem);
-    offer->Sell([this] { return OfferFor(grid->Index()); }, [this] { OnUpgraded(); });
+    offer->Sell([this] { return OfferFor(grid->Index()); }, [this] { Upgrade(); });
 }
 
 void ItemListPanel::InitInterface() {
@@ -51,7 +51,7 @@ void ItemListPanel::SwitchItem() {
     Highlight();
 }
 
-void ItemListPanel::OnUpgraded() {
+void ItemListPanel::Upgrade() {
     // The entries of a building with several positions are copies.
     builds = BuildUpgradeMgr::GetOrderBuilds(areaId);
     UpdateUI();

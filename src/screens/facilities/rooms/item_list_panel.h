@@ -25,7 +25,8 @@ protected:
     virtual void UpdateTopInfo() = 0;
     /// A tile was tapped, or chosen again.
     virtual void SwitchItem();
-    virtual void OnUpgraded();
+    /// The chosen item's next level has been paid for.
+    virtual void Upgrade();
 
     void InitInterface() override;
     void RefreshButton() override;

@@ -1,5 +1,5 @@
 // The review box: pleased customers drop a mark in it on their way out, and a full one pays diamonds.
-// No restaurant has one at present, since nothing gives furniture a review effect.
+// No restaurant has one, since nothing gives furniture a review effect.
 #pragma once
 
 #include "config/tables/activities.h"

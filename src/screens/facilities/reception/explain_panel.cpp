@@ -13,6 +13,10 @@ void ExplainPanel::Bind(Fields& fields) {
 }
 
 void ExplainPanel::OnShow(const PanelPayload&) {
+    DataExplain();
+}
+
+void ExplainPanel::DataExplain() {
     const auto& factors = config::CustomerFlowFactor_DataBase::All();
     for (int i = 0; i < obj->ChildCount(); ++i) obj->Child(i)->SetActive(i < factors.Count());
     for (int i = 0; i < factors.Count(); ++i) {

@@ -11,6 +11,9 @@ public:
     void OnShow(const PanelPayload& payload) override;
 
 private:
+    /// The table of flow factors, a row each.
+    void DataExplain();
+
     /// Its children are the table's rows, each with a "range" and a "count".
     Handle<Node> obj;
 };

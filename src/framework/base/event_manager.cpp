@@ -16,11 +16,11 @@ void EventManager::RemoveAllListeners(EventKey key) {
     nodes.at(static_cast<int>(key)).reset();
 }
 
-void EventManager::TriggerEvent(EventKey key, const Payload& payload) {
-    const std::shared_ptr<const EventNode> snapshot = nodes.at(static_cast<int>(key));
+void EventManager::TriggerEvent(EventKey eventKey, const Payload& mess) {
+    const std::shared_ptr<const EventNode> snapshot = nodes.at(static_cast<int>(eventKey));
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) {
-        if (entry.owner) entry.listener(payload);
+        if (entry.owner) entry.listener(mess);
     }
 }
 

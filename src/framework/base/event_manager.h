@@ -55,7 +55,7 @@ public:
     void RemoveAllListeners(EventKey key);
 
     /// Calls the listeners there were when it began. An error in one reaches the caller, and skips the rest.
-    void TriggerEvent(EventKey key, const Payload& payload = {});
+    void TriggerEvent(EventKey eventKey, const Payload& mess = {});
 
     /// For leak checks.
     int ListenerCount() const;

@@ -55,17 +55,17 @@ template <class T>
 class Singleton : public Component {
 public:
     static T& Instance() {
-        if (!Existing()) detail::MakePersistent(instance);
-        return *instance;
+        if (!Existing()) detail::MakePersistent(_instance);
+        return *_instance;
     }
     /// Never makes one.
     static Handle<T> Existing() {
-        if (!instance) instance = GetWorld().FindFirst<T>();
-        return instance;
+        if (!_instance) _instance = GetWorld().FindFirst<T>();
+        return _instance;
     }
 
 private:
-    static inline Handle<T> instance;
+    static inline Handle<T> _instance;
 };
 
 /// A component made on a persistent node of its own on first use; it never looks in the scene.
@@ -73,15 +73,15 @@ template <class T>
 class CSingletonComponent : public Component {
 public:
     static T& Instance() {
-        if (!instance) detail::MakePersistent(instance);
-        return *instance;
+        if (!m_Instance) detail::MakePersistent(m_Instance);
+        return *m_Instance;
     }
 
     /// The subclass's start-up step.
     virtual void Sign() = 0;
 
 private:
-    static inline Handle<T> instance;
+    static inline Handle<T> m_Instance;
 };
 
 }  // namespace framework

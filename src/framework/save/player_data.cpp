@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kDiamonds = 4;
 
-template <class... T>
-void MakeEach(std::shared_ptr<T>&... parts) {
-    ((parts = std::make_shared<T>()), ...);
-}
-
 template <class T>
 T& OfChapter(PerChapter<T>& list, int chapter) {
     if (!list) list.emplace();
@@ -37,17 +32,68 @@ PlayerData::PlayerData()
       language(CurrentDeviceLanguage()),
       useBenefitTimes(kBenefitUses) {
     GetItemSerDatas();
+    InitBubbleData();
     GetStaffSerData();
     GetBuildAreaSers();
     GetBuildSerData();
     GetAreaData();
+    InitCubeSerData();
+    InitFashSerData();
+    InitGameComSettingSer();
+    InitGuideSer();
     GetStaffData();
     GetCollectBoxData();
     GetMissionSerData();
-    MakeEach(bubbleSerData, cubeSerData, fashSerData, gameComSettingSer, guideSer, mapSerData, buffDataSer, rankAward,
-             praiseGuideData);
+    InitMapSerData();
+    InitRobotDatas();
+    InitBuffData();
+    InitRankAward();
+    InitPraiseData();
+}
+
+void PlayerData::InitBubbleData() {
+    bubbleSerData = std::make_shared<BubbleSerData>();
+}
+
+void PlayerData::InitCubeSerData() {
+    cubeSerData = std::make_shared<CubeSerData>();
+}
+
+void PlayerData::InitFashSerData() {
+    fashSerData = std::make_shared<FashSerData>();
+}
+
+void PlayerData::InitGameComSettingSer() {
+    gameComSettingSer = std::make_shared<GameComSettingSer>();
+}
+
+void PlayerData::InitGuideSer() {
+    guideSer = std::make_shared<GuideSer>();
+}
+
+void PlayerData::InitMapSerData() {
+    mapSerData = std::make_shared<MapSerData>();
+}
+
+void PlayerData::InitPlayerInfo() {
     playerInfo = std::make_shared<PlayerInfo>(NewPlayerInfo(curChapterID));
+}
+
+void PlayerData::InitRobotDatas() {
+    InitPlayerInfo();
     robotDatas = std::make_shared<RobotDataSer>(NewRivals(*playerInfo));
+}
+
+void PlayerData::InitBuffData() {
+    buffDataSer = std::make_shared<BuffDataSer>();
+}
+
+void PlayerData::InitRankAward() {
+    rankAward = std::make_shared<RankAwardDataSer>();
+}
+
+void PlayerData::InitPraiseData() {
+    praiseGuideData = std::make_shared<PraiseGuideData>();
 }
 
 int PlayerData::Resolve(int chapter) const {

@@ -49,6 +49,20 @@ public:
     /// Nothing but zeros and nulls, to read a file into.
     explicit PlayerData(Blank) {}
 
+    // The parts of a new game that aren't kept per chapter, each made fresh.
+    void InitBubbleData();
+    void InitCubeSerData();
+    void InitFashSerData();
+    void InitGameComSettingSer();
+    void InitGuideSer();
+    void InitMapSerData();
+    void InitPlayerInfo();
+    /// The player's info first, then the rivals.
+    void InitRobotDatas();
+    void InitBuffData();
+    void InitRankAward();
+    void InitPraiseData();
+
     /// Each takes a chapter, or -1 for the current one, and makes what is missing. The result is good for the whole
     /// run. Another chapter's wallet is first given this chapter's diamonds, which the chapters share.
     ItemSerData& GetItemSerDatas(int chapter = -1);

@@ -142,10 +142,10 @@ void UIBase::AddCloseTweens() {
 }
 
 void UIBase::BtnClickAnimation(Handle<Node> trans, Action complete, float pressedScale, float time) {
-    const Timeline bounce = Timeline(this)
-                                .Join(tween::Scale(trans, pressedScale, time).SetEase(Ease::InOutBack))
-                                .Append(tween::Scale(trans, 1, time).SetEase(Ease::OutBack));
-    if (animType != UIAnimType::Animation) bounce.OnComplete(std::move(complete));
+    otherSeq = Timeline(this)
+                   .Join(tween::Scale(trans, pressedScale, time).SetEase(Ease::InOutBack))
+                   .Append(tween::Scale(trans, 1, time).SetEase(Ease::OutBack));
+    if (animType != UIAnimType::Animation) otherSeq.OnComplete(std::move(complete));
 }
 
 }  // namespace framework

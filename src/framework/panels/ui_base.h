@@ -98,7 +98,8 @@ private:
     Tween FadeRootImage(float alpha, float seconds) const;
     void OnHidden();
 
-    Timeline showSeq, hideSeq;
+    /// The show, the hide, and the latest press bounce.
+    Timeline showSeq, hideSeq, otherSeq;
     std::vector<Action> afterHide;
     /// How far a slide goes.
     Vec2 slide{0};

@@ -73,11 +73,15 @@ void UIPanelManager::ShowUI(std::string_view panelAb_Name, const PanelPayload& u
     if (!panel) panel = MakePanel(panelAb_Name);
     if (!panel) return;
 
-    if (panel->showMode != UIShowMode::DoNothing) HideAllUI(panel->showMode == UIShowMode::HideAll);
+    UpdateOtherUIState(*panel);
     dicAllUI[key] = panel;
     dicShowingUI[key] = panel;
     if (initPanelList.insert(key).second) panel->OnInit();
     panel->Show(uiDataBase);
+}
+
+void UIPanelManager::UpdateOtherUIState(const UIBase& panel) {
+    if (panel.showMode != UIShowMode::DoNothing) HideAllUI(panel.showMode == UIShowMode::HideAll);
 }
 
 void UIPanelManager::HideUI(std::string_view name, Action action) {

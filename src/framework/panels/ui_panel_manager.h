@@ -64,6 +64,9 @@ public:
     Handle<Node> DesignObj, UICanvas;
 
 private:
+    /// What showing this panel hides first, by its show mode.
+    void UpdateOtherUIState(const UIBase& panel);
+
     struct WaitParam {
         PanelPayload uiDataBase;
         Names conditionPanelArray;

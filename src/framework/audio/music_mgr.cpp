@@ -7,11 +7,6 @@
 #include "framework/startup/scene_change_mgr.h"
 
 namespace framework {
-namespace {
-
-constexpr const char* kSoundPackage = "sounds";
-
-}  // namespace
 
 void MusicMgr::Bind(Fields& fields) {
     BIND(defaultBGAudioSource, defaultEffectAudioSource, buildAudioSource, characterVoiceAudioSource,
@@ -21,7 +16,7 @@ void MusicMgr::Bind(Fields& fields) {
 void MusicMgr::Init() {
     LoadPlayerSetting();
     allEffectAudioSourceList.push_back(defaultEffectAudioSource);
-    for (const AssetRef<AudioClip>& clip : AssetMgr::Instance().LoadAllAssets<AudioClip>(kSoundPackage)) {
+    for (const AssetRef<AudioClip>& clip : AssetMgr::Instance().LoadAllAssets<AudioClip>(soundAB_Name)) {
         if (!allMusicDictionary.emplace(clip->name, clip).second) LogError("  music " + clip->name + " repeat");
     }
     OnControlSound().RemoveAllOf(this);

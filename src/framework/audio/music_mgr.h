@@ -46,6 +46,9 @@ public:
     Handle<AudioSource> turntableVoiceAudioSource;
     bool isOpenLog = false;
 
+    /// The package of the clips.
+    static constexpr const char* soundAB_Name = "sounds";
+
 private:
     /// Null, with a complaint, if there is none.
     AssetRef<AudioClip> FindClip(std::string_view audioName) const;

@@ -132,5 +132,18 @@ TEST_F(BuildsTest, ATapOpensThePanelThatCanSellWhatWasTapped) {
     EXPECT_EQ(BuildUpgradeMgr::PanelFor(nullptr, 10).name, "");
 }
 
+// Each lookup of the registry names its own miss.
+TEST_F(BuildsTest, AnUnknownBuildIsReportedByTheLookupThatMissedIt) {
+    const std::pair<BuildRef (*)(int), std::string_view> lookups[] = {
+        {&BuildMgr::GetUserBuildDataById, "没有找到id = 99999  的数据"},
+        {&BuildMgr::GetBuildInfo, "id = 99999 的数据"}};
+    for (const auto& [lookup, message] : lookups) {
+        LogCapture log;
+        EXPECT_FALSE(lookup(99999));
+        ASSERT_EQ(log.lines.size(), 1U) << message;
+        EXPECT_TRUE(log.Contains(message)) << log.lines[0];
+    }
+}
+
 }  // namespace
 }  // namespace economy

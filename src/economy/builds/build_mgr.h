@@ -59,7 +59,7 @@ public:
 
     // Records. An unknown id is logged and gives null, 0 or -1.
     static BuildRef GetUserBuildDataById(int id);
-    static BuildRef GetBuildInfo(int id) { return GetUserBuildDataById(id); }
+    static BuildRef GetBuildInfo(int id);
     static int GetUserBuildLevelById(int id);
     static int GetUserBuildPosById(int id);
     static int GetCheckoutCounterLevel() { return GetUserBuildLevelById(APPConst::sytId); }

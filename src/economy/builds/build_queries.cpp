@@ -62,6 +62,12 @@ BuildRef BuildMgr::GetUserBuildDataById(int id) {
     return build;
 }
 
+BuildRef BuildMgr::GetBuildInfo(int id) {
+    BuildRef build = UserBuildDir().Get(id);
+    if (!build) LogError(fmt::format("id = {} 的数据", id));
+    return build;
+}
+
 int BuildMgr::GetUserBuildLevelById(int id) {
     const BuildRef build = GetUserBuildDataById(id);
     return build ? build->level : 0;

@@ -6,14 +6,14 @@
 namespace economy {
 namespace {
 
-constexpr float kMostWhitening = 0.33f;
+constexpr float mbMax = 0.33f;
 
 }  // namespace
 
 void HighlightPulse::UpdateSEffect() {
     if (!IsPlaying()) return;
     timer += Time::Delta() * playSpeed;
-    swap.SetFloat("_MengBai", std::abs(std::sin(timer) * kMostWhitening));
+    swap.SetFloat("_MengBai", std::abs(std::sin(timer) * mbMax));
 }
 
 void HighlightPulse::Highlight(const Renderers& renderers) {

@@ -8,7 +8,7 @@
 namespace economy {
 namespace {
 
-constexpr float kLeastOpacity = 0.2f, kOpacitySwing = 0.6f, kPulseSpeed = 3;
+constexpr float gradientMinValue = 0.2f, gradientMaxValue = 0.6f, kPulseSpeed = 3;
 
 /// A root of the scene, so that it shows whatever is hidden above the original, and goes when the scene does.
 Handle<Node> ShownCopyOf(Handle<Node> hidden) {
@@ -51,7 +51,7 @@ void BuildTransEffect::CanelCGradientEff(bool show) {
 
 void BuildTransEffect::UpdateSEffect() {
     const auto wave = static_cast<float>(std::sin(kPulseSpeed * Time::Now()));
-    swap.SetFloat("_Gradient", kLeastOpacity + std::abs(wave * kOpacitySwing));
+    swap.SetFloat("_Gradient", gradientMinValue + std::abs(wave * gradientMaxValue));
 }
 
 }  // namespace economy

@@ -1,6 +1,9 @@
 // The stalls' stock of portions, and the estimates of income. Stock isn't saved: each chapter entry rolls it anew.
 #pragma once
 
+#include <array>
+
+#include "config/fixed_constants.h"
 #include "engine/core/ordered_map.h"
 #include "framework/base/singleton.h"
 
@@ -10,6 +13,8 @@ class BuildDataMgr : public SingleClass<BuildDataMgr> {
 public:
     /// How AddStock reads its amount.
     static constexpr int kPortions = 0, kShareOfCapacity = 1;
+    /// The bar's sales never use stock.
+    static constexpr std::array ignoreIds{config::APPConst::btId};
 
     struct Sale {
         bool isSold = true;

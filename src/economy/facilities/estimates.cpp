@@ -17,7 +17,7 @@ namespace {
 constexpr float kMinute = 60;
 constexpr float kStallsPerVisit = 3;
 
-enum IncomeTerm { kBaseCount, kTotalIncomeFactor, kEfficentFactor, kStaffFactor };
+enum IncomeTerm { baseCount, totalIncomeFactor, efficentFactor, staffFactor };
 
 float Weight(IncomeTerm term) {
     return config::AppConst().ADsIncomeParam[term];
@@ -54,7 +54,7 @@ std::int64_t BuildDataMgr::GetReckonGetCusNum(int id, int pos, std::int64_t food
 
 std::int64_t BuildDataMgr::GetADIncomePerMin(float rate) {
     const std::int64_t income = TotalIncome();
-    const BigInteger sum = BigInteger(income) + Saturate<int>(Weight(kBaseCount)) + TotalIncomeInEfficient(income) +
+    const BigInteger sum = BigInteger(income) + Saturate<int>(Weight(baseCount)) + TotalIncomeInEfficient(income) +
                            ToltalIncomeInStaff(income);
     return Nearest(sum.ToFloat() * rate);
 }
@@ -68,20 +68,20 @@ std::int64_t BuildDataMgr::TotalIncome() {
         sum += flow / places * Real(GetFoodPrice(stall->id)) * Real(facilities.GetCurStallPos(stall->id));
     }
     if (BuildMgr::GetUserBuildLevelById(btId) > 0) sum += Real(GetFoodPrice(btId)) * Real(facilities.GetBarSeats(btId));
-    return Nearest(sum * Weight(kTotalIncomeFactor));
+    return Nearest(sum * Weight(totalIncomeFactor));
 }
 
 std::int64_t BuildDataMgr::TotalIncomeInEfficient(std::int64_t income) {
     UIPanelComMgr& facilities = Facilities();
     const float services = kMinute / facilities.GetTakeNumTime(zdtId) + facilities.GetBuffetRatio() +
                            facilities.GetRepastRatio() + facilities.GetBarRatio();
-    return Nearest(Weight(kEfficentFactor) * (Factor() * services * Real(income)));
+    return Nearest(Weight(efficentFactor) * (Factor() * services * Real(income)));
 }
 
 std::int64_t BuildDataMgr::ToltalIncomeInStaff(std::int64_t income) {
     int levels = 0;
     for (const auto& member : staff::StaffMgr::Instance().Staffs()) levels += std::max(member->level, 0);
-    return Nearest(Weight(kStaffFactor) * (Real(income) * Real(levels)));
+    return Nearest(Weight(staffFactor) * (Real(income) * Real(levels)));
 }
 
 float BuildDataMgr::Factor() {

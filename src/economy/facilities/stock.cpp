@@ -21,6 +21,10 @@ int SignId(int id, int index) {
     return id + index * 10000;
 }
 
+bool IsIgnored(int id) {
+    return std::ranges::find(BuildDataMgr::ignoreIds, id) != BuildDataMgr::ignoreIds.end();
+}
+
 bool IsStall(int id) {
     return BuildMgr::UserBuildDir().at(id)->type == BuildType::kStall;
 }
@@ -52,7 +56,7 @@ int BuildDataMgr::AddStock(int id, float param1, int index, int addStockType, bo
 }
 
 BuildDataMgr::Sale BuildDataMgr::CostStock(int id, int index) {
-    if (id == APPConst::btId) return {};
+    if (IsIgnored(id)) return {};
     const int need = PortionsPerSale(id);
     const int taken = isOnceClearAllFood ? kClearOutPortions : need;
     bool isSold = false;
@@ -88,7 +92,7 @@ int BuildDataMgr::GetStockeNum(int id, int index) {
 
 bool BuildDataMgr::IsCanBoughtFood(int id, int index) const {
     const int* stock = FindStock(id, index);
-    return id == APPConst::btId || (stock && *stock >= PortionsPerSale(id));
+    return IsIgnored(id) || (stock && *stock >= PortionsPerSale(id));
 }
 
 int BuildDataMgr::GetLibraryNum(int id, int /*index*/) {

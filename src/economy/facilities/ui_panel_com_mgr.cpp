@@ -63,7 +63,7 @@ void UIPanelComMgr::Init() {
             m_dataDic[mark] = *model;
     }
     InitSingleDataList();
-    allUsedPower = GetAllStallOccupyPower();
+    m_allUsedPower = GetAllStallOccupyPower();
 }
 
 UIData& UIPanelComMgr::GetData(int id) {
@@ -97,6 +97,7 @@ UIDataModel UIPanelComMgr::ModelOf(int id, const UIData& levels) {
 
 UIDataModel& UIPanelComMgr::GetUIDataModel(int id, const UIData& item) {
     if (UIDataModel* cached = uiDataDic.Find(id)) return *cached;
+    if (id == zdtId) LogInfo("招待台");
     const UIDataModel model = ModelOf(id, item);
     if (id != zdtId && id != kejId) BuildMgr::AddStallPlaces(model.num2 + model.num3);
     return uiDataDic[id] = model;
@@ -164,7 +165,7 @@ float UIPanelComMgr::GetCleanerAccelerate(int id) {
 }
 
 void UIPanelComMgr::SetAllUsedPower(int value) {
-    const int change = std::exchange(allUsedPower, value) - value;
+    const int change = std::exchange(m_allUsedPower, value) - value;
     if (change != 0 && UIMgr::IsShowing<screens::TopUIPanel>()) {
         UIMgr::GetUI<screens::TopUIPanel>()->ShowPowerCount(fmt::format("{:+}", change));
     }
@@ -172,7 +173,7 @@ void UIPanelComMgr::SetAllUsedPower(int value) {
 }
 
 int UIPanelComMgr::RemainPower() const {
-    return Wallet().GetMaxPower() - allUsedPower;
+    return Wallet().GetMaxPower() - m_allUsedPower;
 }
 
 int UIPanelComMgr::GetAllStallOccupyPower() {

@@ -98,10 +98,10 @@ public:
     float GetBarRatio();
 
     // Cook power.
-    int AllUsedPower() const { return allUsedPower; }
+    int AllUsedPower() const { return m_allUsedPower; }
     void SetAllUsedPower(int value);
     /// Whether or not the budget allows.
-    void BookPower(int more) { SetAllUsedPower(allUsedPower + more); }
+    void BookPower(int more) { SetAllUsedPower(m_allUsedPower + more); }
     int RemainPower() const;
     /// The power in use, summed afresh.
     int GetAllStallOccupyPower();
@@ -111,8 +111,8 @@ public:
     /// Sales not yet collected.
     std::int64_t& ColaIncome() { return uiComDataSer->colaIncome; }
     /// What the goods in it are worth, and how many there are.
-    const BigInteger& ColaYield() const { return colaYield; }
-    int ColaMachineItemNum() const { return colaMachineItemNum; }
+    const BigInteger& ColaYield() const { return m_colaYield; }
+    int ColaMachineItemNum() const { return m_colaMachineItemNum; }
     void SetColaMachineItemNum(int value);
     void SetSingleItemData(const std::shared_ptr<ColaItemData>& data);
     /// Puts some in, or takes some out.
@@ -155,9 +155,9 @@ private:
     std::shared_ptr<CommentDataSer> commentData;
     OrderedMap<int, UIDataModel> uiDataDic;
     OrderedMap<Mark, UIDataModel> m_dataDic;
-    int allUsedPower = 0;
-    BigInteger colaYield;
-    int colaMachineItemNum = 0;
+    int m_allUsedPower = 0;
+    BigInteger m_colaYield;
+    int m_colaMachineItemNum = 0;
 };
 
 inline UIPanelComMgr& Facilities() {

@@ -41,19 +41,19 @@ void UIPanelComMgr::InitSingleDataList() {
 }
 
 void UIPanelComMgr::GetColaYield(const config::Array<config::ColaMachineItem_Property>& rows) {
-    colaYield = colaMachineItemNum = 0;
+    m_colaYield = m_colaMachineItemNum = 0;
     const RecordList<ColaItemData>& list = ItemDataList();
     // The saved goods and the table rows pair by place.
     for (int i = 0; i < std::min<int>(rows.Count(), static_cast<int>(list.size())); ++i) {
         if (!list[i]->isUnlock) continue;
-        colaYield += BigInteger(rows[i].sell) * list[i]->goodCount;
-        colaMachineItemNum += list[i]->goodCount;
+        m_colaYield += BigInteger(rows[i].sell) * list[i]->goodCount;
+        m_colaMachineItemNum += list[i]->goodCount;
     }
 }
 
 void UIPanelComMgr::SetColaMachineItemNum(int value) {
     if (value < 0) return;
-    colaMachineItemNum = value;
+    m_colaMachineItemNum = value;
     Events().TriggerEvent(EventKey::StockOutEvent, value);
 }
 
@@ -63,8 +63,8 @@ void UIPanelComMgr::SetSingleItemData(const std::shared_ptr<ColaItemData>& data)
 
 void UIPanelComMgr::AddGoods(ColaItemData& goods, int count) {
     goods.goodCount += count;
-    colaYield += BigInteger(GetColaMachineItem(goods.itemId)->sell) * count;
-    SetColaMachineItemNum(colaMachineItemNum + count);
+    m_colaYield += BigInteger(GetColaMachineItem(goods.itemId)->sell) * count;
+    SetColaMachineItemNum(m_colaMachineItemNum + count);
 }
 
 int UIPanelComMgr::GetItemCount(int id) {

@@ -47,7 +47,7 @@ void CustomerMgr::CreateCN() {
         countdown = Random::Closed(4, 7);
         NCCreateCus(true, kAnyGrade, kUnset);
     } else if (guideCreateCusNum > 0) {
-        LogInfo(fmt::format("引导产生顾客的数量 {} 0", guideCreateCusNum));
+        LogInfo(fmt::format("引导产生顾客的数量 {} {}", guideCreateCusNum, 0));
         countdown = --guideCreateCusNum == 2 ? 3 : 5;
         NCCreateCus(false, kAnyGrade, kTutorialPair);
     } else if (hightLevelCusTab > 0) {

@@ -70,7 +70,7 @@ void CustomerMgr::GuideTackMealUnlock() {
         cn->After(isLeader ? kLeaderSetsOff : kFollowerSetsOff, [this, cn, isLeader] {
             cn->lineIndex = EnterLine::FromStreet;
             if (!isLeader) cn->MoveToTargetPoint(comQueuePq.at(common::kNumberLine).tfs.at(1));
-            cn->MoveToTargetPoint(nCEnter.at(entry::kTutorialMeeting));
+            cn->MoveToTargetPoint(nCEnter.at(entry::guidelimit));
             if (isLeader) GuideRangeCus();
         });
     }

@@ -9,7 +9,8 @@ namespace customers {
 namespace entry {
 inline constexpr int kDoor = 5;
 inline constexpr int kReception = 6;
-inline constexpr int kTutorialMeeting = 7;
+/// Where the tutorial's customers gather.
+inline constexpr int guidelimit = 7;
 }  // namespace entry
 
 /// Groups of comQueuePq.

@@ -1,7 +1,7 @@
 // Something that the player can buy next: what it costs, what it waits for and what it does.
 //
 //     Purchase dish = FoodUpgrade(stallId);
-//     button->canInteractable = dish.IsReady();
+//     button->SetCanInteractable(dish.IsReady());
 //     if (dish.Buy()) Celebrate();
 //
 // It describes one moment and is good for one use, so ask again after anything has changed.

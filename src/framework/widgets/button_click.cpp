@@ -9,6 +9,13 @@ void ButtonClick::Bind(Fields& fields) {
     BIND(TimeInterval, TranScalingOriginal, TranScalingExpect);
 }
 
+void ButtonClick::OnWake() {
+    button = node->Get<Button>();
+    onBtnClick = [this] {
+        if (button->IsInteractable()) button->Submit();
+    };
+}
+
 void ButtonClick::OnPointerDown(const PointerEvent&) {
     constexpr float kFirstClickDelay = 0.3f;
     if (!button->IsInteractable()) return;
@@ -29,7 +36,7 @@ void ButtonClick::OnUpdate() {
     TimeScale += Time::Delta();
     if (TimeScale < TimeInterval) return;
     TimeScale = 0;
-    button->Submit();
+    onBtnClick();
 }
 
 }  // namespace framework

@@ -16,7 +16,7 @@ public:
     void Bind(Fields& fields) override;
 
 protected:
-    void OnWake() override { button = node->Get<Button>(); }
+    void OnWake() override;
     void OnEnable() override { Release(); }
     void OnUpdate() override;
 
@@ -24,6 +24,8 @@ private:
     void Release();
 
     Handle<Button> button;
+    /// What each repeat does: the button's own click, while it takes clicks.
+    Action onBtnClick;
     bool isPressed = false;
     /// Seconds towards the next click.
     float TimeScale = 0;

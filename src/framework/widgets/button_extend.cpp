@@ -14,7 +14,7 @@ constexpr float kHeldScale = 0.8f, kScaleSeconds = 0.3f;
 
 void ButtonExtend::Bind(Fields& fields) {
     Button::Bind(fields);
-    BIND(normalSprite, disableSprite, longPressInterval);
+    BIND(normalSprite, disableSprite, m_longPressInterval);
 }
 
 void ButtonExtend::OnWake() {
@@ -37,30 +37,30 @@ void ButtonExtend::SetCanInteractable(bool value) {
 
 Signal<>& ButtonExtend::OnPress() {
     hasOnPress = true;
-    return onPress;
+    return m_onPress;
 }
 
 void ButtonExtend::SetOverLongPress(bool over) {
-    isStartLongPress = !over;
+    m_isStartLongPress = !over;
     if (over) ScaleTo(1);
 }
 
 void ButtonExtend::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
     if (!IsInteractable()) return;
-    timer = 0;
-    isStartLongPress = hasOnPress;
-    isLongPressIng = false;
+    m_timer = 0;
+    m_isStartLongPress = hasOnPress;
+    m_isLongPressIng = false;
     ScaleTo(kHeldScale);
 }
 
 void ButtonExtend::OnUpdate() {
-    if (!IsInteractable() || !isStartLongPress) return;
-    timer += Time::RealDelta();
-    if (timer > kLongPressSeconds) isLongPressIng = true;
-    if (!isLongPressIng || timer <= longPressInterval) return;
-    timer = 0;
-    onPress.Raise();
+    if (!IsInteractable() || !m_isStartLongPress) return;
+    m_timer += Time::RealDelta();
+    if (m_timer > kLongPressSeconds) m_isLongPressIng = true;
+    if (!m_isLongPressIng || m_timer <= m_longPressInterval) return;
+    m_timer = 0;
+    m_onPress.Raise();
 }
 
 void ButtonExtend::OnPointerUp(const PointerEvent& event) {
@@ -74,19 +74,19 @@ void ButtonExtend::OnPointerExit(const PointerEvent& event) {
 }
 
 void ButtonExtend::OnPointerClick(const PointerEvent& event) {
-    if (!std::exchange(isLongPressIng, false)) Button::OnPointerClick(event);
+    if (!std::exchange(m_isLongPressIng, false)) Button::OnPointerClick(event);
 }
 
 void ButtonExtend::OnDisable() {
     Button::OnDisable();
-    timer = 0;
-    isStartLongPress = isLongPressIng = false;
+    m_timer = 0;
+    m_isStartLongPress = m_isLongPressIng = false;
     scaling.Kill();
     node->SetLocalScale(1);
 }
 
 void ButtonExtend::Release() {
-    timer = 0;
+    m_timer = 0;
     SetOverLongPress(true);
 }
 

@@ -42,10 +42,10 @@ private:
     void Release();
     void ScaleTo(float scale);
 
-    Signal<> onPress;
+    Signal<> m_onPress;
     bool hasOnPress = false;
-    float timer = 0, longPressInterval = 0.1f;
-    bool isStartLongPress = false, isLongPressIng = false;
+    float m_timer = 0, m_longPressInterval = 0.1f;
+    bool m_isStartLongPress = false, m_isLongPressIng = false;
     Tween scaling;
 };
 

@@ -8,27 +8,26 @@
 namespace framework {
 
 void FrameAnimation::Bind(Fields& fields) {
-    BIND(SpriteArray, isStatr, isLoop);
-    fields.Add("m_sep", secondsPerFrame);
+    BIND(SpriteArray, m_sep, isStatr, isLoop);
 }
 
 void FrameAnimation::OnUpdate() {
     if (!isStatr) return;
-    delta += Time::Delta();
-    if (delta <= secondsPerFrame) return;
-    delta = 0;
-    if (++curFrame != FrameCount() || isLoop) return ShowFrame(curFrame);
+    m_delta += Time::Delta();
+    if (m_delta <= m_sep) return;
+    m_delta = 0;
+    if (++m_curFrame != FrameCount() || isLoop) return ShowFrame(m_curFrame);
 
     isStatr = false;
     const Handle<Node> own = node;
-    if (onComplete) onComplete();
+    if (CallBackAction) CallBackAction();
     if (own) own->SetActive(false);
 }
 
 void FrameAnimation::ShowFrame(int frame) {
-    curFrame = frame < FrameCount() ? frame : 0;
+    m_curFrame = frame < FrameCount() ? frame : 0;
     isStatr = !SpriteArray.empty();
-    if (isStatr) Show(SpriteArray[curFrame]);
+    if (isStatr) Show(SpriteArray[m_curFrame]);
 }
 
 void UIAnimation::Show(const AssetRef<Sprite>& sprite) {

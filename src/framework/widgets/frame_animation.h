@@ -15,11 +15,13 @@ namespace framework {
 class FrameAnimation : public Component {
 public:
     std::vector<AssetRef<Sprite>> SpriteArray;
-    float secondsPerFrame = 0.05f;
+    /// Seconds a picture.
+    float m_sep = 0.05f;
     /// Whether it is playing.
     bool isStatr = false;
     bool isLoop = false;
-    Action onComplete;
+    /// Runs when a picture sequence that doesn't loop ends.
+    Action CallBackAction;
 
     int FrameCount() const { return static_cast<int>(SpriteArray.size()); }
     void Bind(Fields& fields) override;
@@ -30,8 +32,8 @@ protected:
     virtual void Show(const AssetRef<Sprite>& sprite) = 0;
 
 private:
-    float delta = 0;
-    int curFrame = 0;
+    float m_delta = 0;
+    int m_curFrame = 0;
 };
 
 class UIAnimation : public FrameAnimation {

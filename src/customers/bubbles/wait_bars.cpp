@@ -58,8 +58,8 @@ void CusTMWaitItem::OnDisable() {
 
 void CusTMWaitItem::UpateContent() {
     CusComWaitBar::UpateContent();
-    isSpedUp = SpeedUpRatio() != 1;
-    SetWaitBarColorByIndex(isSpedUp ? 1 : 0);
+    imgType = SpeedUpRatio() != 1 ? 1 : 0;
+    SetWaitBarColorByIndex(imgType);
 }
 
 void CusTMWaitItem::FlyBBUpdate() {
@@ -67,7 +67,7 @@ void CusTMWaitItem::FlyBBUpdate() {
 }
 
 void CusTMWaitItem::SpeedUpBufferEvent() {
-    if (isSpedUp || SpeedUpRatio() == 1) return;
+    if (imgType != 0 || SpeedUpRatio() == 1) return;
     data.param1 = 0;
     data.num *= SpeedUpRatio();
     UpateContent();
@@ -83,7 +83,7 @@ void CusBarWaitItem::UpateContent() {
     ShowEmo(false);
     emoTargetTime = emoShowTime = std::nullopt;
     const bool isMoved = Roll(config::AppConst().comIntParam6[0]) || devtools::Switches().targetDiningExpTag != -1;
-    if (isMoved && !isSpedUp) emoTargetTime = Random::Real(0, std::max(waitTime - kEmoSeconds, 0.f));
+    if (isMoved && imgType == 0) emoTargetTime = Random::Real(0, std::max(waitTime - kEmoSeconds, 0.f));
 }
 
 void CusBarWaitItem::FlyBBUpdate() {

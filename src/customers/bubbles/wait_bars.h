@@ -20,6 +20,9 @@ public:
 
 protected:
     void OnTimeUp() override;
+
+    /// 0 normal, 1 sped up: the look among `sprites`.
+    int imgType = 0;
 };
 
 /// Being served.
@@ -33,8 +36,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    bool isSpedUp = false;
 };
 
 /// On a bar stool. It may give way to a face, once.

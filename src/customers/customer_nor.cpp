@@ -76,9 +76,12 @@ void CustomerNor::CountWait() {
 
 void CustomerNor::WaitReduceMoodValue() {
     const AppConst_Property& constants = AppConst();
-    for (int k = 0; k < constants.CusQueueTime.Count(); ++k) {
-        if (waitTimer <= constants.CusQueueTime[k] || !Roll(constants.CusQueueReduceMVRatio[k])) continue;
-        ReduceMoodValue(constants.CusQueueReduceMV[k], true);
+    const auto& queueTime = constants.CusQueueTime;
+    const auto& ratio = constants.CusQueueReduceMVRatio;
+    const auto& reduceMV = constants.CusQueueReduceMV;
+    for (int k = 0; k < queueTime.Count(); ++k) {
+        if (waitTimer <= queueTime[k] || !Roll(ratio[k])) continue;
+        ReduceMoodValue(reduceMV[k], true);
         waitTimer = 0;
     }
 }

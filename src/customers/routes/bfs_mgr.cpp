@@ -9,7 +9,7 @@ namespace {
 constexpr float kArrivalDistance = 0.5f;
 
 /// Of the nodes that may follow `current`, the one nearest the goal; -1 at a dead end.
-int NextStep(const WalkGraph& nodes, const std::vector<Vec3>& places, const std::vector<bool>& visited, int current,
+int FindPath(const WalkGraph& nodes, const std::vector<Vec3>& places, const std::vector<bool>& visited, int current,
              Vec3 goal) {
     const BFSNode& from = *nodes[current];
     int best = -1;
@@ -46,7 +46,7 @@ std::vector<Vec3> BFS_Mgr::GetMoveList(const WalkGraph& nodes, int startIndex, i
     int current = startIndex;
     do {
         visited[current] = true;
-        current = NextStep(nodes, places, visited, current, goal);
+        current = FindPath(nodes, places, visited, current, goal);
         if (current < 0) break;
         walk.push_back(places[current]);
     } while (glm::distance(places[current], goal) >= kArrivalDistance);

@@ -14,6 +14,7 @@
 #include "engine/assets/library.h"
 #include "engine/world/registry.h"
 #include "engine/world/template.h"
+#include "framework/startup/game_mgr.h"
 
 namespace devtools {
 
@@ -28,7 +29,7 @@ void RegisterDevtoolComponents() {
 }
 
 void LoadDeveloperTools() {
-    DebugTools::Load();
+    GameMgr::LoadDebugPanel();
     Instantiate(LoadAsset<Template>("builtin/GmTools"))->MakePersistent();
 }
 

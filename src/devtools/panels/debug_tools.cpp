@@ -5,7 +5,6 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/single_build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
-#include "engine/assets/library.h"
 #include "engine/core/clock.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/input.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/world/fields.h"
-#include "engine/world/template.h"
 #include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_loading.h"
 #include "framework/panels/ui_mgr.h"
@@ -46,13 +44,6 @@ void BringGuest(int id) {
 }
 
 }  // namespace
-
-void DebugTools::Load() {
-    const Handle<Node> overlay = Instantiate(LoadAsset<Template>("builtin/DeBugCanvas"));
-    overlay->MakePersistent();
-    overlay->SetAsLastSibling();
-    overlay->Get<DebugTools>()->Init();
-}
 
 void DebugTools::Bind(Fields& fields) {
     BIND(toolsBtnArray, logText, logScroll, debugPanelTrans, showFrameObj, frameText);

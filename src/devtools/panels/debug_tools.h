@@ -21,9 +21,6 @@ public:
     static constexpr std::size_t maxLenth = 5000;
     static constexpr std::string_view endSimple = "&*#";
 
-    /// Makes the overlay from its asset, last among the persistent roots.
-    static void Load();
-
     void Bind(Fields& fields) override;
     void Init();
     void Application_logMessageReceived(std::string_view condition, LogKind type);

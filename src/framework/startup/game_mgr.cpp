@@ -2,8 +2,11 @@
 
 #include "config/json_data_loader_mgr.h"
 #include "devtools/components.h"
+#include "devtools/panels/debug_tools.h"
+#include "engine/assets/library.h"
 #include "engine/platform/device.h"
 #include "engine/platform/unbiased_clock.h"
+#include "engine/world/template.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/language/language_mgr.h"
@@ -25,6 +28,13 @@ std::int64_t GameMgr::CurrentDateTime() {
 
 std::int64_t GameMgr::TotalSeconds(DateTime date) {
     return RoundHalfEven<std::int64_t>(date.SecondsSince(DateTime::Epoch()));
+}
+
+void GameMgr::LoadDebugPanel() {
+    const Handle<Node> overlay = Instantiate(LoadAsset<Template>("builtin/DeBugCanvas"));
+    overlay->MakePersistent();
+    overlay->SetAsLastSibling();
+    overlay->Get<devtools::DebugTools>()->Init();
 }
 
 void GameMgr::OnWake() {

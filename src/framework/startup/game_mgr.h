@@ -13,6 +13,8 @@ public:
     /// Seconds since 1970 on the local clock, to the nearest second.
     static std::int64_t CurrentDateTime();
     static std::int64_t TotalSeconds(DateTime date);
+    /// Makes the developer's overlay from its asset, last among the persistent roots.
+    static void LoadDebugPanel();
 
     AssetLoadMode LoadMode = AssetLoadMode::EditorMode;
     /// Off in a tool's scene, which wants the managers and the saved chapter's data but no restaurant.

@@ -85,10 +85,16 @@ void MissionMgr::GetAward() {
 }
 
 void MissionMgr::NextMission() {
-    const int id = Record().curMisId;
-    if (id <= 0) return SetMissionId(id);
-    const auto next = config::FindRow(TaskList_DataBase::All(), [id](const auto& row) { return row.ID > id; });
-    SetMissionId(next ? next->ID : -1);
+    UpdateNextMissionData();
+    BeginMis(Record().curMisId);
+}
+
+void MissionMgr::UpdateNextMissionData() {
+    if (const int id = Record().curMisId; id > 0) {
+        const auto next = config::FindRow(TaskList_DataBase::All(), [id](const auto& row) { return row.ID > id; });
+        Record().curMisId = next ? next->ID : -1;
+    }
+    InitData();
 }
 
 void MissionMgr::SetMissionId(int id) {
@@ -122,6 +128,10 @@ MissionMgr::Progress MissionMgr::GetNewMissionSch() {
 
 void MissionMgr::AddMissItemNum(int id, const BigInteger& num) {
     AddNewItemNum(id, num);
+    AddTotalItem(id, num);
+}
+
+void MissionMgr::AddTotalItem(int id, const BigInteger& num) {
     Record().totalItemNum[id] += num;
 }
 

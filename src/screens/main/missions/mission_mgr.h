@@ -60,8 +60,10 @@ private:
     void InitData();
     void BeginMis(int id);
     void NextMission();
+    void UpdateNextMissionData();
     void SetState(int state);
     void AddNewItemNum(int id, const BigInteger& num);
+    void AddTotalItem(int id, const BigInteger& num);
 
     /// The chapter that `tableData` is from.
     int chapter = -1;

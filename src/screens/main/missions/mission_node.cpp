@@ -35,8 +35,8 @@ void MissionNode::MissionUpdateEvent() {
 void MissionNode::MissionKillUpdate() {
     MissionMgr& missions = MissionMgr::Instance();
     if (missions.GetCurMissionState() == MissionMgr::kClaimed) return;
-    const std::string schedule = missions.GetNewMissionSch().text;
-    taskContent->SetText(content + " (" + AddRichText(schedule, "519F87") + ")");
+    schedule = missions.GetNewMissionSch().text;
+    taskContent->SetText(content + "(<color=#519F87>" + schedule + "</color>)");
 }
 
 void MissionNode::UIAniMove(int arg) {

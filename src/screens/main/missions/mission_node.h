@@ -29,6 +29,8 @@ private:
     void UIAniMove(int arg);
 
     std::string content;
+    /// The last progress text.
+    std::string schedule;
 };
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/main/missions/mission_panel.h"
 
 #include "economy/wallet/item_props_manager.h"
+#include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,10 @@ void MissionPanel::UpdateData() {
     // Measuring may complete it, so that comes before the buttons.
     const MissionMgr::Progress progress = missions.GetNewMissionSch();
     const int state = missions.GetCurMissionState();
+    if (isOpenDebug) {
+        LogError(
+            fmt::format("{} {}  {}", progress.text, progress.fraction, fmt::join(missions.tableData->TaskParam, ",")));
+    }
     GetAward_btn->node->SetActive(state == MissionMgr::kComplete);
     fashionTag->SetActive(state == MissionMgr::kComplete);
     NoFashion_btn->node->SetActive(state == MissionMgr::kActive);

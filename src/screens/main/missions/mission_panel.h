@@ -12,6 +12,8 @@ namespace screens {
 
 class AwardGrid;
 
+struct MissionPanelData : UIDataBase {};
+
 class MissionPanel : public UIBase {
 public:
     void Bind(Fields& fields) override;
@@ -24,6 +26,8 @@ public:
     std::vector<Handle<AwardGrid>> awardGrids;
     /// The mark of a complete mission.
     Handle<Node> fashionTag;
+    /// Logs what the progress was measured from.
+    bool isOpenDebug = false;
 
 private:
     void UpdateData();

@@ -62,6 +62,8 @@ bool RobotDataMgr::GetPlayerRank(int playerRoseCount, int& number) const {
         std::ranges::find_if(Rivals(), [&](auto& rival) { return rival->roseCount <= playerRoseCount; });
     number = static_cast<int>(beaten - Rivals().begin()) + 1;
     if (beaten != Rivals().end()) return true;
+    // With no rivals at all there is no list to place the player in.
+    if (Rivals().empty()) LogError(fmt::format("playerRoseCount： {}", playerRoseCount));
     if (const auto band = BandAbove(playerRoseCount)) number = band->number;
     return false;
 }

@@ -15,6 +15,7 @@ void DataMgrPanel::Bind(Fields& fields) {
 
 void DataMgrPanel::OnInit() {
     for (int index = 0; index < std::ssize(btns); ++index) {
+        SetUIData(index, false);
         btns[index]->onValueChanged.Add(this, [this, index](bool isOn) {
             if (isOn) TagOnClick(index);
         });
@@ -33,10 +34,17 @@ void DataMgrPanel::OnHide() {
 }
 
 void DataMgrPanel::TagOnClick(int index) {
-    if (lastIndex != -1 && lastIndex != index) PlaySound("c_shop_tab");
+    if (lastIndex != -1 && lastIndex != index) {
+        SetUIData(lastIndex, false);
+        PlaySound("c_shop_tab");
+    }
     lastIndex = index;
-    btns.at(index)->SetOn(true);
-    for (int i = 0; i < std::ssize(pages); ++i) pages[i]->SetActive(i == index);
+    SetUIData(index, true);
+}
+
+void DataMgrPanel::SetUIData(int index, bool isSelect) {
+    pages.at(index)->SetActive(isSelect);
+    btns.at(index)->SetOnSilently(isSelect);
 }
 
 Routine DataMgrPanel::StaffScrollById(int staffId) {

@@ -28,6 +28,7 @@ public:
     void TagOnClick(int index);
 
 private:
+    void SetUIData(int index, bool isSelect);
     Routine StaffScrollById(int staffId);
 
     std::vector<Handle<Toggle>> btns;

@@ -116,7 +116,7 @@ void StaffNode::OnDisable() {
 void StaffNode::UpdateData() {
     scrollViewInfinity->Init(std::ssize(Roster()));
     staffNumTxt->SetText(LanguageMgr::GetTranstion(13, 4) +
-                         Format(": {0}/{1}", StaffMgr::Instance().GetHaveStaffNum(), scrollViewInfinity->Count()));
+                         Format(":{0}/{1}", StaffMgr::Instance().GetHaveStaffNum(), scrollViewInfinity->Count()));
 }
 
 void StaffNode::OnUpdateItem(int index, Handle<Node> row) {

@@ -44,8 +44,12 @@ void FrontDeskNode::UpdateData() {
 }
 
 void FrontDeskNode::SelectBuildEvent() {
-    const std::vector<Vec3>& places = PlayerDataMgr::Record().curChapterID == 1 ? zatPoss1 : zatPoss2;
     const int level = BuildMgr::GetUserBuildLevelById(APPConst::zdtId);
+    const int chapter = PlayerDataMgr::Record().curChapterID;
+    if (level == lastzdtLevel && chapter == lastChapter) return;
+    lastzdtLevel = level;
+    lastChapter = chapter;
+    const std::vector<Vec3>& places = chapter == 1 ? zatPoss1 : zatPoss2;
     if (level >= 1 && level <= std::ssize(places)) txtNode->SetLocalPosition(places[level - 1]);
 }
 

@@ -27,7 +27,7 @@ private:
     Handle<Node> txtNode;
     /// Where txtNode goes at each of the reception's levels, in the two chapters.
     std::vector<Vec3> zatPoss1, zatPoss2;
-    int lastRemainSeat = -1;
+    int lastRemainSeat = -1, lastzdtLevel = -1, lastChapter = -1;
 };
 
 }  // namespace screens

@@ -5,6 +5,8 @@
 
 namespace scene {
 
+struct ScreenHandlePanelData : UIDataBase {};
+
 class ScreenHandlePanel : public UIBase {
 public:
     void Bind(Fields& fields) override;

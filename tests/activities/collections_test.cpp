@@ -411,6 +411,16 @@ TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {
     WaitUntil([] { return !UIMgr::IsShowing<NewHandBookPanel>(); });
 }
 
+TEST_F(Activities, AMetGuestsCardTurnsItsRays) {
+    for (const auto& guest : config::CustomerSpecial_DataBase::All()) CustomerLogic::AddCsId(guest.ID);
+    Do("show CusMapPanel");
+    const Handle<Node> rays = Find("rays");
+    ASSERT_TRUE(rays && rays->IsActiveInTree());
+    const float before = rays->LocalEuler().z;
+    Wait(1);
+    EXPECT_NE(rays->LocalEuler().z, before);
+}
+
 TEST_F(Activities, ClosingTheInvestorsCardFliesToHerAndAsksForTheOfferUnlessSheIsLeaving) {
     Object listener;
     int flights = 0;

@@ -3,6 +3,7 @@
 #include "activities/couples/love_data_mgr.h"
 #include "config/app_const.h"
 #include "customers/catalogue/customer_logic.h"
+#include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_area.h"
@@ -158,6 +159,7 @@ void CusMapItem::BindData(const CusMapData& cmd, int i) {
         isUnlock = CustomerLogic::IsUnlock(CusType::Special, id, 0);
         name_text->SetText(LanguageMgr::GetTranstion(guest.Name));
         animator->SetActive(isUnlock);
+        if (isUnlock) animator->Get<Animator>()->Play("VipWrapEffect");
         newObj->SetActive(CustomerLogic::IsNewTagCS(id));
         newText->SetText("New");
         image_img->SetSprite(Portrait(guest.IconName, isUnlock));

@@ -23,6 +23,10 @@ namespace {
 
 using Variant = std::array<int, 2>;
 
+bool GetOrderUnlockHandbook(const LoveEntry& a, const LoveEntry& b) {
+    return a->id < b->id;
+}
+
 bool Names(const config::Ints& condition, Variant variant) {
     return condition.Count() >= 2 && condition[0] == variant[0] && condition[1] == variant[1];
 }
@@ -155,6 +159,11 @@ bool LoveDataMgr::ShowLoveTypePanel(Variant one, int oneMood, Variant other, int
                                  ? Names(row->triggerConditionId2, other)
                                  : Names(row->triggerConditionId1, other) && Names(row->triggerConditionId2, one);
         if (!matches) continue;
+        // An entry unlocked twice would pay its bonus twice.
+        if (std::ranges::count(unlocked, GetLoveTypeModel(row->id)) > 0) {
+            LogInfo("  存在相同的恋爱图鉴  ");
+            return true;
+        }
         const int needed = devtools::Switches().LoveMoodValue(row->id, row->moodValue);
         if (oneMood < needed || otherMood < needed) return false;
         Unlock(entry, *row);
@@ -258,9 +267,8 @@ LoveEntry LoveDataMgr::GetLoveTypeModel(int id) const {
 }
 
 std::vector<LoveEntry> LoveDataMgr::GetOrderUnlockList() {
-    const auto byId = [](const LoveEntry& a, const LoveEntry& b) { return a->id < b->id; };
-    std::ranges::stable_sort(unlocked, byId);
-    std::ranges::stable_sort(canUnlock, byId);
+    std::ranges::stable_sort(unlocked, GetOrderUnlockHandbook);
+    std::ranges::stable_sort(canUnlock, GetOrderUnlockHandbook);
     std::vector<LoveEntry> ordered = unlocked;
     ordered.insert(ordered.end(), canUnlock.begin(), canUnlock.end());
     ordered.insert(ordered.end(), locked.begin(), locked.end());

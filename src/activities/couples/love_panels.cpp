@@ -169,7 +169,8 @@ void LoveDetailPanel::TypeDetail(const LoveMap_Property& row) {
     const std::vector<std::string> lines = Lines(LanguageMgr::GetTranstion(row.typeDetail));
     while (content->ChildCount() < std::ssize(lines)) {
         LogInfo("刷出新的文本");
-        Instantiate(content->Child(0), content)->SetLocalScale(1);
+        // The layout's first line is the row asset.
+        Instantiate(content->Find("LoveTypeDetail"), content)->SetLocalScale(1);
     }
     for (int at = 0; at < content->ChildCount(); ++at) {
         const Handle<Node> child = content->Child(at);

@@ -5,6 +5,8 @@
 
 namespace services {
 
+struct PraiseGuidePanelData : UIDataBase {};
+
 class PraiseGuidePanel : public UIBase {
 public:
     void Bind(Fields& fields) override;

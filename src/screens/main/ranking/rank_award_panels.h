@@ -24,6 +24,8 @@ private:
     void GetAward();
 };
 
+struct RankAwardPanelData : UIDataBase {};
+
 class RankAwardPanel : public UIBase {
 public:
     void Bind(Fields& fields) override;

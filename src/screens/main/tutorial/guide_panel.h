@@ -15,6 +15,8 @@ namespace screens {
 class GuideCtrl;
 class GuideDialogNode;
 
+struct GuidePanelData : UIDataBase {};
+
 /// Hiding fades only the words, and takes longer than the pause between steps, so the speakers stay for the next line.
 class GuidePanel : public UIBase {
 public:

@@ -125,14 +125,14 @@ void CarnivalPanel::RefreshUI() {
         awardOutline->outlineColor = g < min ? Color::Hex(0x7a7a7a) : Color::Hex(0x98590f);
         ruchangQuanTxt->SetText(LanguageMgr::GetTranstion(21, 8));
         vipAwardRatioTxt->SetText(LanguageMgr::GetTranstion(21, 7));
-        doubleAwardValue->SetText(Percent(table->VipMul) + "%");
+        doubleAwardValue->SetText(Format("{0}%", Percent(table->VipMul)));
         costDiamondNumTxt->SetText(std::to_string(table->CostDiamond));
         const bool canPay = economy::Wallet().GetItemNum(kDiamond) >= table->CostDiamond;
         costDiamondNumTxt->color = canPay ? Color::Hex(0x6f5555) : Color::Hex(0xffffff);
         costDiamondNumOl->outlineColor = canPay ? Color(0, 0, 0, 0) : Color::Hex(0xd23c3c);
         canjiaTxt->SetText(LanguageMgr::GetTranstion(21, 9));
         awardRatioTxt->SetText(LanguageMgr::GetTranstion(21, 7));
-        defaultAwardValue->SetText(Percent(table->NormalMul[0]) + "%-" + Percent(table->NormalMul[1]) + "%");
+        defaultAwardValue->SetText(Format("{0}%-{1}%", Percent(table->NormalMul[0]), Percent(table->NormalMul[1])));
         reaminTimeTxt->SetText(UICommonUtil::FormtTime(0, 0));
     }
 }

@@ -9,19 +9,14 @@
 namespace services {
 namespace {
 
-struct DelayedQueueItem {
-    double time;
-    Action action;
-};
-
 /// Apart from the component, which only the main thread may touch.
 struct Mailbox {
     std::mutex mutex;
     bool isOpen = false;
     /// The game time of the current frame.
     double now = 0;
-    std::vector<Action> actions;
-    std::vector<DelayedQueueItem> delayed;
+    std::vector<Action> _actions;
+    std::vector<DelayedQueueItem> _delayed;
 };
 
 Mailbox mailbox;
@@ -33,20 +28,20 @@ void PublishTime() {
     mailbox.now = Time::Now();
 }
 
-std::vector<Action> TakeImmediate() {
+void TakeImmediate(std::vector<Action>& current) {
+    current.clear();
     const std::scoped_lock lock(mailbox.mutex);
-    return std::exchange(mailbox.actions, {});
+    std::swap(current, mailbox._actions);
 }
 
-std::vector<Action> TakeDue() {
+void TakeDue(std::vector<DelayedQueueItem>& current) {
+    current.clear();
     const std::scoped_lock lock(mailbox.mutex);
-    std::vector<Action> due;
-    std::erase_if(mailbox.delayed, [&](DelayedQueueItem& item) {
+    std::erase_if(mailbox._delayed, [&](DelayedQueueItem& item) {
         if (item.time > mailbox.now) return false;
-        due.push_back(std::move(item.action));
+        current.push_back(std::move(item));
         return true;
     });
-    return due;
 }
 
 void RunAction(const Action& action) {
@@ -66,8 +61,8 @@ void MainThreadUtil::QueueOnMainThread(Action action, float time) {
     if (std::this_thread::get_id() == kMainThread) Instance();
     const std::scoped_lock lock(mailbox.mutex);
     if (!mailbox.isOpen) return;
-    if (time == 0) return mailbox.actions.push_back(std::move(action));
-    mailbox.delayed.push_back({mailbox.now + time, std::move(action)});
+    if (time == 0) return mailbox._actions.push_back(std::move(action));
+    mailbox._delayed.push_back({mailbox.now + time, std::move(action)});
 }
 
 void MainThreadUtil::RunAsync(Action action) {
@@ -83,15 +78,17 @@ void MainThreadUtil::OnWake() {
 }
 
 void MainThreadUtil::OnUpdate() {
-    for (const Action& action : TakeImmediate()) Guarded(action);
-    for (const Action& action : TakeDue()) Guarded(action);
+    TakeImmediate(_currentActions);
+    for (const Action& action : _currentActions) Guarded(action);
+    TakeDue(_currentDelayed);
+    for (const DelayedQueueItem& item : _currentDelayed) Guarded(item.action);
 }
 
 void MainThreadUtil::OnDestroy() {
     const std::scoped_lock lock(mailbox.mutex);
     mailbox.isOpen = false;
-    mailbox.actions.clear();
-    mailbox.delayed.clear();
+    mailbox._actions.clear();
+    mailbox._delayed.clear();
 }
 
 }  // namespace services

@@ -5,6 +5,12 @@
 
 namespace services {
 
+struct DelayedQueueItem {
+    /// Game seconds.
+    double time;
+    Action action;
+};
+
 class MainThreadUtil : public CSingletonComponent<MainThreadUtil> {
 public:
     static constexpr int MaxThreads = 8;
@@ -21,6 +27,11 @@ protected:
     void OnWake() override;
     void OnUpdate() override;
     void OnDestroy() override;
+
+private:
+    /// One frame's batches, taken out of the queues so that the actions run outside the lock.
+    std::vector<Action> _currentActions;
+    std::vector<DelayedQueueItem> _currentDelayed;
 };
 
 }  // namespace services

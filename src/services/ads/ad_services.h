@@ -21,7 +21,7 @@ public:
 protected:
     void OnDestroy() override { this->gate->Close(); }
 
-    static void Say(std::string_view line) { LogInfo(fmt::format("## {}==>{}", TypeName<T>(), line)); }
+    static void Say(std::string_view line) { LogInfo(std::string(T::kLogPrefix).append(line)); }
     void Reply(bool watched) const {
         if (const Answer pending = whenCompleteCallBack) pending(watched);
     }
@@ -31,6 +31,8 @@ protected:
 
 class GoogleRewardAdMgr : public AdService<GoogleRewardAdMgr, IRewardCallBackEventListener> {
 public:
+    static constexpr std::string_view kLogPrefix = "## GoogleRewardAdMgr==>";
+
     /// True once the reward is earned, false if the ad fails to show. No answer at all if nothing is loaded, the player
     /// closes it early, or another request came less than two seconds ago.
     void Show(Answer showCompleteCallBack);
@@ -53,6 +55,8 @@ private:
 
 class GoogleInsertAdMgr : public AdService<GoogleInsertAdMgr, IInterstitialBackEventListener> {
 public:
+    static constexpr std::string_view kLogPrefix = "## GoogleInsertAdMgr==>";
+
     /// True once it is dismissed, false if it fails to show. With nothing loaded, only a load is started.
     void Show(Answer showCompleteCallBack);
     bool IsLoaded() const;

@@ -16,12 +16,12 @@ const char* Truth(bool value) {
 }
 
 template <class Ad>
-std::optional<Ad> CreateAd(const char* className, std::string_view kind, const NativeRef& callback,
-                           const std::string& unitId) {
+std::optional<Ad> CreateAd(const char* className, std::string_view noListener, std::string_view noId,
+                           const NativeRef& callback, const std::string& unitId) {
     if (!callback) {
-        LogError(fmt::format("## 创建{}对象必须设置监听！！！", kind));
+        LogError(noListener);
     } else if (unitId.empty()) {
-        LogError(fmt::format("## {}ID无效！！！", kind));
+        LogError(noId);
     } else if (NativeRef ad = NativeModules::New(className, unitId, callback)) {
         return Ad{std::move(ad)};
     }
@@ -31,11 +31,13 @@ std::optional<Ad> CreateAd(const char* className, std::string_view kind, const N
 }  // namespace
 
 std::optional<RewardAd> RewardAd::Create(const NativeRef& callback, const std::string& rewardId) {
-    return CreateAd<RewardAd>(module::kRewardAd, "激励", callback, rewardId);
+    return CreateAd<RewardAd>(module::kRewardAd, "## 创建激励对象必须设置监听！！！", "## 激励ID无效！！！", callback,
+                              rewardId);
 }
 
 std::optional<InterstitialAd> InterstitialAd::Create(const NativeRef& callback, const std::string& insertId) {
-    return CreateAd<InterstitialAd>(module::kInterstitial, "插页", callback, insertId);
+    return CreateAd<InterstitialAd>(module::kInterstitial, "## 创建插页对象必须设置监听！！！", "## 插页ID无效！！！",
+                                    callback, insertId);
 }
 
 void GoogleAdsClient::OnWake() {

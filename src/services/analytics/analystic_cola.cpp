@@ -1,5 +1,6 @@
 #include "services/analytics/analystic_cola.h"
 
+#include "engine/core/format.h"
 #include "framework/numbers/time_help.h"
 #include "framework/preferences/c_localize_data.h"
 #include "services/analytics/quor_analystic_mgr.h"
@@ -63,10 +64,10 @@ void SendOnce(std::string_view tag, Milestones milestones, std::string_view key)
     SaveData(flag, true);
 }
 
-/// False once the count has passed its last milestone.
-bool CountOne(std::string_view tag, Milestones milestones, std::string_view caption) {
+/// False once the count has passed its last milestone. `line` has the count for {0}.
+bool CountOne(std::string_view tag, Milestones milestones, std::string_view line) {
     const int count = LoadData<int>(tag) + 1;
-    Note(fmt::format("{}{}", caption, count));
+    Note(Format(line, count));
     if (count > milestones.back().number) return false;
     Send(Only(milestones, count), kCountKey);
     SaveData(tag, count);
@@ -75,7 +76,7 @@ bool CountOne(std::string_view tag, Milestones milestones, std::string_view capt
 
 void CheckRetention() {
     const auto firstStart = LoadData<DateTime>(RetentionTag);
-    Note("开始处理用户留存事件，用户上次离开的时间是：" + firstStart.ToString());
+    Note(Format("开始处理用户留存事件，用户上次离开的时间是：{0}", firstStart.ToString()));
     const DateTime now = TimeHelp::GetNowTime();
     if (firstStart == DateTime()) return SaveData(RetentionTag, now);
     const auto days = static_cast<int>((now.ticks - firstStart.ticks) / DateTime::kTicksPerDay);
@@ -85,7 +86,7 @@ void CheckRetention() {
 }  // namespace
 
 void AnalysticCola::SendADNumEvent() {
-    CountOne(adNumTag, kAds, "开始处理广告次数事件，当前广告次数：");
+    CountOne(adNumTag, kAds, "开始处理广告次数事件，当前广告次数：{0}");
 }
 
 void AnalysticCola::HandleStarEvent(int starLev) {
@@ -115,7 +116,7 @@ Routine AnalysticCola::CountMinutes() {
     do {
         Note("开始处理用户在线时长事件");
         co_await RealSeconds(60);
-    } while (CountOne(OnLineTimeTag, kMinutes, "用户当前在线时长："));
+    } while (CountOne(OnLineTimeTag, kMinutes, "用户当前在线时长：{0}"));
 }
 
 }  // namespace services

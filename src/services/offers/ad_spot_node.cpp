@@ -204,7 +204,7 @@ void AdEventItem::OnWake() {
 }
 
 void AdEventItem::OnEnable() {
-    Events().RegisterEvent(EventKey::LanguageChange, this, &AdEventItem::ShowName);
+    Events().RegisterEvent(EventKey::LanguageChange, this, &AdEventItem::LanguageChangeEvent);
 }
 
 void AdEventItem::OnDisable() {
@@ -215,7 +215,7 @@ void AdEventItem::CDTime(int seconds) {
     cdTime = seconds + Constants().comIntParam4[6];
 }
 
-void AdEventItem::ShowName() {
+void AdEventItem::LanguageChangeEvent() {
     if (!table) return;
     nameTxt->SetText(isJoinActivity ? LanguageMgr::GetTranstion(5, 13) : LanguageMgr::GetTranstion(table->Name));
 }
@@ -227,7 +227,7 @@ void AdEventItem::BindData(int newId, int newShowTime, bool isInit) {
     if (isInit) table = config::ActivityEvent_DataBase::GetPropertyByID(newId);
     if (newShowTime > 0) {
         redPoint->SetActive(true);
-        ShowName();
+        LanguageChangeEvent();
     }
 }
 
@@ -264,7 +264,7 @@ void AdEventItem::JoinActivity() {
         const int duration = AdEventMgr::Instance().GetCarnivalSerData().durTime;
         AdSpotItemBase::BindData(id, duration, false);
     }
-    ShowName();
+    LanguageChangeEvent();
 }
 
 void AdEventItem::TimeEnd() {

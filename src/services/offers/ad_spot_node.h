@@ -106,7 +106,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowName();
+    void LanguageChangeEvent();
 };
 
 class AdSpotNode : public Component {

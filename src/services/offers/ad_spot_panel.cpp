@@ -189,7 +189,11 @@ void AdDoubleIncomePanel::Bind(Fields& fields) {
 }
 
 void AdDoubleIncomePanel::OnInit() {
-    enter_btn->onClick.Add(this, [this] { Close(); });
+    enter_btn->onClick.Add(this, &AdDoubleIncomePanel::OnEnter_btnClick);
+}
+
+void AdDoubleIncomePanel::OnEnter_btnClick() {
+    Close();
 }
 
 void AdDoubleIncomePanel::OnShow(const PanelPayload&) {

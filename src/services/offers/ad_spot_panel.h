@@ -54,6 +54,7 @@ public:
     void Bind(Fields& fields) override;
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
+    void OnEnter_btnClick();
 
     std::vector<Handle<Text>> txts;
     Handle<Button> enter_btn;

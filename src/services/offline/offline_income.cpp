@@ -6,9 +6,14 @@
 
 namespace services {
 
+const config::Floats& GetOfflineFactorByChapter(int chapterId) {
+    const auto rules = config::OffLineMan_DataBase::GetPropertyByID(1);
+    return chapterId == 1 ? rules->IncomePro : rules->IncomePro2;
+}
+
 std::int64_t OfflineIncome(int minutes, std::int64_t incomePerMinute, float coupleBonus, int chapter) {
     const auto rules = config::OffLineMan_DataBase::GetPropertyByID(1);
-    const config::Floats& rates = chapter == 1 ? rules->IncomePro : rules->IncomePro2;
+    const config::Floats& rates = GetOfflineFactorByChapter(chapter);
     const int firstStretch = rules->Time[0];
     const float bonus = 1 + coupleBonus;
     const auto nearest = RoundHalfEven<std::int64_t>;
@@ -23,10 +28,10 @@ std::int64_t OfflineIncome(int minutes, std::int64_t incomePerMinute, float coup
 }
 
 std::string OfflineTimeText(int minutes) {
-    const auto part = [](int number, int unit) {
-        return Format(" <color=#519F87>{0}</color> {1}", number, Trim(LanguageMgr::GetTranstion(1, unit)));
-    };
-    return (minutes < 60 ? "" : part(minutes / 60, 2)) + part(minutes % 60, 3);
+    const auto unit = [](int index) { return Trim(LanguageMgr::GetTranstion(1, index)); };
+    if (minutes < 60) return Format(" <color=#519F87>{0}</color> {1}", minutes, unit(3));
+    return Format(" <color=#519F87>{0}</color> {1} <color=#519F87>{2}</color> {3}", minutes / 60, unit(2), minutes % 60,
+                  unit(3));
 }
 
 }  // namespace services

@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "config/table.h"
 #include "namespaces.h"
 
 namespace services {
+
+/// The first-stretch and later rates of a chapter.
+const config::Floats& GetOfflineFactorByChapter(int chapterId);
 
 /// For minutes that are already capped: the first stretch pays at one rate and the rest at another. It stops at the
 /// largest amount that 64 bits hold.

@@ -180,7 +180,7 @@ TEST_F(DeveloperTools, EveryDebugButtonDoesWhatItSays) {
     Do("fill");
     PlayerDataMgr::Record().useBenefitTimes = 0;
     Tap("Benefit");
-    EXPECT_EQ(screens::BenefitMgr::RemainTimes(), screens::BenefitMgr::kUsesPerDay);
+    EXPECT_EQ(screens::BenefitMgr::remainTimes(), screens::BenefitMgr::kUsesPerDay);
 
     Tap("Close");
     EXPECT_FALSE(DebugTools::Instance().isShowDebugPanel);

@@ -28,7 +28,7 @@ protected:
 TEST_F(BenefitRules, WaitsForTenStallsAndThenForHalfThePrice) {
     Record().useBenefitTimes = 1;
     BenefitMgr::Instance().ResetData();
-    EXPECT_EQ(BenefitMgr::RemainTimes(), 1);
+    EXPECT_EQ(BenefitMgr::remainTimes(), 1);
     EXPECT_FALSE(Shows(600, 1));
 
     BuildTenStalls();
@@ -75,14 +75,14 @@ TEST_F(GiftBox, TradesDiamondsAndEveryCoinForTheUpgradeAndBooksItsPower) {
 
     accept(cost - 1);
     EXPECT_GE(Balance(), table.price * 6 / 10);
-    EXPECT_EQ(BenefitMgr::RemainTimes(), 3);
+    EXPECT_EQ(BenefitMgr::remainTimes(), 3);
 
     accept(cost);
     EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(Balance(CurrencyType::Diamond), 0);
     EXPECT_EQ(TextOf("curTableNum_text"), "2/4");
     EXPECT_EQ(Facilities().AllUsedPower(), usedPower + table.power);
-    EXPECT_EQ(BenefitMgr::RemainTimes(), 2);
+    EXPECT_EQ(BenefitMgr::remainTimes(), 2);
     EXPECT_FALSE(Shows("benefit_obj"));
 }
 

@@ -30,7 +30,7 @@ BenefitModel BenefitModel::Here(int id, int index) {
 }
 
 bool BenefitMgr::IsShowBenefitObj(const BigInteger& price, const BenefitModel& slot, bool condition, bool isReset) {
-    if (!TimeCondition()) return false;
+    if (!timeCondition()) return false;
     if (isShow && !IsInBand(Wallet().GetCurChapterInfo(model.chapterId, CurrencyType::Coin), needMoney)) {
         isShow = false;
         model.Reset();
@@ -43,7 +43,7 @@ bool BenefitMgr::IsShowBenefitObj(const BigInteger& price, const BenefitModel& s
 }
 
 bool BenefitMgr::Claim(const BigInteger& price, const BenefitModel& slot, bool condition) {
-    if (!condition || !StallCondition() || RemainTimes() < 1) return false;
+    if (!condition || !stallCondition() || remainTimes() < 1) return false;
     if (!IsInBand(Wallet().GetItemNum(CurrencyType::Coin), price)) return false;
     model = slot;
     needMoney = price;
@@ -51,23 +51,23 @@ bool BenefitMgr::Claim(const BigInteger& price, const BenefitModel& slot, bool c
 }
 
 void BenefitMgr::ResetData() {
-    if (StallCondition()) PlayerDataMgr::Record().useBenefitTimes = kUsesPerDay;
+    if (stallCondition()) PlayerDataMgr::Record().useBenefitTimes = kUsesPerDay;
 }
 
 void BenefitMgr::RecordTime() {
     lastTime = NowInSeconds();
 }
 
-int BenefitMgr::RemainTimes() {
+int BenefitMgr::remainTimes() {
     return PlayerDataMgr::Record().useBenefitTimes;
 }
 
-bool BenefitMgr::StallCondition() {
+bool BenefitMgr::stallCondition() {
     if (!m_condition) m_condition = economy::BuildMgr::GetAllUnlockStallNumByChapter(kFirstChapter) >= kStallsNeeded;
     return m_condition;
 }
 
-bool BenefitMgr::TimeCondition() const {
+bool BenefitMgr::timeCondition() const {
     return NowInSeconds() - lastTime > config::AppConst().BenefitInterval;
 }
 

@@ -34,11 +34,11 @@ public:
     /// Starts the pause after a use.
     void RecordTime();
 
-    static int RemainTimes();
+    static int remainTimes();
     /// The first restaurant has ten stalls.
-    bool StallCondition();
+    bool stallCondition();
     /// The pause is over.
-    bool TimeCondition() const;
+    bool timeCondition() const;
 
 private:
     bool Claim(const BigInteger& price, const BenefitModel& slot, bool condition);

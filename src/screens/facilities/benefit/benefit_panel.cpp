@@ -2,6 +2,7 @@
 
 #include "config/app_const.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/world/fields.h"
@@ -38,8 +39,9 @@ void BenefitPanel::OnShow(const PanelPayload& payload) {
     if (!mPanelData) return Close();
     const std::string lack = NumberConvert::ConvertBigIntegerToFloat(mPanelData->benefit - Coins());
     lackOfmoney_text->SetText(LanguageMgr::GetTranstion(91, 2, lack));
-    remainTimes_text->SetText(LanguageMgr::GetTranstion(91, 3, BenefitMgr::RemainTimes()));
-    diamond_text->SetText(FormatNumber(config::AppConst().BenefitSpendDiamond));
+    remainTimes_text->SetText(LanguageMgr::GetTranstion(91, 3, BenefitMgr::remainTimes()));
+    diaCount = config::AppConst().BenefitSpendDiamond;
+    diamond_text->SetText(Format("{0}", diaCount));
     Events().RegisterEvent(EventKey::CloseBenefitPanel, this, &BenefitPanel::CloseBenefitPanel);
 }
 
@@ -58,8 +60,8 @@ void BenefitPanel::CloseBenefitPanel() {
 void BenefitPanel::Ensure() {
     const std::shared_ptr<BenefitPanelData> data = mPanelData;
     Close();
-    if (!data || BenefitMgr::RemainTimes() < 1) return;
-    if (!Wallet().CoseItem(CurrencyType::Diamond, config::AppConst().BenefitSpendDiamond)) return;
+    if (!data || BenefitMgr::remainTimes() < 1) return;
+    if (!Wallet().CoseItem(CurrencyType::Diamond, diaCount)) return;
     if (Wallet().CoseItem(CurrencyType::Coin, Coins())) DealWithAction(*data);
 }
 

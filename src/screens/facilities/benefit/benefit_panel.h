@@ -33,6 +33,8 @@ private:
     std::shared_ptr<BenefitPanelData> mPanelData;
     Handle<Text> lackOfmoney_text, remainTimes_text, diamond_text;
     Handle<Button> ensure_btn;
+    /// Diamonds to pay.
+    int diaCount = 0;
 };
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "tilegame/panels/cube_fail_panel.h"
 
 #include "economy/wallet/item_props_manager.h"
+#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/world/fields.h"
@@ -17,17 +18,29 @@ void CubeFailPanel::Bind(Fields& fields) {
 
 void CubeFailPanel::OnInit() {
     Wire(revival_btn, [this] { Revival(); });
-    Wire(restart_btn, [this] { RestartLevel(); });
+    Wire(restart_btn, [this] { ReStart(); });
     Wire(
         close_btn, [this] { QuitGame(); }, Bounce::No);
 }
 
 void CubeFailPanel::OnShow(const PanelPayload&) {
     PlayJingle("c_win_lose");
-    const BigInteger curHaveCoin = economy::Wallet().GetItemNum(economy::CurrencyType::Coin);
+    FailText();
+    Revival_BtnState();
+}
+
+void CubeFailPanel::FailText() {
     Text_text->SetText(LanguageMgr::GetTranstion(1, 9, coinNum));
-    coin_text->SetText("Have:" + curHaveCoin.ToString());
+    curHaveCoin = economy::Wallet().GetItemNum(economy::CurrencyType::Coin);
+    coin_text->SetText(Format("Have:{0}", curHaveCoin.ToString()));
+}
+
+void CubeFailPanel::Revival_BtnState() {
     revival_btn->SetInteractable(curHaveCoin >= coinNum);
+}
+
+void CubeFailPanel::ReStart() {
+    RestartLevel();
 }
 
 void CubeFailPanel::Revival() {

@@ -1,6 +1,7 @@
 // Time is up: carry on for coins, start the level again, or leave.
 #pragma once
 
+#include "engine/core/big_integer.h"
 #include "tilegame/panels/cube_side_panel.h"
 
 namespace engine {
@@ -24,7 +25,12 @@ public:
     Handle<Button> revival_btn, restart_btn, close_btn;
 
 private:
+    void FailText();
+    void Revival_BtnState();
     void Revival();
+    void ReStart();
+
+    BigInteger curHaveCoin;
 };
 
 }  // namespace tilegame

@@ -19,9 +19,9 @@ void ItemBuyPanel::Bind(Fields& fields) {
 }
 
 void ItemBuyPanel::OnInit() {
-    left_btn->onClick.Add(this, [this] { ChangeNum(-1); });
-    right_btn->onClick.Add(this, [this] { ChangeNum(1); });
-    Close_btn->onClick.Add(this, [this] { Close(); });
+    left_btn->onClick.Add(this, &ItemBuyPanel::OnLeft_btnClick);
+    right_btn->onClick.Add(this, &ItemBuyPanel::OnRight_btnClick);
+    Close_btn->onClick.Add(this, &ItemBuyPanel::OnClose_btnClick);
     Wire(Buy_btn, [this] { OnBuy_btnClick(); });
 }
 
@@ -43,9 +43,19 @@ void ItemBuyPanel::OnHide() {
     Events().RemoveListening(this);
 }
 
-void ItemBuyPanel::ChangeNum(int step) {
-    num = std::max(num + step, 1);
+void ItemBuyPanel::OnRight_btnClick() {
+    ++num;
     SetNumCoin();
+}
+
+void ItemBuyPanel::OnLeft_btnClick() {
+    if (num <= 1) return;
+    --num;
+    SetNumCoin();
+}
+
+void ItemBuyPanel::OnClose_btnClick() {
+    Close();
 }
 
 void ItemBuyPanel::SetNumCoin() {

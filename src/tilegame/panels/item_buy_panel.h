@@ -28,7 +28,9 @@ public:
 
 private:
     BigInteger Cost() const { return BigInteger(num) * price; }
-    void ChangeNum(int step);
+    void OnRight_btnClick();
+    void OnLeft_btnClick();
+    void OnClose_btnClick();
     void SetNumCoin();
     void OnBuy_btnClick();
 

@@ -14,8 +14,8 @@ void PausePanel::Bind(Fields& fields) {
 
 void PausePanel::OnInit() {
     Wire(GoOn_btn, [this] { GoOn_btnClick(); });
-    Wire(Reset_btn, [this] { RestartLevel(); });
-    Wire(ZhuyeBtn_btn, [this] { QuitGame(); });
+    Wire(Reset_btn, [this] { Reset_btnClick(); });
+    Wire(ZhuyeBtn_btn, [this] { ZhuyeBtn_btnClick(); });
     MusicBtn_btn->onClick.Add(this, [this] { UpdateMusic(true); });
     CloseMusic_btn->onClick.Add(this, [this] { UpdateMusic(false); });
     SoundBtn_btn->onClick.Add(this, [this] { UpdateSound(true); });
@@ -33,11 +33,13 @@ void PausePanel::OnHide() {
 }
 
 void PausePanel::UpdateMusic(bool closed) {
+    isOpenMusic = closed;
     MusicMgr::Instance().SetCloseBG(closed);
     ShowSwitch(MusicBtn_btn, CloseMusic_btn, closed);
 }
 
 void PausePanel::UpdateSound(bool closed) {
+    isOpenSound = closed;
     MusicMgr::Instance().SetCloseEff(closed);
     ShowSwitch(SoundBtn_btn, CloseSound_btn, closed);
 }
@@ -46,6 +48,14 @@ void PausePanel::ShowSwitch(Handle<Button> whileOn, Handle<Button> whileOff, boo
     whileOn->node->SetActive(!closed);
     whileOff->node->SetActive(closed);
     BtnClickAnimation((closed ? whileOff : whileOn)->node);
+}
+
+void PausePanel::Reset_btnClick() {
+    RestartLevel();
+}
+
+void PausePanel::ZhuyeBtn_btnClick() {
+    QuitGame();
 }
 
 void PausePanel::GoOn_btnClick() {

@@ -23,6 +23,11 @@ private:
     void UpdateSound(bool closed);
     void ShowSwitch(Handle<Button> whileOn, Handle<Button> whileOff, bool closed);
     void GoOn_btnClick();
+    void Reset_btnClick();
+    void ZhuyeBtn_btnClick();
+
+    /// True while it is switched off.
+    bool isOpenMusic = false, isOpenSound = false;
 };
 
 }  // namespace tilegame

@@ -83,12 +83,12 @@ void CubeEditTool::InitSelBtnAndTag() {
 void CubeEditTool::WireControls() {
     clearCurLBtn->onClick.Add(this, &CubeEditTool::ClearCurLDataBtn);
     copyLastLDataBtn->onClick.Add(this, &CubeEditTool::CopyLastLayoutDataBtn);
-    EnterBtn->onClick.Add(this, &CubeEditTool::PrintLevelData);
+    EnterBtn->onClick.Add(this, &CubeEditTool::EnterBtnClick);
     EnterAllLevelBtn->onClick.Add(this, &CubeEditTool::WriteAllLevelDataClick);
-    xOffBtnAdd->onClick.Add(this, [this] { Shift(offxIF, kStepX); });
-    xOffBtnJ->onClick.Add(this, [this] { Shift(offxIF, -kStepX); });
-    yOffBtnAdd->onClick.Add(this, [this] { Shift(offyIF, kStepY); });
-    yOffBtnJ->onClick.Add(this, [this] { Shift(offyIF, -kStepY); });
+    xOffBtnAdd->onClick.Add(this, &CubeEditTool::XOffBtnAClick);
+    xOffBtnJ->onClick.Add(this, &CubeEditTool::XOffBtnJClick);
+    yOffBtnAdd->onClick.Add(this, &CubeEditTool::YOffBtnAClick);
+    yOffBtnJ->onClick.Add(this, &CubeEditTool::YOffBtnJClick);
     for (int i = 0; i < std::ssize(clList); ++i) {
         layoutSelBtns[i]->onClick.Add(this, [this, i] { OnSelectLayoutOnClick(i); });
     }
@@ -122,6 +122,22 @@ void CubeEditTool::SetOffset() {
     if (curLayout == kNoLayer) return;
     const int x = WholeNumber(offxIF->GetText()).value_or(0), y = WholeNumber(offyIF->GetText()).value_or(0);
     clList[curLayout]->node->SetLocalPosition(Vec3(x, y, 0));
+}
+
+void CubeEditTool::XOffBtnAClick() {
+    Shift(offxIF, kStepX);
+}
+
+void CubeEditTool::XOffBtnJClick() {
+    Shift(offxIF, -kStepX);
+}
+
+void CubeEditTool::YOffBtnAClick() {
+    Shift(offyIF, kStepY);
+}
+
+void CubeEditTool::YOffBtnJClick() {
+    Shift(offyIF, -kStepY);
 }
 
 void CubeEditTool::Shift(Handle<InputField> field, int step) {

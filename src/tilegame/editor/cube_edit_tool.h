@@ -50,12 +50,17 @@ private:
     void OnSelectLayoutOnClick(int index);
     void ShowOffset();
     void SetOffset();
+    void XOffBtnAClick();
+    void XOffBtnJClick();
+    void YOffBtnAClick();
+    void YOffBtnJClick();
     void Shift(Handle<InputField> field, int step);
     void ClearLayoutData(int layout);
     void ClearCurLDataBtn();
     void CopyLastLayoutDataBtn();
 
     config::Cube_Property RowOf(int layout) const;
+    void EnterBtnClick() { PrintLevelData(); }
     void PrintLevelData();
     void WriteAllLevelDataClick();
     /// Shows `done`, or why the file couldn't be written.

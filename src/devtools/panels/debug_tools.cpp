@@ -34,8 +34,8 @@ economy::ItemPropsManager& Wallet() {
     return economy::ItemPropsManager::Intance();
 }
 
-void LogAnswer(bool watched, std::string_view kind) {
-    LogInfo(fmt::format("## {}广告播放{}！！", kind, watched ? "成功" : "失败"));
+void LogAnswer(bool watched, std::string_view shown, std::string_view failed) {
+    LogInfo(watched ? shown : failed);
 }
 
 /// At once, whatever the guest's own clock says. A scene without guests has no director.
@@ -62,8 +62,10 @@ void DebugTools::Init() {
 void DebugTools::Application_logMessageReceived(std::string_view condition, LogKind type) {
     const bool quiet = type == LogKind::Warning || type == LogKind::Info;
     if (quiet && Switches().IsOpenComLog) return;
-    const char* color = type == LogKind::Warning ? "yellow" : type == LogKind::Info ? "whrite" : "red";
-    AppendLogValue(fmt::format("<color={}>{}</color>", color, condition));
+    const char* color = type == LogKind::Warning ? "<color=yellow>"
+                        : type == LogKind::Info  ? "<color=whrite>"
+                                                 : "<color=red>";
+    AppendLogValue(color + std::string(condition) + "</color>");
 }
 
 void DebugTools::AppendLogValue(std::string entry) {
@@ -138,8 +140,14 @@ void DebugTools::Press(int button) {
         case 12: screens::RobotDataMgr::Instance().IncreasePlayerRoseCount(40); break;
         case 13: screens::RobotDataMgr::Instance().IncreasePlayerRoseCount(-30); break;
         case 14: economy::Facilities().AddGoodCommentNum(10); break;
-        case 15: services::GoogleRewardAdMgr::Instance().Show([](bool watched) { LogAnswer(watched, "视屏"); }); break;
-        case 16: services::GoogleInsertAdMgr::Instance().Show([](bool watched) { LogAnswer(watched, "插屏"); }); break;
+        case 15:
+            services::GoogleRewardAdMgr::Instance().Show(
+                [](bool watched) { LogAnswer(watched, "## 视屏广告播放成功！！", "## 视屏广告播放失败！！"); });
+            break;
+        case 16:
+            services::GoogleInsertAdMgr::Instance().Show(
+                [](bool watched) { LogAnswer(watched, "## 插屏广告播放成功！！", "## 插屏广告播放失败！！"); });
+            break;
         case 17: UIMgr::ShowPanel<UILoading>(); break;
         case 18:
             if (const auto bar = UIMgr::GetUI<screens::MainPanel>()) bar->UnlockRankList();

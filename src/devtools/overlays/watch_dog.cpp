@@ -1,6 +1,7 @@
 #include "devtools/overlays/watch_dog.h"
 
 #include "devtools/panels/switch_on_off.h"
+#include "engine/core/format.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/world/fields.h"
 
@@ -21,10 +22,6 @@ std::string Wrapped(std::string_view text) {
         wrapped += byte;
     }
     return wrapped + '\n';
-}
-
-std::string Colored(std::string_view color, std::string_view text) {
-    return fmt::format("<color={}>{}</color>", color, text);
 }
 
 }  // namespace
@@ -61,10 +58,10 @@ void WatchDog::LogCallback(std::string_view log, std::string_view stack, LogKind
     if (type == LogKind::Info) {
         m_logs.push_back({std::string(log), type});
     } else if (type == LogKind::Warning) {
-        m_logs.push_back({Colored("yellow", log), type});
+        m_logs.push_back({Format("<color=yellow>{0}</color>", log), type});
     } else {
-        m_logs.push_back({Colored("red", Wrapped(log)), type});
-        if (!stack.empty()) m_logs.push_back({Colored("red", stack), type});
+        m_logs.push_back({Format("<color=red>{0}</color>", Wrapped(log)), type});
+        if (!stack.empty()) m_logs.push_back({Format("<color=red>{0}</color>", stack), type});
     }
     while (std::ssize(m_logs) > std::max(totalLines, 0)) m_logs.pop_front();
 }

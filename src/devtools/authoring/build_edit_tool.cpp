@@ -5,6 +5,7 @@
 #include "economy/placed/build_other.h"
 #include "economy/placed/combo_build.h"
 #include "economy/placed/main_space.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/fields.h"
 #include "engine/world/picking.h"
@@ -57,7 +58,7 @@ void AddClickBox(Handle<Node> parent, std::string name, Handle<Node> pre) {
 
 void CreatePre(Handle<Node> slot, Handle<Node> pre, bool withBox, bool withLockBox) {
     const Handle<Node> copy = CreateNewPreToTargetTf(slot, pre, "", true, kModelScale);
-    copy->name = "MBuild" + pre->name;
+    copy->name = Format("MBuild{0}", pre->name);
     copy->SetActive(true);
     if (withBox) AddClickBox(slot, "box", pre);
     if (!withLockBox) return;
@@ -77,10 +78,10 @@ void SetComboShadows(Handle<Node> positions, Handle<Node> shadow) {
 }
 
 template <class T>
-void FillList(std::vector<Handle<T>>& list, Handle<Node> grid, std::string_view prefix) {
+void FillList(std::vector<Handle<T>>& list, Handle<Node> grid, std::string_view nameFormat) {
     list.clear();
     for (Node* child : grid->ChildList()) {
-        child->name = fmt::format("{}{}", prefix, list.size());
+        child->name = Format(nameFormat, list.size());
         list.push_back(child->Get<T>());
     }
 }
@@ -133,9 +134,9 @@ BuildEditTool::Items BuildEditTool::AllItems() const {
 }
 
 void BuildEditTool::EditorFillData() {
-    FillList(mainSpace->stallList, mainSpace->stallGrid, "stall");
-    FillList(mainSpace->equipList, mainSpace->equipGrid, "equp");
-    FillList(mainSpace->adornList, mainSpace->adornGrid, "adorn");
+    FillList(mainSpace->stallList, mainSpace->stallGrid, "stall{0}");
+    FillList(mainSpace->equipList, mainSpace->equipGrid, "equp{0}");
+    FillList(mainSpace->adornList, mainSpace->adornGrid, "adorn{0}");
 }
 
 void BuildEditTool::ShowBuildByLevel() {

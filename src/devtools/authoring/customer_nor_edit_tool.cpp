@@ -1,6 +1,7 @@
 #include "devtools/authoring/customer_nor_edit_tool.h"
 
 #include "customers/customer_mgr.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/world/fields.h"
 #include "engine/world/picking.h"
@@ -61,13 +62,13 @@ void ResetChildPos(const Node& point) {
     }
 }
 
-void ListGraph(WalkGraph& graph, Handle<Node> grid, std::string_view prefix) {
+void ListGraph(WalkGraph& graph, Handle<Node> grid, std::string_view nameFormat) {
     graph.clear();
     for (const Handle<Node>& child : grid->Children()) {
         const Handle<BFSNode> walkNode = child->Get<BFSNode>();
         if (!walkNode) Fail("{} has no BFSNode", child->Path());
         RemoveChildren(child);
-        child->name = fmt::format("{}{}", prefix, graph.size());
+        child->name = Format(nameFormat, graph.size());
         graph.push_back(walkNode);
     }
 }
@@ -98,7 +99,7 @@ CommandMenu CustomerNorEditTool::Commands() {
         {"SetCusAtStallBuild", [this] { SetCusAtStallBuild(); }},
         {"RemoveCus", [this] { RemoveChildren(cusGrid); }},
         {"SetStallQueuePointByCus", [this] { SetStallQueuePointByCus(); }},
-        {"InitStallNav", [this] { ListGraph(customerMgr->bfs, bfsGrid, "bs"); }},
+        {"InitStallNav", [this] { ListGraph(customerMgr->bfs, bfsGrid, "bs{0}"); }},
         {"InitPedNav", [this] { InitPedNav(); }},
         {"RemvoeBFSCus", [this] { RemoveChildren(bfsCusGrid); }},
         {"InitMNavBFS", [this] { InitMNavBFS(); }},
@@ -161,7 +162,7 @@ void CustomerNorEditTool::SetHangOut() {
 }
 
 void CustomerNorEditTool::InitPedNav() {
-    ListGraph(customerMgr->pedestrianBfs, pedestrianNavGrid, "Pede");
+    ListGraph(customerMgr->pedestrianBfs, pedestrianNavGrid, "Pede{0}");
     LogError(kDone);
 }
 
@@ -170,7 +171,7 @@ void CustomerNorEditTool::InitMNavBFS() {
     Points graphs;
     ListChildren(graphs, mNavGrid, "nav");
     for (const Handle<Node>& graph : graphs) {
-        ListGraph(customerMgr->mNavigate.emplace_back().bfs, graph, "nbs");
+        ListGraph(customerMgr->mNavigate.emplace_back().bfs, graph, "nbs{0}");
         for (const Node* child : graph->ChildList()) {
             if (const Handle<BoxCollider> collider = child->Get<BoxCollider>()) collider->Destroy();
         }

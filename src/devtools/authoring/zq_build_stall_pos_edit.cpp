@@ -3,6 +3,7 @@
 #include "config/fixed_constants.h"
 #include "devtools/authoring/placing.h"
 #include "economy/placed/build_item.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/world/fields.h"
@@ -84,7 +85,7 @@ void ZqBuildStallPosEdit::PrintYZ() {
 
 void ZqBuildStallPosEdit::CopyPre() {
     const Handle<Node> copy = CreateNewPreToTargetTf(copyToTf, targetPre, "", true, 1);
-    copy->name = "2" + targetPre->name;
+    copy->name = Format("2{0}", targetPre->name);
     copy->SetLocalScale(kModelScale);
 }
 

@@ -90,7 +90,7 @@ CommandMenu CustomerNorEditTool::Commands() {
         {"SetpedestrianTfs", [this] { AddTf(enterPedestrianGrid, customerMgr->pedestrianTfs, "pedSeats"); }},
         {"SetdininerQueue", [this] { AddTf(dininerQueue, customerMgr->dcQuqueTf, "queue"); }},
         {"SetEnterAndTackMeal", [this] { SetEnterAndTackMeal(); }},
-        {"InitBuidStallDir", [this] { AddTf(buildDirGrid, customerMgr->stallDirTf, "dir_"); }},
+        {"InitBuidStallDir", [this] { IInitBuidStallDirnitPos(); }},
         {"SetBuyFoodQueque",
          [this] { SetPosLevelQueueData(customerMgr->nCStallTf, stallBuyFoodQueueGrid, "level", "SQ"); }},
         {"SetQCD", [this] { SetPosLevelQueueData(customerMgr->nCStallGetFoodPos, qcdGrid, "level", "QCD"); }},
@@ -109,7 +109,7 @@ CommandMenu CustomerNorEditTool::Commands() {
         {"SetWcCommQueueGrid", [this] { AddTf(wcCommQueueGrid, customerMgr->wCCommonQueue, "CQ"); }},
         {"SetWCMulQueuePQ", [this] { SetWCMulQueuePQ(); }},
         {"SetWCIngGrid", [this] { AddTf(wCIngGrid, customerMgr->wCIngTf, "CQ"); }},
-        {"SetWcLineGrid", [this] { AddPosQueueTypeData(customerMgr->wCLinePQ, wcLineGrid, "lpq"); }},
+        {"SetWcLineGrid", [this] { SetWcLeaveGrid(); }},
         {"SetRestAreaPq", [this] { AddPosQueueTypeData(customerMgr->restAreaPq, restAreaTf, "ra"); }},
         {"SetComQueueTf", [this] { SetComQueueTf(); }},
     };
@@ -119,6 +119,14 @@ void CustomerNorEditTool::SetStartTfs() {
     AddTf(enterGrid, customerMgr->nCEnter, "Enter");
     AddTf(bornGrid, customerMgr->bornPos, "born");
     AddTf(enterQuequePointsGrid, customerMgr->enterQuequePoints, "end");
+}
+
+void CustomerNorEditTool::IInitBuidStallDirnitPos() {
+    AddTf(buildDirGrid, customerMgr->stallDirTf, "dir_");
+}
+
+void CustomerNorEditTool::SetWcLeaveGrid() {
+    AddPosQueueTypeData(customerMgr->wCLinePQ, wcLineGrid, "lpq");
 }
 
 void CustomerNorEditTool::SetEnterAndTackMeal() {

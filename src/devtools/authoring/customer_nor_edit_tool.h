@@ -37,6 +37,8 @@ public:
 private:
     void SetStartTfs();
     void SetEnterAndTackMeal();
+    void IInitBuidStallDirnitPos();
+    void SetWcLeaveGrid();
     void SetDiningPath();
     void InitDiningSeatsPos();
     void SetWCMulQueuePQ();

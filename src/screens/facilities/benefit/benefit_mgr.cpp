@@ -50,6 +50,10 @@ bool BenefitMgr::Claim(const BigInteger& price, const BenefitModel& slot, bool c
     return isShow = true;
 }
 
+void BenefitMgr::Init() {
+    timeInterval = config::AppConst().BenefitInterval;
+}
+
 void BenefitMgr::ResetData() {
     if (stallCondition()) PlayerDataMgr::Record().useBenefitTimes = kUsesPerDay;
 }
@@ -68,7 +72,7 @@ bool BenefitMgr::stallCondition() {
 }
 
 bool BenefitMgr::timeCondition() const {
-    return NowInSeconds() - lastTime > config::AppConst().BenefitInterval;
+    return NowInSeconds() - lastTime > timeInterval;
 }
 
 }  // namespace screens

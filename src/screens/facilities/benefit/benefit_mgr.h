@@ -26,6 +26,7 @@ class BenefitMgr : public SingleClass<BenefitMgr> {
 public:
     static constexpr int kUsesPerDay = 3;
 
+    void Init() override;
     /// Whether this slot shows the box. The first to qualify keeps it until the coins leave its band; `isReset` has
     /// the keeper judged again, at its new price. `condition` is whatever else the upgrade needs.
     bool IsShowBenefitObj(const BigInteger& price, const BenefitModel& slot, bool condition, bool isReset);
@@ -48,6 +49,8 @@ private:
     BenefitModel model;
     BigInteger needMoney;
     std::int64_t lastTime = 0;
+    /// The least pause between uses, in seconds.
+    int timeInterval = 0;
 };
 
 }  // namespace screens

@@ -20,19 +20,6 @@ std::string TierLabel(int previousBound, int bound) {
     return bound == previousBound + 1 ? Format("No.{0}", bound) : Format("No.{0} - No.{1}", previousBound + 1, bound);
 }
 
-void ShowTier(Handle<Node> line, int previousBound, const config::RankAward_Property& tier) {
-    const auto text = [&](std::string_view name) { return line->FindDeep(name)->Get<Text>(); };
-    text("ranktxt")->SetText(TierLabel(previousBound, tier.rankRange));
-    text("awardText")->node->Parent()->SetActive(tier.diamondAward != -1);
-    text("awardText")->SetText(std::to_string(tier.diamondAward));
-
-    const bool hasBoost = tier.incomeBuff[0] != -1;
-    text("awardText2")->node->Parent()->SetActive(hasBoost);
-    if (!hasBoost) return;
-    text("awardText2")->SetText(std::to_string(tier.incomeBuff[1]) + LanguageMgr::GetTranstion(1, 2));
-    text("awardText3")->SetText(Format("+{0:P0}", tier.incomeBuff[0] / 100.0));
-}
-
 }  // namespace
 
 void RankListAwardPanel::Bind(Fields& fields) {
@@ -75,9 +62,35 @@ void RankAwardPanel::Bind(Fields& fields) {
 }
 
 void RankAwardPanel::OnShow(const PanelPayload&) {
+    while (wire->ChildCount() < config::RankAward_DataBase::All().Count()) Instantiate(wire->Child(0), wire);
+    if (std::ssize(ranks) != wire->ChildCount()) InitObj();
+    InitAllText();
+}
+
+void RankAwardPanel::InitObj() {
+    for (auto* list : {&ranks, &diamondNums, &buffTimes, &buffRate}) list->clear();
+    for (const Handle<Node>& line : wire->Children()) {
+        ranks.push_back(line->FindDeep("ranktxt")->Get<Text>());
+        diamondNums.push_back(line->FindDeep("awardText")->Get<Text>());
+        buffTimes.push_back(line->FindDeep("awardText2")->Get<Text>());
+        buffRate.push_back(line->FindDeep("awardText3")->Get<Text>());
+    }
+}
+
+void RankAwardPanel::InitAllText() {
     const auto& tiers = config::RankAward_DataBase::All();
-    while (wire->ChildCount() < tiers.Count()) Instantiate(wire->Child(0), wire);
-    for (int i = 0; i < tiers.Count(); ++i) ShowTier(wire->Child(i), i == 0 ? 0 : tiers[i - 1].rankRange, tiers[i]);
+    for (int i = 0; i < tiers.Count(); ++i) {
+        const config::RankAward_Property& tier = tiers[i];
+        ranks[i]->SetText(TierLabel(i == 0 ? 0 : tiers[i - 1].rankRange, tier.rankRange));
+        diamondNums[i]->node->Parent()->SetActive(tier.diamondAward != -1);
+        diamondNums[i]->SetText(Format("{0}", tier.diamondAward));
+
+        const bool hasBoost = tier.incomeBuff[0] != -1;
+        buffTimes[i]->node->Parent()->SetActive(hasBoost);
+        if (!hasBoost) continue;
+        buffRate[i]->SetText(Format("+{0:P0}", tier.incomeBuff[0] / 100.0));
+        buffTimes[i]->SetText(Format("{0}", tier.incomeBuff[1]) + LanguageMgr::GetTranstion(1, 2));
+    }
 }
 
 }  // namespace screens

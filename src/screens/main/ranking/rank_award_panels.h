@@ -33,6 +33,13 @@ public:
 
     /// Its first child is a line, copied for each tier.
     Handle<Node> wire;
+
+private:
+    /// Takes the texts of each line of `wire`.
+    void InitObj();
+    void InitAllText();
+
+    std::vector<Handle<Text>> ranks, diamondNums, buffTimes, buffRate;
 };
 
 }  // namespace screens

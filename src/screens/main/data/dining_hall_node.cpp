@@ -59,7 +59,7 @@ std::vector<DHallDataModel> DiningHallNode::Estimate() {
             {id, level,
              id == btId ? BarIncome() : BuildDataMgr::GetReckonGetCusNum(id, places, BuildDataMgr::GetFoodPrice(id))});
     }
-    std::ranges::stable_sort(rows, std::greater(), &DHallDataModel::foodIncome);
+    std::ranges::stable_sort(rows, DataSort);
     if (rows.size() > kWorstRow) std::rotate(rows.begin() + kWorstRow, rows.end() - 1, rows.end());
     return rows;
 }
@@ -72,10 +72,22 @@ void DiningHallNode::OnWake() {
     stallSVIF->onRow.Add(this, &DiningHallNode::OnUpdateItem);
 }
 
+bool DiningHallNode::DataSort(const DHallDataModel& a, const DHallDataModel& b) {
+    return a.foodIncome > b.foodIncome;
+}
+
 void DiningHallNode::InitPage() {
+    UpdateData();
+}
+
+void DiningHallNode::UpdateDataISV() {
     stallDataList = Estimate();
     foodIncomeEffic = 0;
     for (const DHallDataModel& row : stallDataList) foodIncomeEffic += row.foodIncome;
+}
+
+void DiningHallNode::UpdateData() {
+    UpdateDataISV();
     UpdateContent();
 }
 

@@ -28,12 +28,16 @@ public:
 
     /// Estimates afresh.
     void InitPage();
+    /// Best first.
+    static bool DataSort(const DHallDataModel& a, const DHallDataModel& b);
 
 protected:
     void OnWake() override;
     void OnUpdate() override;
 
 private:
+    void UpdateDataISV();
+    void UpdateData();
     /// Keeps the estimate.
     void UpdateContent();
     void OnUpdateItem(int index, Handle<Node> row);

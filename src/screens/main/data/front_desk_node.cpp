@@ -18,7 +18,7 @@ void FrontDeskNode::Bind(Fields& fields) {
 }
 
 void FrontDeskNode::OnStart() {
-    Events().RegisterEvent(EventKey::CommonEvent, this, &FrontDeskNode::UpdateData);
+    Events().RegisterEvent(EventKey::CommonEvent, this, &FrontDeskNode::UpdateFrontDeskData);
     Events().RegisterEvent(EventKey::SelectBuildEvent, this, &FrontDeskNode::SelectBuildEvent);
     UpdateData();
     SelectBuildEvent();

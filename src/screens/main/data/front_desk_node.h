@@ -21,6 +21,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void UpdateFrontDeskData() { UpdateData(); }
     void SelectBuildEvent();
 
     Handle<Text> remainWaitNum;

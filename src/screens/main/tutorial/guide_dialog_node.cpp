@@ -43,11 +43,13 @@ void GuideDialogNode::BindData(std::string text, int posIndex, int expressionInd
     qtOjb->SetActive(isHost || isUncle);
     fuyObj->SetActive(posIndex == GuideRole::kCaption);
     if (fuyObj->IsActive()) {
-        fwyTxt->SetText(contentStr);
+        curTxt = fwyTxt;
+        curTxt->SetText(contentStr);
         PopUp(fuyObj);
     }
     if (!qtOjb->IsActive()) return;
 
+    curTxt = dialogTxt;
     xixiTap->SetActive(isHost);
     xixiObj->SetActive(isHost && expressionIndex != -1);
     xxIconObj->SetActive(isHost && expressionIndex == -1);
@@ -67,16 +69,16 @@ void GuideDialogNode::ShowHost(int expressionIndex) {
 void GuideDialogNode::ShowText() {
     fastBtn->node->SetActive(true);
     enterBtn->SetActive(false);
-    dialogTxt->SetText("");
+    curTxt->SetText("");
     typing.Kill();
-    typing = tween::Type(dialogTxt, contentStr, kTypingSeconds).OnComplete([this] { FastBtnClick(); });
+    typing = tween::Type(curTxt, contentStr, kTypingSeconds).OnComplete([this] { ShowAllEnd(); });
 }
 
 void GuideDialogNode::FastBtnClick() {
     typing.Kill();
     fastBtn->node->SetActive(false);
     enterBtn->SetActive(true);
-    dialogTxt->SetText(contentStr);
+    if (curTxt) curTxt->SetText(contentStr);
     timer = 0;
     isAutoNext = GuideMgr::Instance().isOpenAutoGuide;
 }

@@ -43,8 +43,11 @@ protected:
 private:
     void ShowHost(int expressionIndex);
     void ShowText();
+    void ShowAllEnd() { FastBtnClick(); }
     void NextBtnClick();
 
+    /// The text being written: the dialogue box's or the caption's.
+    Handle<Text> curTxt;
     std::string contentStr;
     int speaker = GuideRole::kNobody;
     Tween typing;

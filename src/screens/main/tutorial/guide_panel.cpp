@@ -30,7 +30,7 @@ void GuidePanel::Bind(Fields& fields) {
 }
 
 void GuidePanel::OnInit() {
-    otherBtn->onClick.Add(this, [this] { Close(); });
+    otherBtn->onClick.Add(this, &GuidePanel::OtherBtnClick);
     skipBtn->onClick.Add(this, [] { GuideMgr::Instance().RemoveGuide(); });
 }
 

@@ -45,6 +45,7 @@ protected:
     void OnLateUpdate() override { Follow(); }
 
 private:
+    void OtherBtnClick() { Close(); }
     void Follow();
     void FadeTo(float alpha);
 

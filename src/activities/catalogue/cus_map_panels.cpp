@@ -258,13 +258,16 @@ void CusMapInfoPanel::Bind(Fields& fields) {
          descTxts, pic_texts, scroll, lockScroll);
 }
 
+void CusMapInfoPanel::ChapterChange() {
+    allCusData = CustomerLogic::GetAllCusData(-1);
+}
+
 void CusMapInfoPanel::OnInit() {
     ClientClose_btn->onClick.Add(this, [this] { Close(); });
-    left_btn->onClick.Add(this, [this] { RefreshPage(false); });
-    right_btn->onClick.Add(this, [this] { RefreshPage(true); });
-    allCusData = CustomerLogic::GetAllCusData(-1);
-    Events().RegisterEvent(EventKey::ChapterChange, this,
-                           [this](const Payload&) { allCusData = CustomerLogic::GetAllCusData(-1); });
+    left_btn->onClick.Add(this, &CusMapInfoPanel::LeftBtnClick);
+    right_btn->onClick.Add(this, &CusMapInfoPanel::RightBtnClick);
+    ChapterChange();
+    Events().RegisterEvent(EventKey::ChapterChange, this, &CusMapInfoPanel::ChapterChange);
 }
 
 void CusMapInfoPanel::OnShow(const PanelPayload& payload) {

@@ -113,6 +113,9 @@ public:
     static std::optional<std::string> ShowDebuffText(int index);
     /// Steps through every kind's variants and then the guests.
     void RefreshPage(bool forward);
+    void LeftBtnClick() { RefreshPage(false); }
+    void RightBtnClick() { RefreshPage(true); }
+    void ChapterChange();
 
     Handle<Button> ClientClose_btn, left_btn, right_btn;
     Handle<Text> character_text, unlockCondition_text;

@@ -53,6 +53,10 @@ void CubeProps::MBtnClick() {
     }
     economy::Wallet().CoseItem(id, 1);
     sg->Play("animation", false);
+    ClickItemAudio();
+}
+
+void CubeProps::ClickItemAudio() const {
     if (const std::string_view sound = ToolSound(id); !sound.empty()) PlaySound(sound);
 }
 

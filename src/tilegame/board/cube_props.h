@@ -26,6 +26,7 @@ protected:
 
 private:
     void MBtnClick();
+    void ClickItemAudio() const;
 
     Handle<PanelSkeleton> sg;
     int id = 0, num = 0;

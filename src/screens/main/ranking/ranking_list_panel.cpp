@@ -25,7 +25,7 @@ void RankingListPanel::OnInit() {
     infinity->onRow.Add(this, &RankingListPanel::UpdateItem);
     rankAwardTip_btn->onClick.Add(this, [] { UIMgr::ShowPanel<RankAwardPanel>(); });
     playerInfoBtn->onClick.Add(this, [] { UIMgr::ShowPanel<PlayerInfoPanel>(); });
-    Events().RegisterEvent(EventKey::UpdatePlayerInfo, this, &RankingListPanel::PlayerRankInfo);
+    Events().RegisterEvent(EventKey::UpdatePlayerInfo, this, &RankingListPanel::UpdateInfo);
     Events().RegisterEvent(EventKey::UpdateRedPointStatus, this, &RankingListPanel::UpdateRedPointStatus);
 }
 

@@ -29,6 +29,8 @@ protected:
 
 private:
     void PlayerRankInfo();
+    /// After a change of name or icon: the player's line and place afresh.
+    void UpdateInfo() { PlayerRankInfo(); }
     void UpdateItem(int index, Handle<Node> row);
     void UpdateRedPointStatus();
     void StartCountDown();

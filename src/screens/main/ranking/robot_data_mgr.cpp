@@ -45,8 +45,17 @@ RecordList<RobotData>& RobotDataMgr::Rivals() {
     return PlayerDataMgr::Record().robotDatas->robots;
 }
 
+bool RobotDataMgr::SortList(const std::shared_ptr<RobotData>& x, const std::shared_ptr<RobotData>& y) {
+    return x->roseCount > y->roseCount;
+}
+
+RowPtr<RankRule_Property> RobotDataMgr::GetIndex(int roseCount) {
+    if (const auto band = BandAbove(roseCount)) return band;
+    return RankRule_DataBase::GetPropertyByIndex(RankRule_DataBase::GetArrayLenth() - 1);
+}
+
 void RobotDataMgr::Sort() {
-    std::ranges::stable_sort(Rivals(), std::greater(), &RobotData::roseCount);
+    std::ranges::stable_sort(Rivals(), SortList);
 }
 
 RecordList<RobotData> RobotDataMgr::Robots() {
@@ -80,8 +89,7 @@ void RobotDataMgr::CountOnlineMinute() {
 
 void RobotDataMgr::RobotsGetOnlineRoseCount() {
     if (!rankUnlock) return;
-    auto band = BandAbove(Info().roseCount);
-    if (!band) band = RankRule_DataBase::GetPropertyByIndex(RankRule_DataBase::GetArrayLenth() - 1);
+    const auto band = GetIndex(Info().roseCount);
     GiveRoses(band->addCount[0], band->addCount[1]);
     refresh = true;
 }

@@ -78,6 +78,10 @@ public:
 
 private:
     static RecordList<RobotData>& Rivals();
+    /// More roses first.
+    static bool SortList(const std::shared_ptr<RobotData>& x, const std::shared_ptr<RobotData>& y);
+    /// The band whose bound is above `roseCount`, or the last.
+    static config::RowPtr<config::RankRule_Property> GetIndex(int roseCount);
     void Sort();
     void GiveRoses(int low, int end);
     void InitInRankListRobotName(const RecordList<RobotData>& shown);

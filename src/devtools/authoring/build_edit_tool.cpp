@@ -22,10 +22,14 @@ constexpr int kVendingSlot = 11;
 /// Too thin to tap.
 constexpr int kMirrorSlot = 5, kRailingSlot = 7;
 
-std::vector<std::string> ReadNames(std::string_view list) {
-    const auto path = std::filesystem::current_path() / BuildEditTool::buildNamePath / fmt::format("{}.txt", list);
+std::string ReadFile(std::string_view txtName) {
+    const auto path = std::filesystem::current_path() / BuildEditTool::buildNamePath / fmt::format("{}.txt", txtName);
     LogError("  " + path.string());
-    const std::string text = ReadTextFile(path);
+    return ReadTextFile(path);
+}
+
+std::vector<std::string> ReadNames(std::string_view list) {
+    const std::string text = ReadFile(list);
     std::vector<std::string> names;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -33,12 +37,6 @@ std::vector<std::string> ReadNames(std::string_view list) {
         start = end + 1;
     }
     return names;
-}
-
-Handle<Node> FindObj(const std::string& name, Handle<Node> grid, bool isShowLog = true) {
-    const Handle<Node> found = grid->FindDeep(name);
-    if (!found && isShowLog) LogError(name + "   no hava res");
-    return found;
 }
 
 /// A grid of positions for each level; null for a building that is all one piece.
@@ -65,14 +63,14 @@ void CreatePre(Handle<Node> slot, Handle<Node> pre, bool withBox, bool withLockB
 
     const Handle<Node> lock = slot->Parent()->Parent()->Parent()->Child(1);
     if (lock->name != "Lock") return LogError("名字错误 " + lock->name);
-    RemoveChildren(lock);
+    RemoveChild(lock);
     AddClickBox(lock, "unLockBox", pre);
 }
 
 void SetComboShadows(Handle<Node> positions, Handle<Node> shadow) {
     const Handle<Node> shadows = PositionsUnder(shadow);
     for (int n = 0; shadows && n < shadows->ChildCount(); ++n) {
-        RemoveChildren(positions->Child(n), "shadow");
+        RemoveChildSpl(positions->Child(n), "shadow");
         CreateNewPreToTargetTf(positions->Child(n), shadows->Child(n), "_shadow", false, 1)->SetActive(true);
     }
 }
@@ -87,6 +85,20 @@ void FillList(std::vector<Handle<T>>& list, Handle<Node> grid, std::string_view 
 }
 
 }  // namespace
+
+Handle<Node> BuildEditTool::FindObj(const std::string& name, Handle<Node> grid, bool isShowLog) {
+    const Handle<Node> found = grid->FindDeep(name);
+    if (!found && isShowLog) LogError(name + "   no hava res");
+    return found;
+}
+
+Handle<Node> BuildEditTool::FindObj(const std::string& name) const {
+    return FindObj(name, buildModel);
+}
+
+Handle<Node> BuildEditTool::FindShowObj(const std::string& name) const {
+    return FindObj(name, buildShowModel);
+}
 
 void BuildEditTool::Bind(Fields& fields) {
     BIND(level, dz);
@@ -157,7 +169,7 @@ void BuildEditTool::SetModels(Kind kind, std::string_view list) {
     const std::vector<std::string> names = ReadNames(list);
     for (int i = 0; i < std::ssize(names); ++i) {
         LogWarning(fmt::format("{} {}", names[i], i));
-        const Handle<Node> pre = FindObj(names[i], buildModel);
+        const Handle<Node> pre = FindObj(names[i]);
         if (!pre) continue;
 
         const int index = i / kLevels;
@@ -185,7 +197,7 @@ std::string BuildEditTool::SetShadows(Kind kind, std::string_view list) {
     for (int i = 0; i < std::ssize(names); ++i) {
         const std::string name = names[i] + "_shadow";
         LogWarning(fmt::format("{} {}", name, i));
-        const Handle<Node> shadow = FindObj(name, buildShowModel);
+        const Handle<Node> shadow = FindShowObj(name);
         if (!shadow) missing += name + "\n";
 
         const BuildItem& item = *items.at(i / kLevels);
@@ -193,7 +205,7 @@ std::string BuildEditTool::SetShadows(Kind kind, std::string_view list) {
             if (shadow) SetComboShadows(grids->at(i % kLevels), shadow);
             continue;
         }
-        RemoveChildren(item.showPos.at(i % kLevels));
+        RemoveChild(item.showPos.at(i % kLevels));
         if (shadow) CreatePre(item.showPos[i % kLevels], shadow, false, false);
     }
     return missing;
@@ -239,7 +251,7 @@ void BuildEditTool::SetSingleBuildPos() {
 }
 
 void BuildEditTool::CreateAreaItem(const std::string& name, BuildAreaItem& item, bool isRemoveChild) {
-    if (name == "-1") return RemoveChildren(item.node);
+    if (name == "-1") return RemoveChild(item.node);
     const Handle<Node> pre = FindObj(name, areaGrid);
     if (!pre) return;
     item.node->SetPosition(Vec3(0));

@@ -47,6 +47,10 @@ private:
     enum class Kind { Stall, Equipment, Decoration };
 
     Items ItemsOf(Kind kind) const;
+    /// Depth first, by the exact name.
+    static Handle<Node> FindObj(const std::string& name, Handle<Node> grid, bool isShowLog = true);
+    Handle<Node> FindObj(const std::string& name) const;
+    Handle<Node> FindShowObj(const std::string& name) const;
     Items AllItems() const;
 
     void EditorFillData();

@@ -67,7 +67,7 @@ bool BuildItemFillTool::FillBuild2Showdow(BuildItem& item, int slot) {
 }
 
 bool BuildItemFillTool::ClearBuildShowdow(BuildItem& item, int slot) {
-    RemoveChildren(item.showPos.at(slot));
+    RemoveChild(item.showPos.at(slot));
     return true;
 }
 
@@ -80,7 +80,7 @@ CommandMenu BuildItemEdit::Commands() {
 }
 
 void BuildItemEdit::SetBox() {
-    for (Node* child : node->ChildList()) RemoveChildren(child, "box");
+    for (Node* child : node->ChildList()) RemoveChildSpl(child, "box");
     for (int n = 0; n < node->ChildCount(); ++n) {
         CreateNewPreToTargetTf(node->Child(n), box, std::to_string(n), false, 1)->SetActive(false);
     }

@@ -67,7 +67,7 @@ void ListGraph(WalkGraph& graph, Handle<Node> grid, std::string_view nameFormat)
     for (const Handle<Node>& child : grid->Children()) {
         const Handle<BFSNode> walkNode = child->Get<BFSNode>();
         if (!walkNode) Fail("{} has no BFSNode", child->Path());
-        RemoveChildren(child);
+        RemoveChild(child);
         child->name = Format(nameFormat, graph.size());
         graph.push_back(walkNode);
     }
@@ -97,11 +97,11 @@ CommandMenu CustomerNorEditTool::Commands() {
         {"SetDiningPath", [this] { SetDiningPath(); }},
         {"InitLeavePos", [this] { AddPosQueueTypeData(customerMgr->leaveTf, levelGrid, "lp"); }},
         {"SetCusAtStallBuild", [this] { SetCusAtStallBuild(); }},
-        {"RemoveCus", [this] { RemoveChildren(cusGrid); }},
+        {"RemoveCus", [this] { RemoveChild(cusGrid); }},
         {"SetStallQueuePointByCus", [this] { SetStallQueuePointByCus(); }},
         {"InitStallNav", [this] { ListGraph(customerMgr->bfs, bfsGrid, "bs{0}"); }},
         {"InitPedNav", [this] { InitPedNav(); }},
-        {"RemvoeBFSCus", [this] { RemoveChildren(bfsCusGrid); }},
+        {"RemvoeBFSCus", [this] { RemoveChild(bfsCusGrid); }},
         {"InitMNavBFS", [this] { InitMNavBFS(); }},
         {"SetHangOut", [this] { SetHangOut(); }},
         {"InitDiningDirPos", [this] { AddPosQueueTypeData(customerMgr->diningDir, diningDirPosGrid, "Dr"); }},
@@ -201,7 +201,7 @@ void CustomerNorEditTool::SetPosLevelQueueData(std::vector<PosLevelQueue>& list,
 }
 
 void CustomerNorEditTool::CreateCus(Handle<Node> point, std::string_view name) {
-    RemoveChildren(point);
+    RemoveChild(point);
     const Handle<Node> figure = Instantiate(cus8, point);
     figure->name = fmt::format("{}_cus", name);
     figure->SetLocalPosition(Vec3(0));
@@ -227,7 +227,7 @@ void CustomerNorEditTool::BlStallQueue(const std::function<void(Node&, const std
 }
 
 void CustomerNorEditTool::SetCusAtStallBuild() {
-    RemoveChildren(cusGrid);
+    RemoveChild(cusGrid);
     BlStallQueue([this](Node& point, const std::string& key) {
         const Handle<Node> figure = Instantiate(cus, cusGrid);
         figure->name = "cus_" + key;

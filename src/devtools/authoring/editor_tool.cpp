@@ -8,10 +8,14 @@ Handle<Node> EditorTool::SceneRoot() const {
     return root;
 }
 
-void RemoveChildren(Handle<Node> parent, std::string_view word) {
-    for (int i = parent->ChildCount() - 1; i >= 0; --i) {
-        if (parent->Child(i)->name.find(word) != std::string::npos) parent->Child(i)->Destroy();
+void RemoveChildSpl(Handle<Node> tf, std::string_view word) {
+    for (int i = tf->ChildCount() - 1; i >= 0; --i) {
+        if (tf->Child(i)->name.find(word) != std::string::npos) tf->Child(i)->Destroy();
     }
+}
+
+void RemoveChild(Handle<Node> tf) {
+    RemoveChildSpl(tf, "");
 }
 
 }  // namespace devtools

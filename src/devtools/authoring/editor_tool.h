@@ -24,7 +24,9 @@ protected:
     Handle<Node> SceneRoot() const;
 };
 
-/// Destroys the node's children, last first; with a `word`, only those whose names contain it.
-void RemoveChildren(Handle<Node> parent, std::string_view word = "");
+/// Destroys the node's children at once, last first.
+void RemoveChild(Handle<Node> tf);
+/// The same, for the children whose names contain `word`.
+void RemoveChildSpl(Handle<Node> tf, std::string_view word);
 
 }  // namespace devtools

@@ -31,7 +31,7 @@ Handle<Node> PositionsUnder(Handle<Node> holder) {
 
 Handle<Node> CreateNewPreToTargetTf(Handle<Node> grid, Handle<Node> pre, std::string_view name, bool isRemoveChild,
                                     float scale) {
-    if (isRemoveChild) RemoveChildren(grid);
+    if (isRemoveChild) RemoveChild(grid);
     // An empty handle would make the copy a root of the world.
     const Handle<Node> copy = Instantiate(pre, *grid);
     copy->name += name;
@@ -63,7 +63,7 @@ void SetBoxInfo(Handle<Node> box) {
 }
 
 void InitBoxGrid(Handle<Node> boxGrid, Handle<Node> positions) {
-    RemoveChildren(boxGrid);
+    RemoveChild(boxGrid);
     for (int p = 0; p < positions->ChildCount(); ++p) {
         const Handle<Node> model = positions->Child(p)->GetInChildren<MeshRenderer>()->node;
         CreateBoxByPre(boxGrid, model, std::to_string(p), kModelScale, kBuildLayer);

@@ -55,7 +55,7 @@ void Fit(Element& node, std::set<std::string>& missing) {
 }
 
 void RemoveSamples(Handle<Node> node) {
-    devtools::RemoveChildren(node, "_cus");
+    devtools::RemoveChildSpl(node, "_cus");
     for (Node* child : node->ChildList()) RemoveSamples(child);
 }
 

@@ -84,8 +84,12 @@ void ZqBuildStallPosEdit::PrintYZ() {
 }
 
 void ZqBuildStallPosEdit::CopyPre() {
-    const Handle<Node> copy = CreateNewPreToTargetTf(copyToTf, targetPre, "", true, 1);
-    copy->name = Format("2{0}", targetPre->name);
+    CreatePreByPre(copyToTf, targetPre);
+}
+
+void ZqBuildStallPosEdit::CreatePreByPre(Handle<Node> tf, Handle<Node> pre) {
+    const Handle<Node> copy = CreateNewPreToTargetTf(tf, pre, "", true, 1);
+    copy->name = Format("2{0}", pre->name);
     copy->SetLocalScale(kModelScale);
 }
 

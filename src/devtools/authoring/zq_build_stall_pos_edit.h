@@ -28,6 +28,7 @@ private:
     void CopyPos();
     void PrintYZ();
     void CopyPre();
+    static void CreatePreByPre(Handle<Node> tf, Handle<Node> pre);
     void TestRigDir();
     void TestUPDir();
 };

@@ -16,25 +16,26 @@ namespace {
 constexpr std::string_view kDone = "设置成功";
 constexpr float kSampleYaw = 135, kMirroredSampleYaw = -35;
 
-/// Lists the grid's children, each renamed to the prefix and its index.
-void ListChildren(Points& list, Handle<Node> grid, std::string_view prefix) {
+/// Lists the grid's children, each renamed by its index.
+void ListChildren(Points& list, Handle<Node> grid, const std::function<std::string(int index)>& nameOf) {
     list.clear();
     for (const Handle<Node>& point : grid->Children()) {
-        point->name = fmt::format("{}{}", prefix, list.size());
+        point->name = nameOf(static_cast<int>(list.size()));
         list.push_back(point);
     }
 }
 
 void AddTf(Handle<Node> grid, Points& list, std::string_view name) {
-    ListChildren(list, grid, fmt::format("{}_", name));
+    ListChildren(list, grid, [&](int i) { return Format("{0}_{1}", name, i); });
     LogError(kDone);
 }
 
 void AddPosQueueTypeData(std::vector<PosQueue>& list, Handle<Node> grid, std::string_view name) {
     list.clear();
     for (const Handle<Node>& group : grid->Children()) {
-        group->name = std::to_string(list.size());
-        ListChildren(list.emplace_back().tfs, group, group->name + std::string(name));
+        const int g = static_cast<int>(list.size());
+        group->name = std::to_string(g);
+        ListChildren(list.emplace_back().tfs, group, [&](int p) { return Format("{0}{1}{2}", g, name, p); });
     }
     LogError(kDone);
 }
@@ -42,17 +43,33 @@ void AddPosQueueTypeData(std::vector<PosQueue>& list, Handle<Node> grid, std::st
 /// A group for each level, in it a holder for each position, and in that the points.
 void ListLevels(std::vector<PosLevelQueue>& list, Handle<Node> grid,
                 const std::function<std::string(int level)>& levelName,
-                const std::function<std::string(int level, int position)>& pointPrefix) {
+                const std::function<std::string(int level, int position, int point)>& pointName) {
     list.clear();
     for (int level = 0; level < grid->ChildCount(); ++level) {
         grid->Child(level)->name = levelName(level);
         Points positions;
-        ListChildren(positions, grid->Child(level), "pos");
+        ListChildren(positions, grid->Child(level), [](int p) { return Format("pos{0}", p); });
         std::vector<StallQueue>& lines = list.emplace_back().sqs;
         for (int p = 0; p < std::ssize(positions); ++p) {
-            ListChildren(lines.emplace_back().tfs, positions[p], pointPrefix(level, p));
+            ListChildren(lines.emplace_back().tfs, positions[p], [&](int k) { return pointName(level, p, k); });
         }
     }
+}
+
+/// A zero component counts as ahead, or as right.
+bool IsForward(const Node& targetTf, const Node& curTf) {
+    return targetTf.Position().z - curTf.Position().z >= 0;
+}
+
+bool IsRight(const Node& targetTf, const Node& curTf) {
+    return targetTf.Position().x - curTf.Position().x >= 0;
+}
+
+/// Turns the sample figure at `curTf` to face `targetTf`, and shows the pose for it.
+void GetEularAngle(const Node& targetTf, const Node& curTf, Node& cus) {
+    const bool ahead = IsForward(targetTf, curTf), right = IsRight(targetTf, curTf);
+    cus.SetLocalEuler({0, ahead == right ? kSampleYaw : kMirroredSampleYaw, 0});
+    for (Node* pose : cus.Child(0)->ChildList()) pose->SetActive(pose->SiblingIndex() == (ahead ? 0 : 1));
 }
 
 void ResetChildPos(const Node& point) {
@@ -164,8 +181,8 @@ void CustomerNorEditTool::SetComQueueTf() {
 
 void CustomerNorEditTool::SetHangOut() {
     ListLevels(
-        customerMgr->nCHangOut, hangOutGrid, [](int level) { return fmt::format("level{}", level + 1); },
-        [](int level, int position) { return fmt::format("{} {} ", level, position); });
+        customerMgr->nCHangOut, hangOutGrid, [](int level) { return Format("level{0}", level + 1); },
+        [](int level, int position, int point) { return Format("{0} {1} {2}", level, position, point); });
     LogError(kDone);
 }
 
@@ -177,7 +194,7 @@ void CustomerNorEditTool::InitPedNav() {
 void CustomerNorEditTool::InitMNavBFS() {
     customerMgr->mNavigate.clear();
     Points graphs;
-    ListChildren(graphs, mNavGrid, "nav");
+    ListChildren(graphs, mNavGrid, [](int a) { return Format("nav{0}", a); });
     for (const Handle<Node>& graph : graphs) {
         ListGraph(customerMgr->mNavigate.emplace_back().bfs, graph, "nbs{0}");
         for (const Node* child : graph->ChildList()) {
@@ -190,8 +207,8 @@ void CustomerNorEditTool::InitMNavBFS() {
 void CustomerNorEditTool::SetPosLevelQueueData(std::vector<PosLevelQueue>& list, Handle<Node> grid,
                                                std::string_view name, std::string_view rootName) {
     ListLevels(
-        list, grid, [&](int level) { return fmt::format("{}{}", rootName, level); },
-        [&](int level, int position) { return fmt::format("{}_{}_{}_", name, level, position); });
+        list, grid, [&](int level) { return Format("{0}{1}", rootName, level); },
+        [&](int level, int position, int point) { return Format("{0}_{1}_{2}_{3}", name, level, position, point); });
     for (const PosLevelQueue& level : list) {
         for (const StallQueue& line : level.sqs) {
             for (const Handle<Node>& point : line.tfs) CreateCus(point, name);
@@ -206,10 +223,7 @@ void CustomerNorEditTool::CreateCus(Handle<Node> point, std::string_view name) {
     figure->name = fmt::format("{}_cus", name);
     figure->SetLocalPosition(Vec3(0));
 
-    const Vec3 towards = stallQueueDir->Position() - point->Position();
-    const bool ahead = towards.z >= 0, right = towards.x >= 0;
-    figure->SetLocalEuler({0, ahead == right ? kSampleYaw : kMirroredSampleYaw, 0});
-    for (Node* pose : figure->Child(0)->ChildList()) pose->SetActive(pose->SiblingIndex() == (ahead ? 0 : 1));
+    GetEularAngle(*stallQueueDir, *point, *figure);
     figure->SetActive(true);
 }
 

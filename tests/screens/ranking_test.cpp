@@ -47,6 +47,21 @@ TEST_F(Ranking, RivalsKeepDistinctNamesThatThePlayerCannotTake) {
     EXPECT_FALSE(RobotDataMgr::NameRegulation("小厨"));
 }
 
+TEST_F(Ranking, RivalsNamedAfterTheLanguageIsChosenTakeItsNames) {
+    std::set<std::string> french, english;
+    for (const auto& row : config::DefaultName_DataBase::All()) {
+        french.insert(row.RE);
+        english.insert(row.EN);
+    }
+    Do("language 5");
+    int local = 0;
+    for (const auto& rival : Board().Robots()) {
+        EXPECT_FALSE(english.contains(*rival->name)) << *rival->name;
+        local += french.contains(*rival->name);
+    }
+    EXPECT_GT(local, RobotDataMgr::kShown / 2);
+}
+
 TEST_F(Ranking, RivalsGainEachHalfHourOnceTheBoardIsOpen) {
     const auto gainsIn = [](int minutes) {
         int gains = 0;

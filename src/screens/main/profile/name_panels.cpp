@@ -76,7 +76,7 @@ void InitNamePanel::OnShow(const PanelPayload&) {
 }
 
 void InitNamePanel::RandomName() {
-    Propose(DefaultNameOf(Random::Pick(config::DefaultName_DataBase::All())));
+    Propose(DefaultNameOf(Random::Pick(config::DefaultName_DataBase::All()), PlayerDataMgr::Record().language));
 }
 
 void InitNamePanel::Accept(const std::string& name) {

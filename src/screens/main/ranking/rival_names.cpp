@@ -2,6 +2,7 @@
 #include "engine/core/parse.h"
 #include "engine/core/random.h"
 #include "framework/language/device_language.h"
+#include "framework/language/game_com_setting.h"
 #include "framework/save/player_data_mgr.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 
@@ -15,13 +16,13 @@ constexpr int kLocalNamePercent = 80;
 
 }  // namespace
 
-const std::string& DefaultNameOf(const DefaultName_Property& row) {
+const std::string& DefaultNameOf(const DefaultName_Property& row, DeviceLanguage language) {
     using Row = DefaultName_Property;
     constexpr std::pair<int, String Row::*> kColumns[] = {
         {14, &Row::RE}, {15, &Row::DE}, {19, &Row::HI}, {20, &Row::ID},   {22, &Row::JA}, {23, &Row::KO},
         {28, &Row::PT}, {34, &Row::ES}, {40, &Row::CN}, {36, &Row::Thai}, {41, &Row::CHT}};
     for (const auto& [code, column] : kColumns) {
-        if (code == static_cast<int>(PlayerDataMgr::Record().language)) return row.*column;
+        if (code == static_cast<int>(language)) return row.*column;
     }
     return row.EN;
 }
@@ -29,8 +30,11 @@ const std::string& DefaultNameOf(const DefaultName_Property& row) {
 void RobotDataMgr::InitRobotNameList() {
     defaultList.clear();
     globaList.clear();
+    // The language being played, not the record's: that one is only copied when the first name is asked for.
+    const DeviceLanguage language = namesLanguage = GameComSetting::Instance().languageIndex;
     for (const auto& row : DefaultName_DataBase::All()) {
-        if (!robotNames.contains(DefaultNameOf(row))) defaultList.push_back(DefaultNameOf(row));
+        const std::string& name = DefaultNameOf(row, language);
+        if (!robotNames.contains(name)) defaultList.push_back(name);
     }
     for (const auto& row : GlobalName_DataBase::All()) {
         if (!robotNames.contains(row.Name)) globaList.push_back(row.Name);
@@ -38,6 +42,8 @@ void RobotDataMgr::InitRobotNameList() {
 }
 
 void RobotDataMgr::InitInRankListRobotName(const RecordList<RobotData>& shown) {
+    // Rivals still to be named take names of a language chosen since.
+    if (namesLanguage != GameComSetting::Instance().languageIndex) InitRobotNameList();
     robotNames = {Info().name.value_or(""), ""};
     for (const auto& rival : shown) {
         if (!robotNames.insert(rival->name.value_or("")).second) rival->name.reset();

@@ -7,6 +7,7 @@
 #include "config/tables/chapters.h"
 #include "config/tables/ranking.h"
 #include "framework/base/singleton.h"
+#include "framework/language/device_language.h"
 #include "framework/save/records/profile.h"
 
 namespace screens {
@@ -14,8 +15,8 @@ namespace screens {
 /// What ShowNewHeadIcon carries, if anything.
 using HeadIconRow = config::RowPtr<config::PlayerHeadIcon_Property>;
 
-/// The column of a DefaultName row for the language that names are drawn in.
-const std::string& DefaultNameOf(const config::DefaultName_Property& row);
+/// The column of a DefaultName row for that language.
+const std::string& DefaultNameOf(const config::DefaultName_Property& row, DeviceLanguage language);
 
 class RobotDataMgr : public SingleClass<RobotDataMgr> {
 public:
@@ -89,6 +90,7 @@ private:
 
     std::set<std::string, std::less<>> robotNames;
     std::vector<std::string> defaultList, globaList;
+    DeviceLanguage namesLanguage{};
 };
 
 }  // namespace screens

@@ -54,6 +54,26 @@ TEST_F(Reception, SellsDeskBenchAndTimeAndKeepsThem) {
     EXPECT_EQ(std::ssize(BuildMgr::State().restSeat), 1);
 }
 
+TEST_F(Reception, TheArrivalsBonusIsTheHelpCardsRowForTheReviews) {
+    const int rate = Facilities().GetGoodCommentRate();
+    ASSERT_GE(rate, 0);
+    const std::string bonus = TextOf("factorText");
+    Press("tipBtn");
+    const Handle<Node> rows = UIMgr::GetUI("ExplainPanel")->node->FindDeep("obj");
+    int matched = 0;
+    for (int i = 0; i < rows->ChildCount(); ++i) {
+        const auto text = [&](std::string_view name) { return rows->Child(i)->FindDeep(name)->Get<Text>()->GetText(); };
+        int low = 0, high = 0;
+        if (!rows->Child(i)->IsActive() || std::sscanf(text("range").c_str(), "%d%%~%d%%", &low, &high) != 2) continue;
+        if (rate < low || rate > high) continue;
+        ++matched;
+        std::string figure = text("count");
+        if (!figure.starts_with('+')) figure.insert(0, "+");
+        EXPECT_THAT(bonus, testing::HasSubstr("(" + figure + ")")) << "for " << rate << "% good reviews";
+    }
+    EXPECT_EQ(matched, 1);
+}
+
 TEST_F(Reception, AHeldDeskStopsAtEachStageAndBothHoldsAtTheTop) {
     for (const int stage : {1, 2, 3, 4}) {
         WaitUntil([] { return !InputBlock::IsAnyHeld(); });

@@ -7,6 +7,7 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspect.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
@@ -116,6 +117,36 @@ TEST_F(TutorialTest, OnlyTheTargetTakesTouches) {
     EXPECT_TRUE(TryPointToTap(Find("StallPanel")->FindDeep("UpgradeFood_btn")));
     EXPECT_FALSE(TryPointToTap(Find("StallPanel")->FindDeep("staff_tab")));
     EXPECT_FALSE(TryPointToTap(Find("StallPanel/window/sheet/close_btn")));
+}
+
+TEST_F(TutorialTest, ThePointingHandCoversNoWords) {
+    NewGame();
+    ASSERT_TRUE(WaitForPrompt(Player()));
+    const Handle<Node> guide = Find("GuidePanel");
+    const auto inGuide = [&](Handle<Node> node) {
+        for (; node; node = node->Parent()) {
+            if (node == guide) return true;
+        }
+        return false;
+    };
+    int pointed = 0;
+    for (int prompt = 0; prompt < kPrompts && WaitForPrompt(Player()); ++prompt) {
+        const Handle<Node> hand = guide->FindDeep("hand");
+        if (Director().AwaitedTarget() && Director().AwaitedTarget()->HasRect() && hand->IsActiveInTree()) {
+            ++pointed;
+            // The sprite's corners are empty; its middle half is the hand.
+            Rect palm = ScreenRectOf(hand);
+            const Vec2 quarter = palm.Size() / 4.f;
+            palm = {palm.min + quarter, palm.max - quarter};
+            for (const ShownNode& shown : VisibleInterfaceNodes()) {
+                const auto text = shown.node->Get<Text>();
+                if (!text || text->GetText().empty() || inGuide(shown.node)) continue;
+                EXPECT_FALSE(palm.Overlaps(shown.visible)) << text->GetText() << " under the hand at prompt " << prompt;
+            }
+        }
+        AnswerPrompt(Player());
+    }
+    EXPECT_GE(pointed, 2);
 }
 
 TEST_F(TutorialTest, ATapShowsTheWholeLineBeforeAnotherMovesOn) {

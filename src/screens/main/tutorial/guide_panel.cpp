@@ -21,12 +21,20 @@ constexpr float maskOnClickRange = 4000;
 constexpr Vec3 kCounterHeight{0, 1, 0};
 constexpr float kMostCaptionX = 150;
 constexpr float kFadeSeconds = 0.2f;
+/// Where the hand rests, and its tilt, beside most targets: below and to the left.
+constexpr Vec2 kHandBelow{-104, -30};
+constexpr float kHandBelowTilt = 14;
+/// Near the right edge, a sheet's header lies to the left of the target (its close button), so the hand comes from
+/// above, over the scene.
+constexpr Vec2 kHandAbove{-66, 40};
+constexpr float kHandAboveTilt = -40;
+constexpr float kRightEdgeRoom = 110;
 
 }  // namespace
 
 void GuidePanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
-    BIND(maskImg, otherBtn, skipBtn, nodeBg, guideCtrl, guideDialogNode);
+    BIND(maskImg, pointer, otherBtn, skipBtn, nodeBg, guideCtrl, guideDialogNode);
 }
 
 void GuidePanel::OnInit() {
@@ -83,6 +91,9 @@ void GuidePanel::Follow() {
                                   : UICommonUtil::GetUIPosByWorldPos(framed->Position() + kCounterHeight);
     maskImg->SetSize(isControl ? framed->Size() : Vec2(maskOnClickRange));
     maskImg->SetAnchoredPosition(middle);
+    const bool fromAbove = isControl && middle.x > node->Size().x / 2 - kRightEdgeRoom;
+    pointer->SetAnchoredPosition(fromAbove ? kHandAbove : kHandBelow);
+    pointer->SetLocalEuler({0, 0, fromAbove ? kHandAboveTilt : kHandBelowTilt});
 
     const Vec2 caption = middle + captionOffset;
     guideDialogNode->fuyObj->SetAnchoredPosition({std::clamp(caption.x, -kMostCaptionX, kMostCaptionX), caption.y});

@@ -35,7 +35,7 @@ public:
     void Leave();
 
     /// The frame, with the pointing hand in it.
-    Handle<Node> maskImg;
+    Handle<Node> maskImg, pointer;
     Handle<Button> otherBtn, skipBtn;
     Handle<Image> nodeBg;
     Handle<GuideCtrl> guideCtrl;

@@ -132,6 +132,17 @@ TEST_F(Bubbles, ASignShowsWhatIsMissingAndFollowsTheWallet) {
     const auto terrace = Show<CanBuildItem>(BBType::AreaSign, 7, 2);
     EXPECT_EQ(needs(stall), "pc");
     EXPECT_EQ(needs(terrace), "s");
+    // The rating so far, never rounded up to look like enough, against the one asked for.
+    const float needed = config::BuildArea_DataBase::GetPropertyByID(7)->needStar;
+    for (const int stars : {0, 1, 7}) {
+        Wallet().SetNumItem(CurrencyType::Star, stars);
+        Events().TriggerEvent(EventKey::RefreshBBStatus);
+        float have = -1, need = -1;
+        ASSERT_EQ(std::sscanf(terrace->starText->GetText().c_str(), "%f/%f", &have, &need), 2);
+        EXPECT_FLOAT_EQ(need, needed);
+        EXPECT_LE(have, Wallet().StarNum());
+        EXPECT_GT(have, Wallet().StarNum() - 0.01f);
+    }
 
     Wallet().SetNumItem(CurrencyType::Coin, 1'000'000'000);
     Events().TriggerEvent(EventKey::RefreshBBStatus);

@@ -66,7 +66,10 @@ void CanBuildItem::RefreshBB() {
     WriteCost(*coinText, NumberConvert::ConvertBigIntegerToFloat(num2), hasCoins);
     if (IsArea()) {
         star->StarLightRule(num, num);
-        WriteCost(*starText, FormatNumber(num), qualifies);
+        // The rating so far beside the one needed, as the top bar's own figure is tiny on its five-star bar. Cut, not
+        // rounded, so that it never reads as enough while it isn't.
+        const float have = std::trunc(Wallet().StarNum() * 100) / 100;
+        WriteCost(*starText, FormatNumber(have) + "/" + FormatNumber(num), qualifies);
         ShowNeeds(!qualifies, false, qualifies);
     } else {
         WriteCost(*powerText, "-" + NumberConvert::ConvertToFloat(num), qualifies);

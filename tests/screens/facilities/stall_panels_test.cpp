@@ -98,6 +98,24 @@ TEST_F(StallPanels, AHoldStopsBeforeANewDishWhichNeedsPowerAndFliesToThePage) {
     EXPECT_EQ(locks, "--xxx");
 }
 
+TEST_F(StallPanels, RunningOutOfPowerOffersTheWayToTheKitchen) {
+    SetBalance(kFortune);
+    RaiseFoodTo(kHotDogs, 3);
+    Facilities().BookPower(Facilities().RemainPower());
+    Open("StallPanel");
+    Press("UpgradeTakeMeal_btn");
+    ASSERT_TRUE(IsShowing("powerDetail/words/kitchen_btn"));
+    Tap("kitchen_btn");
+    WaitUntil([] { return UIMgr::IsShowing("KitchenPanel") && !UIMgr::IsShowing("StallPanel"); }, 2);
+    Wait(0.5);
+    EXPECT_FALSE(IsShowing("kitchen_btn"));
+
+    // From the kitchen itself there is nowhere to go.
+    Tap("powerButton");
+    EXPECT_TRUE(IsShowing("m_powerDesc"));
+    EXPECT_FALSE(IsShowing("kitchen_btn"));
+}
+
 TEST_F(StallPanels, HoldsEndWithTheCoinsAndAtTheTop) {
     RaiseFoodTo(kHotDogs, 96);
     Wallet().AddItem(CurrencyType::Bottle, 500);

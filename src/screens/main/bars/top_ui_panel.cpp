@@ -1,6 +1,9 @@
 #include "screens/main/bars/top_ui_panel.h"
 
+#include "economy/builds/build_area_mgr.h"
+#include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/ids.h"
 #include "economy/stars/stars_view.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/animation/particles.h"
@@ -15,8 +18,10 @@
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/anim_tool.h"
+#include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "screens/main/missions/mission_mgr.h"
+#include "screens/main/tutorial/guide_mgr.h"
 
 namespace screens {
 
@@ -47,7 +52,7 @@ void StartFloating(Handle<Text> text, Handle<Text> counter, std::string_view num
 void TopUIPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
     BIND(moneyNum_text, powerNum_text, diamondNum_text, buffTxt, money, star, power, diamond);
-    BIND(moneyButton, powerButton, diamondButton, starButton, CloseButton, fill_img, starsView);
+    BIND(moneyButton, powerButton, diamondButton, starButton, CloseButton, kitchen_btn, fill_img, starsView);
     BIND(textObj, name_text, desc_text, m_powerName, m_powerDesc, m_count, m_rest);
     BIND(group, missionRect, fxParent, addCount, addPower, missionText, fx);
 }
@@ -63,6 +68,7 @@ void TopUIPanel::OnInit() {
     diamondButton->onClick.Add(this, [this] { ShowDesc(kDiamonds); });
     starButton->onClick.Add(this, [this] { ShowDesc(kRating); });
     CloseButton->onClick.Add(this, [this] { ShowDesc(kNothing); });
+    kitchen_btn->onClick.Add(this, &TopUIPanel::GoToKitchen);
 }
 
 void TopUIPanel::OnShow(const PanelPayload&) {
@@ -150,7 +156,17 @@ void TopUIPanel::SetPowerDetailPos() {
     m_powerDesc->SetText(LanguageMgr::GetTranstion(kDescSheet, kPowerTitle + 1));
     m_rest->SetText(LanguageMgr::GetTranstion(kDescSheet, kSparePowerLabel));
     m_count->SetText(FormatNumber(Facilities().RemainPower()));
+    // The tutorial keeps the player's hands on its own steps.
+    kitchen_btn->node->SetActive(!GuideMgr::Instance().isGuideIng && !UIMgr::IsShowing("KitchenPanel") &&
+                                 economy::BuildAreaMgr::Instance().GetIsUnLockAreaById(economy::kKitchenArea));
     PopUp(textObj->Child(1), powerNum_text->node, 1);
+}
+
+void TopUIPanel::GoToKitchen() {
+    CloseDesc();
+    UIPanelManager::Instance().HideUIByUILevel(UILevel::Dialog);
+    UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+    economy::BuildUpgradeMgr::Instance().BuildUnLockAndUpgrade(nullptr, economy::kKitchenArea);
 }
 
 void TopUIPanel::PopUp(Handle<Node> bubble, Handle<Node> parent, float facing) {

@@ -59,12 +59,14 @@ private:
     void Lift(bool overDialogs);
     void SetObjectPos(int title, Handle<Node> parent, std::string_view param = {});
     void SetPowerDetailPos();
+    /// Where more cook power comes from: closes what is open and shows the kitchen's sheet.
+    void GoToKitchen();
     static void PopUp(Handle<Node> bubble, Handle<Node> parent, float facing);
     Handle<Text> FreePowerText();
 
     Handle<Text> moneyNum_text, powerNum_text, diamondNum_text, buffTxt;
     Handle<Node> money, star, power, diamond;
-    Handle<Button> moneyButton, powerButton, diamondButton, starButton, CloseButton;
+    Handle<Button> moneyButton, powerButton, diamondButton, starButton, CloseButton, kitchen_btn;
     Handle<Image> fill_img;
     Handle<economy::StarsView> starsView;
     /// Child 0 is the plain bubble, child 1 the power's.

@@ -421,6 +421,30 @@ TEST_F(Activities, AMetGuestsCardTurnsItsRays) {
     EXPECT_NE(rays->LocalEuler().z, before);
 }
 
+TEST_F(Activities, ANewCustomersCardSaysWhatTheyLoveAndHowTheySpend) {
+    const auto card = [] { return Find("traits_text")->Get<Text>()->GetText(); };
+    int described = 0;
+    for (const auto& model : CustomerLogic::customerModels()) {
+        UIMgr::ShowPanel<NewHandBookPanel>(NewHandBookPanelData::Customer(model));
+        const auto likes = model->enjoyStall();
+        const auto knack = CusMapInfoPanel::ShowBuffText(*model)[0];
+        if (likes) {
+            EXPECT_THAT(card(), testing::StartsWith(*likes));
+        }
+        if (knack && !knack->empty()) {
+            EXPECT_THAT(card(), testing::HasSubstr(*knack));
+        }
+        described += IsShowing("traits_card");
+        UIMgr::HideUI<NewHandBookPanel>();
+        Wait(0.5);
+    }
+    EXPECT_GT(described, std::ssize(CustomerLogic::customerModels()) / 2);
+
+    CustomerLogic::ShowCusMapInfoPanle(NewHandBookPanel::kInvestor, Find("MainPanel"), [] { return false; });
+    WaitUntil([] { return UIMgr::IsShowing<NewHandBookPanel>(); });
+    EXPECT_FALSE(card().empty()) << "a guest has a line of her own";
+}
+
 TEST_F(Activities, ClosingTheInvestorsCardFliesToHerAndAsksForTheOfferUnlessSheIsLeaving) {
     Object listener;
     int flights = 0;

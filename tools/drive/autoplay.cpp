@@ -182,8 +182,14 @@ private:
     }
 
     void Touch() {
-        // The coins counter only shows what they are, and goes away by itself.
-        if (!TryTap("TopUIPanel//moneyButton") && !TryTap("moneyButton")) driver.Press(Key::End);
+        // A look at what the coins are. The bubble stays until tapped again, and would catch every other tap.
+        const auto tapCoins = [this] { return TryTap("TopUIPanel//moneyButton") || TryTap("moneyButton"); };
+        if (tapCoins()) {
+            driver.Wait(kGlanceSeconds);
+            tapCoins();
+        } else {
+            driver.Press(Key::End);
+        }
         lastTouch = Time::FrameCount();
     }
 

@@ -1,5 +1,6 @@
 #include "activities/couples/new_hand_book_panel.h"
 
+#include "activities/catalogue/cus_map_panels.h"
 #include "activities/couples/love_data_mgr.h"
 #include "config/app_const.h"
 #include "config/tables/activities.h"
@@ -40,7 +41,7 @@ AssetRef<Sprite> CustomerIcon(std::string_view name) {
 void NewHandBookPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
     BIND(cus_obj, love_obj, cusRotationAnim, loveRotationAnim, top1_text, cusName_text, top2_text, typeName_text,
-         attribute_text, cusIcon_img, Icon2_img, blue_btn, red_btn, fx, sg);
+         attribute_text, cusIcon_img, Icon2_img, blue_btn, red_btn, fx, sg, traits_card, traits_text);
 }
 
 void NewHandBookPanel::OnInit() {
@@ -77,16 +78,25 @@ void NewHandBookPanel::OnShow(const PanelPayload& payload) {
     cusRotationAnim->Play(kBurstClip);
     sg->Play("again", true);
     top1_text->SetText(LanguageMgr::GetTranstion(10, 8));
+    // A name alone says nothing of what a new guest means for the restaurant.
+    std::vector<std::string> traits;
     if (const auto& variant = data->customer) {
         PlaySound("g_new_customer");
         cusIcon_img->SetSprite(CustomerIcon(variant->CusIcons()));
         cusName_text->SetText(LanguageMgr::GetTranstion(variant->Character()));
+        if (const auto likes = variant->enjoyStall()) traits.push_back(*likes);
+        if (const auto knack = CusMapInfoPanel::ShowBuffText(*variant)[0]; knack && !knack->empty()) {
+            traits.push_back(*knack);
+        }
     } else if (const auto guest = config::CustomerSpecial_DataBase::GetPropertyByID(data->guestId)) {
         cusIcon_img->SetSprite(CustomerIcon(guest->IconName));
         cusName_text->SetText(LanguageMgr::GetTranstion(guest->Name));
+        if (guest->Intro.Count() >= 2) traits.push_back(LanguageMgr::GetTranstion(guest->Intro[0], guest->Intro[1]));
     } else {
         return Close();
     }
+    traits_card->SetActive(!traits.empty());
+    traits_text->SetText(fmt::format("{}", fmt::join(traits, "\n")));
     After(kCustomerButtonDelay, [this] { DelayBlueBtn(); });
 }
 

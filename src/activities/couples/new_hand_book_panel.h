@@ -56,10 +56,10 @@ public:
     void DelayBlueBtn();
     void DelayRedBtn();
 
-    Handle<Node> cus_obj, love_obj;
+    Handle<Node> cus_obj, love_obj, traits_card;
     Handle<Animator> cusRotationAnim, loveRotationAnim;
     Handle<PanelSkeleton> sg;
-    Handle<Text> top1_text, cusName_text, top2_text, typeName_text, attribute_text;
+    Handle<Text> top1_text, cusName_text, top2_text, typeName_text, attribute_text, traits_text;
     Handle<Image> cusIcon_img, Icon2_img;
     Handle<Button> blue_btn, red_btn;
     Handle<Particles> fx;

@@ -14,11 +14,13 @@
 #include "engine/animation/world_skeleton.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/picking.h"
 #include "framework/assets/pool_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_panel_manager.h"
+#include "scene/bubbles/kinds/can_build_item.h"
 #include "scene/bubbles/ui_bb_node.h"
 #include "scene/camera/carmer_mgr.h"
 #include "scene/camera/restaurant_camera.h"
@@ -260,6 +262,31 @@ TEST_F(Restaurant, LongATapOpensEachBuildsPanelAtEveryZoom) {
         Wait(5);
         for (const float zoom : {4.f, 12.f, 20.f}) TapEveryBuild(zoom);
     }
+}
+
+TEST_F(Restaurant, APriceSignStandsBesideTheRoundButtonsNotUnderThem) {
+    const Handle<Node> column = UIMgr::GetUI("MainPanel")->node->FindDeep("top_Rect");
+    const Rect taken = ScreenRectOf(column);
+    const Handle<Camera> camera = Camera::Main();
+    const Handle<Node> target = Node::Create("target");
+    const auto aimAt = [&](Vec2 screen) {
+        // The camera is orthographic: the screen moves in proportion along its axes.
+        const Vec3 origin = camera->ScreenToWorld(Vec3(screen, 1));
+        target->SetPosition(origin + camera->node->Forward() * 10.f);
+    };
+    const auto sign = UIBBNode::Instance().ShowBB(BBType::StallSign, target, 12014, 1).As<CanBuildItem>();
+    for (const float x : {taken.Center().x, taken.max.x - 10, taken.min.x + 5}) {
+        aimAt({x, taken.Center().y});
+        Wait(0.1);
+        for (const auto& button : sign->node->GetAllInChildren<Button>()) {
+            EXPECT_FALSE(ScreenRectOf(button->node).Overlaps(taken)) << "aimed at " << x;
+        }
+    }
+    // Gone off the screen with its stall, it stays there.
+    aimAt({-400, taken.Center().y});
+    Wait(0.1);
+    for (const auto& button : sign->node->GetAllInChildren<Button>()) EXPECT_LT(ScreenRectOf(button->node).max.x, 0);
+    LocalCommonUtil::RecycleCBBData(BBType::StallSign, 12014);
 }
 
 TEST_F(Restaurant, LongEveryStallLevelHasTheAnimationsThatItsRulesPlay) {

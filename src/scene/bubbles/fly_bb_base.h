@@ -45,6 +45,15 @@ public:
     /// The last request; it stays after recycling.
     CBBData data;
     Handle<Node> followTf;
+
+protected:
+    /// A bubble that is tapped stands beside the main screen's round buttons rather than under them.
+    virtual bool StaysClearOfButtons() const { return false; }
+
+private:
+    void StayClearOfButtons();
+
+    Handle<Node> leftButtons, rightButtons;
 };
 
 /// A bubble that goes by itself.

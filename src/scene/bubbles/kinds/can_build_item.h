@@ -39,6 +39,7 @@ public:
     Handle<economy::StarRule> star;
 
 protected:
+    bool StaysClearOfButtons() const override { return true; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -35,6 +35,7 @@ public:
     Handle<Button> button;
 
 protected:
+    bool StaysClearOfButtons() const override { return true; }
     void OnWake() override;
     void OnEnable() override;
 

@@ -1,8 +1,10 @@
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
 #include "screens/facilities/panel_data.h"
@@ -105,6 +107,16 @@ protected:
         Wait(0.3);
     }
 };
+
+TEST_F(Restocking, TheSignOverASoldOutStallSaysSoInWords) {
+    SellOut();
+    Wait(0.4);
+    const auto sign = scene::StallNoHaveFoodItem::Over(kHotDogs);
+    ASSERT_TRUE(sign);
+    std::vector<std::string> words;
+    for (const auto& text : sign->node->GetAllInChildren<Text>()) words.push_back(text->GetText());
+    EXPECT_THAT(words, testing::Contains(LanguageMgr::GetTranstion(76, 1)));
+}
 
 TEST_F(Restocking, CoinsHurryThePorterOnceUntilTheSignGoesAndDiamondsFillAtOnce) {
     SetBalance(kFortune);

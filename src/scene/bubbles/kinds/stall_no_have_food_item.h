@@ -25,6 +25,7 @@ public:
     bool isAccelerate = false;
 
 protected:
+    bool StaysClearOfButtons() const override { return true; }
     void OnWake() override { click->onClick.Add(this, &StallNoHaveFoodItem::Click); }
     void OnDisable() override;
 };

@@ -2,6 +2,7 @@
 #include "economy/placed/main_space.h"
 #include "economy/purchases/purchases.h"
 #include "engine/ui/controls/control.h"
+#include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "screens/facilities/shell/item_grid.h"
 #include "support/facility_test.h"
@@ -196,6 +197,27 @@ TEST_F(RoomPanels, EveryItemOfBothRestaurantsReadsWholeWhenNewAndAtItsTop) {
         Wait(5);
         for (const int areaId : {ptAreaId, eLAreaId, ltAreaId, wcAreaId, kKitchenArea, ckAreaId}) visit(areaId, true);
     }
+}
+
+TEST_F(RoomPanels, EachPieceShowsTheNameItsMissionsCallItBy) {
+    const auto visit = [&](int areaId) {
+        OpenArea(areaId);
+        const BuildUpgradeMgr::PanelRequest request = BuildUpgradeMgr::PanelFor(nullptr, areaId);
+        UIMgr::ShowPanel(panel = request.name, request.payload);
+        const auto& pieces = BuildUpgradeMgr::GetOrderBuilds(areaId);
+        for (int i = 0; i < std::ssize(pieces); ++i) {
+            Widget("grid")->Get<ItemGrid>()->Choose(i);
+            const std::string kind =
+                LanguageMgr::GetTranstion(BuildMgr::GetBuildInital_Property(pieces[i]->id)->BuildComName);
+            const bool named = TextOf("name_text") == kind || (Shows("kind_text") && TextOf("kind_text") == kind);
+            EXPECT_TRUE(named) << areaId << ' ' << i << ": " << kind << " is not on " << TextOf("name_text");
+        }
+        Do("hide " + panel);
+    };
+    for (const int areaId : {ptAreaId, wcAreaId, kKitchenArea}) visit(areaId);
+    FillRestaurant();
+    Wait(5);
+    for (const int areaId : {ptAreaId, wcAreaId, kKitchenArea}) visit(areaId);
 }
 
 TEST_F(RoomPanels, TheChairPanelSellsSubLevelsAndLeafsOnToTheKitchen) {

@@ -11,6 +11,7 @@
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
 #include "scene/camera/camera_moves.h"
+#include "screens/facilities/shell/facility_panel.h"
 
 namespace screens {
 
@@ -18,7 +19,7 @@ using namespace economy;
 
 void AreaBrowserPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
-    BIND(grid, details, Icon_img, curLevel_text, title_text, name_text, desc_text, left_btn, right_btn);
+    BIND(grid, details, Icon_img, curLevel_text, title_text, name_text, desc_text, kind_text, left_btn, right_btn);
 }
 
 void AreaBrowserPanel::OnInit() {
@@ -66,6 +67,7 @@ void AreaBrowserPanel::SwitchItem() {
 void AreaBrowserPanel::ShowText(const config::Ints& name, const config::Ints& desc) {
     name_text->SetText(LanguageMgr::GetTranstion(name) + ":");
     desc_text->SetText(LanguageMgr::GetTranstion(desc));
+    ShowKind(*kind_text, BuildMgr::GetBuildInital_Property(Chosen().id)->BuildComName, LanguageMgr::GetTranstion(name));
 }
 
 void AreaBrowserPanel::Highlight() const {

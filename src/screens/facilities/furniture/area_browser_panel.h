@@ -38,6 +38,7 @@ protected:
         stored ? ShowArea(stored->areaIndex, stored->id, stored->index) : Close();
     }
     const BuildDataModel& Chosen() const { return *builds.at(grid->Index()); }
+    /// What missions call the chosen item stands over its name.
     void ShowText(const config::Ints& name, const config::Ints& desc);
     /// Pulses the piece in the scene, or stops every pulse if it isn't built.
     void Highlight() const;
@@ -60,7 +61,7 @@ private:
     void SwitchItem();
     void GoTo(int area);
 
-    Handle<Text> title_text, name_text, desc_text;
+    Handle<Text> title_text, name_text, desc_text, kind_text;
     Handle<Button> left_btn, right_btn;
     /// The open areas on either side, or -1.
     std::array<int, 2> btns{-1, -1};

@@ -14,7 +14,7 @@ using economy::BuildUpgradeMgr;
 
 void ItemListPanel::Bind(Fields& fields) {
     FacilityPanel::Bind(fields);
-    BIND(grid, offer, value1_text, Icon_img, lock_obj, name_text, desc_text);
+    BIND(grid, offer, value1_text, Icon_img, lock_obj, name_text, desc_text, kind_text);
 }
 
 void ItemListPanel::OnInit() {
@@ -78,6 +78,7 @@ void ItemListPanel::ShowName(const config::Ints& name, const config::Ints& desc)
     const auto& general = *economy::BuildMgr::GetBuildInital_Property(Chosen().id);
     name_text->SetText(LanguageMgr::GetTranstion(isBuilt ? name : general.BuildComName));
     desc_text->SetText(LanguageMgr::GetTranstion(isBuilt ? desc : general.BuildComDesc));
+    ShowKind(*kind_text, general.BuildComName, name_text->GetText());
 }
 
 std::string ItemListPanel::Figure(std::string_view builtPattern, std::string_view promisedPattern, float value) const {

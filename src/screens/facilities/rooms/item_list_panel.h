@@ -61,7 +61,7 @@ private:
 
     Handle<Image> Icon_img;
     Handle<Node> lock_obj;
-    Handle<Text> name_text, desc_text;
+    Handle<Text> name_text, desc_text, kind_text;
 };
 
 }  // namespace screens

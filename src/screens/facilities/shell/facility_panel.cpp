@@ -79,4 +79,10 @@ void FacilityPanel::ShowStaff() {
     FocusCamera(economy::BuildArea::Instance->GetAreaBoxTfById(areaId)->Position(), areaId);
 }
 
+void ShowKind(Text& label, const config::Ints& kind, std::string_view name) {
+    const std::string words = LanguageMgr::GetTranstion(kind);
+    label.node->SetActive(!words.empty() && words != name);
+    label.SetText(words);
+}
+
 }  // namespace screens

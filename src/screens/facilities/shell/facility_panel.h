@@ -2,6 +2,7 @@
 // main bar out of the way, and a refresh each second. Their layouts start from <facility-sheet>.
 #pragma once
 
+#include "config/table.h"
 #include "framework/panels/ui_base.h"
 
 namespace engine {
@@ -61,5 +62,9 @@ private:
     bool framesStaff = false;
     bool isOpen = false;
 };
+
+/// Missions name a piece by its kind, and its sheet by its level's own name: the label shows the kind above that name,
+/// unless the two are the same.
+void ShowKind(Text& label, const config::Ints& kind, std::string_view name);
 
 }  // namespace screens

@@ -71,6 +71,29 @@ TEST_F(MainScreen, TheCountersFollowTheWalletAndExplainThemselves) {
     }
 }
 
+TEST_F(MainScreen, AGainInRatingRisesFromTheStarBarInFigures) {
+    const auto risen = [] {
+        std::vector<std::string> shown;
+        for (const auto& text : Find("TopUIPanel")->GetAllInChildren<Text>()) {
+            if (text->GetText().starts_with("+0.")) shown.push_back(text->GetText());
+        }
+        return shown;
+    };
+    const float before = Wallet().StarNum();
+    Wallet().AddItem(Star, 3);
+    Events().TriggerEvent(EventKey::ItemNumUpdate, static_cast<int>(Star));
+    Wait(0.1);
+    EXPECT_THAT(risen(), testing::ElementsAre(fmt::format("+{:.2f}", Wallet().StarNum() - before)));
+    Wait(3);
+    EXPECT_THAT(risen(), testing::IsEmpty());
+
+    // Entering a restaurant shows its rating without counting it as a gain.
+    Do("chapter 2");
+    Do("chapter 1");
+    Wait(0.1);
+    EXPECT_THAT(risen(), testing::IsEmpty());
+}
+
 TEST_F(MainScreen, TheRankingNeedsTheUpstairsThreeStarsAndAName) {
     EXPECT_FALSE(IsShowing("rankListObj"));
     AreaPurchase(eLAreaId).Grant();

@@ -38,10 +38,12 @@ constexpr float kHiddenHeight = 2;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kStripStaySeconds = 2.5f;
 constexpr float kStripHiddenX = -10, kStripOverlap = 2;
+constexpr float kLeastShownGain = 0.005f;
+constexpr std::uint32_t kGainColour = 0xffc53d;
 
-void StartFloating(Handle<Text> text, Handle<Text> counter, std::string_view num) {
+void StartFloating(Handle<Text> text, Handle<Node> counter, std::string_view num) {
     text->node->SetActive(true);
-    text->node->SetPosition(counter->node->Position());
+    text->node->SetPosition(counter->Position());
     text->node->SetLocalScale(1);
     text->color = Color::Hex(0xffffff);
     text->SetText(num);
@@ -76,7 +78,10 @@ void TopUIPanel::OnShow(const PanelPayload&) {
     group->SetPosition(Vec3(0));
     CloseButton->node->SetActive(false);
     textObj->SetActive(false);
+    // A restaurant's rating as it is entered is no gain.
+    showsGains = false;
     UpdateData();
+    showsGains = true;
     IncomeBuff();
 }
 
@@ -90,9 +95,16 @@ void TopUIPanel::UpdateData() {
 }
 
 void TopUIPanel::SetStars(float value) {
-    if (std::exchange(starNum, value) == value) return;
+    const float before = std::exchange(starNum, value);
+    if (before == value) return;
     fill_img->SetFill(economy::StarsView::GetProgressValue(value));
     starsView->GetStarsValue(value);
+    // A few hundredths hardly move a bar of five stars, so the gain rises from it in figures.
+    if (!showsGains || value - before < kLeastShownGain) return;
+    const Handle<Text> text = FreePowerText();
+    StartFloating(text, star, fmt::format("+{:.2f}", value - before));
+    text->color = Color::Hex(kGainColour);
+    AnimTool::Instance().TextMoveY(text, [text] { text->node->SetActive(false); });
 }
 
 void TopUIPanel::IncomeBuff() {
@@ -200,12 +212,12 @@ Handle<Text> TopUIPanel::FreePowerText() {
 
 void TopUIPanel::ShowPowerCount(std::string_view num) {
     const Handle<Text> text = FreePowerText();
-    StartFloating(text, powerNum_text, num);
+    StartFloating(text, powerNum_text->node, num);
     AnimTool::Instance().TextMoveY(text, [text] { text->node->SetActive(false); });
 }
 
 void TopUIPanel::ShowTextAnim(int /*id*/, std::string_view num, Action action) {
-    StartFloating(addCount, moneyNum_text, num);
+    StartFloating(addCount, moneyNum_text->node, num);
     AnimTool::Instance().TextScaleAndMoveY(addCount, moneyNum_text, std::move(action));
 }
 

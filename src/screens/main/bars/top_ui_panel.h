@@ -79,6 +79,7 @@ private:
     std::vector<Handle<Text>> texts;
     /// No rating, so that the first one is always shown.
     float starNum = -0.01f;
+    bool showsGains = false;
     int lastIndex = 0;
 };
 

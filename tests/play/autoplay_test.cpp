@@ -64,15 +64,33 @@ TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
     EXPECT_FALSE(nextDay.contains("gift missed"));
 }
 
-TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpens) {
+TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpensAndComesBackForWhatIsLeft) {
     NewGame(1);
     Do("tutorial");
-    // Past the stars that the map asks for.
+    // Past the stars that the map asks for, with the coins counter's tip still open over the map's buttons.
     Do("give 2 600");
+    Tap("moneyButton");
     const json played = Autoplay(2);
     EXPECT_EQ(played["entered"], json::array({2}));
     EXPECT_EQ(PlayerDataMgr::Record().curChapterID, 2);
     EXPECT_THAT(played["series"].back()[5].get<int>(), Gt(0));
+
+    // With everything here bought and its missions done, back to the first, which was left unfinished.
+    Do("fill");
+    screens::MissionMgr::Instance().SetMissionId(-1);
+    json state = json::parse(Do("state"));
+    EXPECT_EQ(state["bought"], true);
+    EXPECT_EQ(state["missionsDone"], json::array({2}));
+    EXPECT_EQ(Autoplay(1)["entered"], json::array({1}));
+    state = json::parse(Do("state"));
+    EXPECT_EQ(state["chapter"], 1);
+    EXPECT_EQ(state["bought"], false);
+
+    // Both done: it stays.
+    Do("fill");
+    screens::MissionMgr::Instance().SetMissionId(-1);
+    EXPECT_FALSE(Autoplay(40).contains("entered"));
+    EXPECT_EQ(json::parse(Do("state"))["missionsDone"], json::array({1, 2}));
 }
 
 TEST_F(AutoplayTest, TheSameSeedPlaysTheSameGame) {

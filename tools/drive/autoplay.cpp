@@ -105,13 +105,33 @@ std::vector<Purchase> PurchasesFor(NewMissionType type, int subject) {
             for (const auto offer : {FoodUpgrade, CapacityUpgrade}) all.push_back(offer(APPConst::btId));
             all.push_back(BarTimeUpgrade());
             break;
-        case Area1:
-        case Area2: all.push_back(AreaPurchase(subject)); break;
+        case Area1: all.push_back(AreaPurchase(subject)); break;
         case Staff1:
         case Staff2: all.push_back(StaffUpgrade(subject)); break;
         case Staff3:
-            for (const auto& member : staff::StaffMgr::Instance().Staffs()) all.push_back(StaffUpgrade(member->id));
+            for (const auto& member : staff::StaffMgr::Instance().Staffs()) {
+                if (member->skillType == subject) all.push_back(StaffUpgrade(member->id));
+            }
             break;
+        case Area2: {
+            // What raises an area's output: its furniture, and in the kitchen the cooks as well.
+            if (subject == APPConst::ctrkAreaId) all.push_back(DeskUpgrade());
+            const Builds items = BuildUpgradeMgr::GetOrderBuilds(subject);
+            for (int i = 0; i < std::ssize(items); ++i) {
+                if (subject == kKitchenArea)
+                    all.push_back(KitchenUpgrade(i));
+                else if (subject == APPConst::ckAreaId)
+                    all.push_back(BuffetUpgrade(i));
+                else if (subject == APPConst::wcAreaId)
+                    all.push_back(FurnitureUpgrade(subject, i));
+            }
+            if (subject != kKitchenArea) break;
+            for (const auto& member : staff::StaffMgr::Instance().Staffs()) {
+                if (member->skillType == staff::Role::kCook || member->skillType == staff::Role::kSuperCook)
+                    all.push_back(StaffUpgrade(member->id));
+            }
+            break;
+        }
         default: break;
     }
     std::erase_if(all, [](const Purchase& purchase) { return !purchase.IsAllowed(); });
@@ -343,15 +363,25 @@ private:
         });
     }
 
-    static bool IsComplete() {
+    /// Nothing for coins, no diamonds for what is left, and the mission waits for what can't be bought now.
+    static bool IsDoneHere() {
+        if (!IsBuilt()) return false;
+        const bool canPayDiamonds = std::ranges::any_of(AllPurchases(), [](const Purchase& offer) {
+            return offer.currency == CurrencyType::Diamond && offer.IsReady();
+        });
         const MissionMgr& missions = MissionMgr::Instance();
-        const bool isBought =
-            std::ranges::none_of(AllPurchases(), [](const Purchase& offer) { return !IsRestock(offer); });
-        return isBought && (!missions.tableData || missions.GetCurMissionState() == MissionMgr::kClaimed);
+        const bool isMissionWaiting = missions.tableData && missions.GetCurMissionState() == MissionMgr::kActive;
+        return !canPayDiamonds && (!isMissionWaiting || !MissionPurchases().empty());
     }
 
-    /// Into a restaurant when it first opens; from the last one, once nothing is left for coins and the mission needs
-    /// nothing more, back to the first.
+    static bool IsComplete() {
+        const MissionMgr& missions = MissionMgr::Instance();
+        return IsEverythingBought() && (!missions.tableData || missions.GetCurMissionState() == MissionMgr::kClaimed);
+    }
+
+    /// Into a restaurant when it first opens. Once nothing is left here that can be bought now or later, nor a
+    /// mission that time alone will meet, on to another restaurant that wasn't left complete; one that was left
+    /// unfinished is looked at again after a while, when diamonds or time may have moved it on.
     bool MoveOn() {
         const int here = PlayerDataMgr::Record().curChapterID;
         screens::MapMgr& map = screens::MapMgr::Instance();
@@ -362,11 +392,29 @@ private:
             if (!row || chapter->Id > SceneChangeMgr::Instance().maxChapterNum) continue;
             if (!chapter->isUnlock && stars >= row->NeedStar) destination = chapter->Id;
         }
-        if (!destination && here == SceneChangeMgr::Instance().maxChapterNum && here > 1 && IsBuilt() &&
-            MissionPurchases().empty())
-            destination = 1;
+        const bool isNew = destination != 0;
+        if (!destination && IsDoneHere()) {
+            const std::int64_t revisit = RoundHalfEven(kRevisitMinutes * 60 / Driver::kStep);
+            for (const auto& chapter : map.GetAllMapData()) {
+                if (!chapter->isUnlock || chapter->Id == here || driver.tally.leftComplete.contains(chapter->Id))
+                    continue;
+                const auto left = driver.tally.leftUnfinished.find(chapter->Id);
+                if (left != driver.tally.leftUnfinished.end() && Time::FrameCount() - left->second < revisit) continue;
+                destination = chapter->Id;
+                break;
+            }
+        }
         if (!destination || destination == here) return false;
+        // A restaurant left for a new one is worth coming back to at once.
+        if (IsComplete())
+            driver.tally.leftComplete.insert(here);
+        else if (isNew)
+            driver.tally.leftUnfinished.erase(here);
+        else
+            driver.tally.leftUnfinished[here] = Time::FrameCount();
 
+        // The coins counter's tip, if still open, would take the first tap on the map.
+        TryTap("TopUIPanel/CloseButton");
         UIMgr::ShowPanel("MapPanel");
         const std::string row = fmt::format("/row{}/", destination - 1);
         Handle<Node> enter;
@@ -398,6 +446,7 @@ private:
     }
 
     static constexpr int kMostPurchasesAtOnce = 20;
+    static constexpr double kRevisitMinutes = 30;
 
     Driver& driver;
     Json& reply;
@@ -408,6 +457,19 @@ private:
 };
 
 }  // namespace
+
+bool IsEverythingBought() {
+    return std::ranges::none_of(AllPurchases(), [](const Purchase& offer) { return !IsRestock(offer); });
+}
+
+std::vector<int> ChaptersWithEveryMissionDone() {
+    std::vector<int> done;
+    for (const auto& chapter : screens::MapMgr::Instance().GetAllMapData()) {
+        if (chapter->isUnlock && PlayerDataMgr::Record().GetMissionSerData(chapter->Id).curMisId == -1)
+            done.push_back(chapter->Id);
+    }
+    return done;
+}
 
 void Autoplay(Driver& driver, double minutes, Json& reply) {
     if (minutes <= 0) Fail("autoplay needs a number of minutes");

@@ -12,4 +12,9 @@ namespace drive {
 /// went on during the minute with nothing else on offer affordable.
 void Autoplay(Driver& driver, double minutes, Json& reply);
 
+/// Nothing is left for sale in this restaurant, for coins or diamonds, but goods for the vending machine.
+bool IsEverythingBought();
+/// The open restaurants whose chain of missions is finished, as their saves have it.
+std::vector<int> ChaptersWithEveryMissionDone();
+
 }  // namespace drive

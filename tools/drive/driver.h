@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "app/game.h"
@@ -17,6 +19,10 @@ using namespace framework;
 struct PlayTally {
     double minutes = 0;
     int purchases = 0;
+    /// What the autoplayer remembers of the restaurants it left: when it left one with something still to do, and
+    /// which it left complete.
+    std::map<int, std::int64_t> leftUnfinished;
+    std::set<int> leftComplete;
 };
 
 struct FrameStats {

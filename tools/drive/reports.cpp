@@ -6,6 +6,7 @@
 
 #include "customers/catalogue/arrivals.h"
 #include "customers/customer_mgr.h"
+#include "drive/autoplay.h"
 #include "drive/stopwatch.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/text/text.h"
@@ -55,6 +56,8 @@ void ReportState(Json& reply) {
         reply["tutorialDone"] = screens::GuideMgr::Instance().IsEndGuide();
         const auto mission = screens::MissionMgr::Instance().tableData;
         reply["mission"] = mission ? Json(mission->ID) : Json();
+        reply["missionsDone"] = ChaptersWithEveryMissionDone();
+        reply["bought"] = IsEverythingBought();
         const auto crowd = customers::CustomerMgr::Instance;
         reply["customers"] = crowd ? crowd->GetNCNum() : 0;
         reply["spawned"] = customers::CustomerMgr::Shared().spawned;

@@ -1,4 +1,5 @@
 #include "config/app_const.h"
+#include "config/tables/chapters.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
@@ -204,12 +205,13 @@ TEST_F(MainScreen, TheMapOpensTheHarbourForStarsAndLeadsBack) {
         WaitUntil([] { return !UIMgr::IsShowing("LoadingPanel"); });
         EXPECT_EQ(Record().curChapterID, chapter);
     };
-    SetRating(3.4f);
+    const float needed = config::Map_DataBase::GetPropertyByID(2)->NeedStar;
+    SetRating(needed - 0.1f);
     Press("Map_btn");
     EXPECT_FALSE(IsUsable(enter(1)));
     Press("Close_btn");
 
-    SetRating(3.5f);
+    SetRating(needed);
     travel(2);
     EXPECT_TRUE(MapMgr::Instance().GetAllMapData().at(1)->isUnlock);
     Press("moneyButton");

@@ -47,6 +47,7 @@ TEST_F(AutoplayTest, ANewGameGrowsWithoutHelp) {
     EXPECT_THAT(last[3].get<double>(), Gt(first[3].get<double>())) << "income a minute";
     EXPECT_THAT(last[4].get<double>(), Gt(first[4].get<double>())) << "rating";
     EXPECT_EQ(last[5], played["purchases"]);
+    EXPECT_EQ(last[8], played["missions"]);
     for (const json& row : series) EXPECT_GE(row[2].get<double>(), 0) << row;
 
     // Back from time away, it takes the offline income and plays on.

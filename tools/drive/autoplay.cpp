@@ -275,6 +275,7 @@ private:
         if (!missions.ClaimReward()) return;
         Events().TriggerEvent(EventKey::MissionUpdate);
         ++claimed;
+        ++driver.tally.missions;
     }
 
     void CollectDailyGift() {
@@ -442,7 +443,8 @@ private:
         return Json::array({RoundHalfEven(Time::FrameCount() * Driver::kStep / 6) / 10.0,
                             RoundHalfEven(clockMinutes * 10) / 10.0, wallet.GetItemNum(CurrencyType::Coin).ToDouble(),
                             BuildMgr::GetEffPerMinGetCoin(), RoundHalfEven(wallet.StarNum() * 1000) / 1000.0,
-                            driver.tally.purchases, PlayerDataMgr::Record().curChapterID, RoundHalfEven(wait)});
+                            driver.tally.purchases, PlayerDataMgr::Record().curChapterID, RoundHalfEven(wait),
+                            driver.tally.missions});
     }
 
     static constexpr int kMostPurchasesAtOnce = 20;

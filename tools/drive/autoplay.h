@@ -6,7 +6,8 @@
 namespace drive {
 
 /// Plays for that many minutes of game time. The reply gets what it did, and `series`: one row a minute of
-/// [play minutes, clock minutes, coins, income a minute, rating, purchases so far, chapter, longest wait].
+/// [play minutes, clock minutes, coins, income a minute, rating, purchases so far, chapter, longest wait, missions
+/// claimed so far].
 /// Minutes count from the start of the run, on the clock with time away. Purchases leave out the vending machine's
 /// goods, which are bought again and again; the longest wait, in seconds, is the longest stretch that ended or
 /// went on during the minute with nothing else on offer affordable.

@@ -18,7 +18,7 @@ using namespace framework;
 /// What autoplay has done so far in this run.
 struct PlayTally {
     double minutes = 0;
-    int purchases = 0;
+    int purchases = 0, missions = 0;
     /// What the autoplayer remembers of the restaurants it left: when it left one with something still to do, and
     /// which it left complete.
     std::map<int, std::int64_t> leftUnfinished;

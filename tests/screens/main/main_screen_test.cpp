@@ -63,6 +63,14 @@ TEST_F(MainScreen, TheCountersFollowTheWalletAndExplainThemselves) {
     Wait(0.6);
     EXPECT_FALSE(IsShowing("TopUIPanel/group/textObj"));
 
+    // A bar that slides away takes its bubble, and the bubble's catcher, with it.
+    Press("moneyButton");
+    Events().TriggerEvent(EventKey::OnHideTopUI, true);
+    Wait(0.6);
+    EXPECT_FALSE(IsShowing("TopUIPanel/group/textObj"));
+    EXPECT_FALSE(IsShowing("CloseButton"));
+    Events().TriggerEvent(EventKey::OnHideTopUI, false);
+
     Wallet().SetTurnBuff(15, 60);
     Wait(1.1);
     EXPECT_EQ(TextAt("buffTxt"), "+15%");

@@ -117,6 +117,8 @@ void TopUIPanel::SetADDMoneyBuffTxt(int value) {
 }
 
 void TopUIPanel::HideTopUI(bool hide) {
+    // An open bubble's full-screen catcher would otherwise take the first tap on whatever hid the bar.
+    if (hide && textObj->IsActive()) CloseDesc();
     AnimTool::Instance().TopUIMove(group, !hide, kHiddenHeight);
 }
 

@@ -172,12 +172,13 @@ void MagicGamePanel::Bind(Fields& fields) {
 }
 
 void MagicGamePanel::OnInit() {
-    if (const auto row = config::CustomerSpecial_DataBase::GetPropertyByID(kMagicianRow))
-        title_text->SetText(LanguageMgr::GetTranstion(row->titleText));
     close_btn->onClick.Add(this, [this] { Close(); });
 }
 
 void MagicGamePanel::OnShow(const PanelPayload& payload) {
+    // Here rather than once, as the language may have changed since.
+    if (const auto row = config::CustomerSpecial_DataBase::GetPropertyByID(kMagicianRow))
+        title_text->SetText(LanguageMgr::GetTranstion(row->titleText));
     if (const auto data = payload.As<MagicGamePanelData>()) mHashCode = data->mHashCode;
     for (std::size_t i = 0; i < magicGameItemList.size(); ++i) {
         const int value = Random::Closed(1, 9);

@@ -152,6 +152,15 @@ bool Text::IsClipped() const {
     return fitted.shaped.lacksGlyph || !fitted.paragraph.FitsIn(*fitted.box / fitted.scale);
 }
 
+Rect Text::LinesRect() const {
+    const Cache& fitted = Fitted();
+    const Rect rect = node->LocalRect();
+    const Vec2 size = fitted.paragraph.size * fitted.scale;
+    const Vec2 spare = (rect.Size() - size) * SharesOf(align);
+    const Vec2 topLeft(rect.min.x + spare.x, rect.max.y - spare.y);
+    return {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
+}
+
 Vec2 Text::StartOfLine(int line) const {
     const Rect rect = node->LocalRect();
     const auto& [begin, end, width, em, baseline] = cache->paragraph.lines[line];

@@ -47,6 +47,8 @@ public:
     int LineCount() const;
     /// It overflows its rectangle, or lacks a glyph.
     bool IsClipped() const;
+    /// The box that its lines fill, in the node's coordinates.
+    Rect LinesRect() const;
 
     /// The line, with no width, that stands before this character, in the node's coordinates.
     Rect CaretAt(int character) const;

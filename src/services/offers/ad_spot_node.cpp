@@ -205,6 +205,8 @@ void AdEventItem::OnWake() {
 
 void AdEventItem::OnEnable() {
     Events().RegisterEvent(EventKey::LanguageChange, this, &AdEventItem::LanguageChangeEvent);
+    // The language may have changed while it was hidden.
+    LanguageChangeEvent();
 }
 
 void AdEventItem::OnDisable() {

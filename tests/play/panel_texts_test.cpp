@@ -1,0 +1,272 @@
+#include <regex>
+#include <set>
+
+#include "devtools/m_debug_mgr.h"
+#include "engine/core/utf8.h"
+#include "engine/text/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/inspect.h"
+#include "framework/language/language_mgr.h"
+#include "framework/language/languages.h"
+#include "framework/panels/panel_table.h"
+#include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "framework/startup/scene_change_mgr.h"
+#include "services/offers/ad_event_mgr.h"
+#include "support/play_test.h"
+
+namespace drive {
+namespace {
+
+using namespace framework;
+
+/// A game to look at the panels in, reached by the driver's commands.
+struct Stage {
+    const char* name;
+    std::vector<std::string> commands;
+    /// What opens in this stage only once the game has come to it.
+    std::set<std::string, std::less<>> closed;
+    /// Goes to the other restaurant and back, to read the loading screen.
+    bool travels = false;
+    /// Joins a carnival in each language, for the panels to show it under way.
+    bool joinsCarnival = false;
+};
+
+const Stage kStages[] = {
+    // Nothing is built yet that has a sheet of its own, so the bar and the vending machine sell their areas instead.
+    {"New", {"skip-tutorial", "wait 2"}, {"BarPanel", "ColaMachinePanel"}, true},
+    // Everything bought, and a carnival under way.
+    {"Full", {"skip-tutorial", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}, false, true},
+    {"Second", {"skip-tutorial", "wait 2", "chapter 2", "wait 2"}, {"BarPanel", "ColaMachinePanel"}},
+};
+
+const glm::ivec2 kSizes[] = {{720, 1280}, {720, 1600}, {960, 1280}};
+
+/// The least size of text that reads well on a phone.
+constexpr float kSmallest = 20;
+
+/// The chapter change, looked at as it happens rather than by itself.
+const std::set<std::string, std::less<>> kNotByThemselves = {"LoadingPanel"};
+
+/// The panel a node belongs to: the third part of its path, under the root and the layer.
+std::string PanelOf(const std::string& path) {
+    std::size_t begin = 0;
+    for (int part = 0; part < 2; ++part) {
+        begin = path.find('/', begin);
+        if (begin == std::string::npos) return {};
+        ++begin;
+    }
+    return path.substr(begin, path.find('/', begin) - begin);
+}
+
+struct Label {
+    Handle<Node> node;
+    std::string path, text;
+    /// Where its lines are drawn, in its own coordinates, and what of that its masks let through, on the screen.
+    Rect lines, shown;
+    float size;
+};
+
+/// The box around a rectangle's corners, each moved by `to`.
+template <class Move>
+Rect BoxOfCorners(const Rect& rect, Move to) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        box = {glm::min(box.min, to(corner)), glm::max(box.max, to(corner))};
+    }
+    return box;
+}
+
+Rect ScreenBoxOf(const Handle<Node>& node, const Rect& local) {
+    return BoxOfCorners(local, [&](Vec2 point) { return LocalToScreen(node, point); });
+}
+
+/// A rectangle of one node, in the coordinates of another.
+Rect BoxIn(const Handle<Node>& to, const Handle<Node>& from, const Rect& local) {
+    return BoxOfCorners(local, [&](Vec2 point) { return ScreenToLocal(to, LocalToScreen(from, point)); });
+}
+
+Rect MaskedPart(const Handle<Node>& node, Rect rect) {
+    for (Handle<Node> above = node->Parent(); above; above = above->Parent()) {
+        if (above->Get<ClipMask>()) rect = rect.Intersection(ScreenRectOf(above));
+    }
+    return rect;
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
+}
+
+enum Script { kLatin, kHan, kKana, kHangul, kThai, kDevanagari };
+
+/// Latin stands for every character that any language may show: digits, signs, names of players.
+Script ScriptOf(char32_t c) {
+    if (c >= 0x0E00 && c <= 0x0E7F) return kThai;
+    if (c >= 0x0900 && c <= 0x097F) return kDevanagari;
+    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF)) return kHangul;
+    if (c >= 0x3040 && c <= 0x30FF) return kKana;
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF)) return kHan;
+    return kLatin;
+}
+
+/// The scripts that each language's texts are written in, by its row.
+const std::vector<Script> kScripts[] = {{kHan}, {}, {kHan}, {kThai},       {}, {}, {kHan, kKana}, {kHangul},
+                                        {},     {}, {},     {kDevanagari}, {}};
+
+/// A text left over from the language before, which missed the change.
+bool IsInAnotherScript(std::string_view text, int language) {
+    for (const char32_t c : DecodeUtf8(text)) {
+        const Script script = ScriptOf(c);
+        if (script != kLatin && std::ranges::find(kScripts[language], script) == kScripts[language].end()) return true;
+    }
+    return false;
+}
+
+/// Writes down what is wrong with the texts on the screen, once each.
+class Findings {
+public:
+    explicit Findings(int language) : language(language), where(kLanguages[language].tag) {}
+
+    void Look(std::string_view panel) {
+        static const std::regex kGap(R"(\[\d+,\d+\])");
+        std::vector<Label> labels;
+        for (const ShownNode& shown : VisibleInterfaceNodes()) {
+            const Handle<Text> text = shown.node->Get<Text>();
+            if (!text || text->GetText().empty() || !text->IsEnabled()) continue;
+            const std::string path = shown.node->Path();
+            const std::string& words = text->GetText();
+            if (text->IsClipped()) Note(path, words, "is clipped or lacks a glyph");
+            if (words.find(LanguageMgr::kErrorText) != std::string::npos) Note(path, words, "has no translation");
+            if (std::regex_search(words, kGap)) Note(path, words, "names a text that doesn't exist");
+            // What the figures said before the change stays said.
+            const bool isSaid = path.find("/WorldToScreenTrans/") != std::string::npos;
+            if (!isSaid && IsInAnotherScript(words, language)) Note(path, words, "is in another language");
+            const Rect lines = ScreenBoxOf(shown.node, text->LinesRect());
+            const Rect masked = MaskedPart(shown.node, lines);
+            if (IsEmpty(masked) || PanelOf(path) != panel) continue;
+            const Rect screen{Vec2(0), Screen::Size()};
+            if (!screen.Contains(masked.min) || !screen.Contains(masked.max)) {
+                Note(path, words, "runs off the screen");
+            }
+            labels.push_back({shown.node, path, words, text->LinesRect(), masked, text->DrawnSize()});
+            // Shrinking stops a little short of the size that just fits.
+            if (text->DrawnSize() < kSmallest - 0.5f)
+                Note(path, words, fmt::format("is drawn at {:.1f}", text->DrawnSize()));
+        }
+        for (auto a = labels.begin(); a != labels.end(); ++a) {
+            for (auto b = a + 1; b != labels.end(); ++b) {
+                if (IsEmpty(a->shown.Intersection(b->shown))) continue;
+                // Measured along the first one's lines, so that turned texts side by side don't seem to meet.
+                const Rect both = a->lines.Intersection(BoxIn(a->node, b->node, b->lines));
+                // Line boxes have room above and below their letters; a quarter of a line may touch.
+                const float room = std::min(a->size, b->size) / 4;
+                if (both.Width() > 2 && both.Height() > room) Note(a->path, a->text, "overlaps " + b->path);
+            }
+        }
+    }
+
+    std::vector<std::string> list;
+
+private:
+    void Note(const std::string& path, const std::string& text, const std::string& what) {
+        if (seen.insert(path + what + text).second)
+            list.push_back(fmt::format("{} {} \"{}\" {}", where, path, text, what));
+    }
+
+    int language;
+    std::string where;
+    std::set<std::string> seen;
+};
+
+services::CarnivalSerData& Carnival() {
+    return services::AdEventMgr::Instance().GetCarnivalSerData();
+}
+
+/// What the main screen always shows.
+const std::set<std::string, std::less<>> kResting = {"MainPanel", "BubblePanel", "TopUIPanel", "ScreenHandlePanel",
+                                                     "OfflineAnim"};
+
+class PanelTexts : public PlayTest, public testing::WithParamInterface<std::tuple<Stage, glm::ivec2>> {
+protected:
+    /// Closing a sheet brings back whatever it covered, so until none is left.
+    void CloseWhatPoppedUp() {
+        for (int round = 0; round < 5; ++round) {
+            bool closed = false;
+            for (const std::string& name : UIPanelManager::Existing()->ShowingNames()) {
+                if (kResting.contains(name)) continue;
+                Do("hide " + name);
+                closed = true;
+            }
+            Wait(0.5);
+            if (!closed) return;
+        }
+    }
+};
+
+// Every panel that opens, in each language at each shape of screen: no text clipped, missing a glyph or a translation,
+// off the screen or over another.
+TEST_P(PanelTexts, FitInEveryLanguage) {
+    const auto& [stage, size] = GetParam();
+    options.size = size;
+    Start();
+    // Nobody taps here, and the idle pause would stop the clock that the panels open by.
+    devtools::Switches().OffPauseTag = true;
+    for (const std::string& command : stage.commands) Do(command);
+
+    std::vector<std::string> findings, unopened;
+    for (int row = 0; row < std::ssize(kLanguages); ++row) {
+        constexpr double kLongestCarnival = 150;
+        if (stage.joinsCarnival) WaitUntil([] { return !Carnival().isJoin; }, kLongestCarnival);
+        // Whatever the game opened by itself was written in the language before.
+        CloseWhatPoppedUp();
+        Do(fmt::format("language {}", row));
+        Wait(0.5);
+        if (stage.joinsCarnival) {
+            Do("show CarnivalPanel");
+            Tap("vipBtn");
+            Wait(1);
+            ASSERT_TRUE(Carnival().isJoin);
+        }
+        Findings found(row);
+        found.Look("MainPanel");
+        found.Look("TopUIPanel");
+        for (const PanelTraits& traits : PanelTable()) {
+            const std::string name(traits.name);
+            if (kNotByThemselves.contains(name)) continue;
+            try {
+                Do("show " + name);
+            } catch (const std::exception& error) {
+                if (row == 0 && !stage.closed.contains(name)) unopened.push_back(error.what());
+                continue;
+            }
+            Wait(1);
+            if (UIMgr::IsShowing(name)) found.Look(name);
+            if (UIMgr::IsShowing(name)) Do("hide " + name);
+            Wait(0.5);
+        }
+        if (stage.travels) {
+            for (const int chapter : {2, 1}) {
+                SceneChangeMgr::Instance().EnterLoadIng(chapter);
+                WaitUntil([] { return UIMgr::IsShowing("LoadingPanel"); });
+                Wait(0.5);
+                found.Look("LoadingPanel");
+                WaitUntil([] { return !SceneChangeMgr::Instance().isLoading && !UIMgr::IsShowing("LoadingPanel"); });
+            }
+        }
+        findings.insert(findings.end(), found.list.begin(), found.list.end());
+    }
+    EXPECT_TRUE(findings.empty()) << fmt::format("{}", fmt::join(findings, "\n"));
+    EXPECT_TRUE(unopened.empty()) << fmt::format("{}", fmt::join(unopened, "\n"));
+}
+
+std::string NameOf(const testing::TestParamInfo<PanelTexts::ParamType>& info) {
+    const Stage& stage = std::get<0>(info.param);
+    const glm::ivec2 size = std::get<1>(info.param);
+    return fmt::format("{}{}x{}", stage.name, size.x, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelTexts, testing::Combine(testing::ValuesIn(kStages), testing::ValuesIn(kSizes)), NameOf);
+
+}  // namespace
+}  // namespace drive

@@ -5,6 +5,7 @@
 #include "engine/core/utf8.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/inspect.h"
 #include "framework/language/language_mgr.h"
@@ -183,6 +184,18 @@ services::CarnivalSerData& Carnival() {
     return services::AdEventMgr::Instance().GetCarnivalSerData();
 }
 
+/// The pages of a panel that aren't showing, by their tabs: toggles of a group.
+std::vector<Handle<Node>> OtherTabs(std::string_view panel) {
+    std::vector<Handle<Node>> tabs;
+    for (const ShownNode& shown : VisibleInterfaceNodes()) {
+        const Handle<Toggle> toggle = shown.node->Get<Toggle>();
+        if (toggle && toggle->Group() && !toggle->IsOn() && PanelOf(shown.node->Path()) == panel) {
+            tabs.push_back(shown.node);
+        }
+    }
+    return tabs;
+}
+
 /// What the main screen always shows.
 const std::set<std::string, std::less<>> kResting = {"MainPanel", "BubblePanel", "TopUIPanel", "ScreenHandlePanel",
                                                      "OfflineAnim"};
@@ -241,7 +254,13 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
                 continue;
             }
             Wait(1);
-            if (UIMgr::IsShowing(name)) found.Look(name);
+            if (!UIMgr::IsShowing(name)) continue;
+            found.Look(name);
+            for (const Handle<Node>& tab : OtherTabs(name)) {
+                Player().Tap(tab);
+                Wait(0.5);
+                found.Look(name);
+            }
             if (UIMgr::IsShowing(name)) Do("hide " + name);
             Wait(0.5);
         }

@@ -5,6 +5,7 @@
 #include "engine/core/utf8.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/inspect.h"
@@ -140,9 +141,10 @@ public:
             if (text->IsClipped()) Note(path, words, "is clipped or lacks a glyph");
             if (words.find(LanguageMgr::kErrorText) != std::string::npos) Note(path, words, "has no translation");
             if (std::regex_search(words, kGap)) Note(path, words, "names a text that doesn't exist");
-            // What the figures said before the change stays said.
+            // What the figures said before the change stays said, and a name that someone wrote may be in any script.
             const bool isSaid = path.find("/WorldToScreenTrans/") != std::string::npos;
-            if (!isSaid && IsInAnotherScript(words, language)) Note(path, words, "is in another language");
+            if (!isSaid && text->HasTags() && IsInAnotherScript(words, language))
+                Note(path, words, "is in another language");
             const Rect lines = ScreenBoxOf(shown.node, text->LinesRect());
             const Rect masked = MaskedPart(shown.node, lines);
             if (IsEmpty(masked) || PanelOf(path) != panel) continue;
@@ -196,12 +198,35 @@ std::vector<Handle<Node>> OtherTabs(std::string_view panel) {
     return tabs;
 }
 
+std::vector<Handle<ScrollArea>> ListsOf(std::string_view panel) {
+    std::vector<Handle<ScrollArea>> lists;
+    for (const ShownNode& shown : VisibleInterfaceNodes()) {
+        const Handle<ScrollArea> list = shown.node->Get<ScrollArea>();
+        if (list && list->MaxOffset() > 0 && PanelOf(shown.node->Path()) == panel) lists.push_back(list);
+    }
+    return lists;
+}
+
 /// What the main screen always shows.
 const std::set<std::string, std::less<>> kResting = {"MainPanel", "BubblePanel", "TopUIPanel", "ScreenHandlePanel",
                                                      "OfflineAnim"};
 
 class PanelTexts : public PlayTest, public testing::WithParamInterface<std::tuple<Stage, glm::ivec2>> {
 protected:
+    /// The panel, and each of its lists a page at a time to the end.
+    void LookThrough(Findings& found, std::string_view panel) {
+        found.Look(panel);
+        for (const Handle<ScrollArea>& list : ListsOf(panel)) {
+            const float page = list->horizontal ? list->node->LocalRect().Width() : list->node->LocalRect().Height();
+            for (float offset = page; offset < list->MaxOffset() + page && list; offset += page) {
+                list->ScrollTo(offset);
+                Wait(0.2);
+                found.Look(panel);
+            }
+            if (list) list->ScrollToTop();
+        }
+    }
+
     /// Closing a sheet brings back whatever it covered, so until none is left.
     void CloseWhatPoppedUp() {
         for (int round = 0; round < 5; ++round) {
@@ -255,11 +280,11 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             }
             Wait(1);
             if (!UIMgr::IsShowing(name)) continue;
-            found.Look(name);
+            LookThrough(found, name);
             for (const Handle<Node>& tab : OtherTabs(name)) {
                 Player().Tap(tab);
                 Wait(0.5);
-                found.Look(name);
+                LookThrough(found, name);
             }
             if (UIMgr::IsShowing(name)) Do("hide " + name);
             Wait(0.5);

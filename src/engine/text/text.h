@@ -36,6 +36,7 @@ public:
     void SetShrink(bool value) { Change(shrink, value); }
     /// Off for anything that a player wrote.
     void SetTags(bool value) { Change(tags, value); }
+    bool HasTags() const { return tags; }
     /// Shows only the first part of the characters, each where it will stay. SetText shows them all again.
     void SetRevealed(float fraction) { revealed = fraction; }
 

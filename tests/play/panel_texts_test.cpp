@@ -2,6 +2,7 @@
 #include <set>
 
 #include "devtools/m_debug_mgr.h"
+#include "drive/tutorial.h"
 #include "engine/core/utf8.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -303,6 +304,35 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
     EXPECT_TRUE(findings.empty()) << fmt::format("{}", fmt::join(findings, "\n"));
     EXPECT_TRUE(unopened.empty()) << fmt::format("{}", fmt::join(unopened, "\n"));
 }
+
+class TutorialTexts : public PlayTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// The first minutes are read in whatever language the player chose before they began.
+TEST_P(TutorialTexts, FitInEveryLanguage) {
+    options.size = GetParam();
+    std::vector<std::string> findings;
+    for (int row = 0; row < std::ssize(kLanguages); ++row) {
+        Quit();
+        options.dataDir = folder.path / std::to_string(row);
+        Start();
+        Do(fmt::format("language {}", row));
+        Findings found(row);
+        int prompts = 0;
+        while (WaitForPrompt(Player())) {
+            // Until the line has been typed out.
+            Wait(0.4);
+            found.Look("GuidePanel");
+            AnswerPrompt(Player());
+            ++prompts;
+        }
+        EXPECT_GT(prompts, 10);
+        findings.insert(findings.end(), found.list.begin(), found.list.end());
+    }
+    EXPECT_TRUE(findings.empty()) << fmt::format("{}", fmt::join(findings, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialTexts, testing::ValuesIn(kSizes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 std::string NameOf(const testing::TestParamInfo<PanelTexts::ParamType>& info) {
     const Stage& stage = std::get<0>(info.param);

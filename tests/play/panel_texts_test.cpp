@@ -131,7 +131,8 @@ class Findings {
 public:
     explicit Findings(int language) : language(language), where(kLanguages[language].tag) {}
 
-    void Look(std::string_view panel) {
+    /// Overlaps are looked for among the texts of these panels, which are drawn together.
+    void Look(std::initializer_list<std::string_view> panels) {
         static const std::regex kGap(R"(\[\d+,\d+\])");
         std::vector<Label> labels;
         for (const ShownNode& shown : VisibleInterfaceNodes()) {
@@ -148,7 +149,7 @@ public:
                 Note(path, words, "is in another language");
             const Rect lines = ScreenBoxOf(shown.node, text->LinesRect());
             const Rect masked = MaskedPart(shown.node, lines);
-            if (IsEmpty(masked) || PanelOf(path) != panel) continue;
+            if (IsEmpty(masked) || std::ranges::find(panels, PanelOf(path)) == panels.end()) continue;
             const Rect screen{Vec2(0), Screen::Size()};
             if (!screen.Contains(masked.min) || !screen.Contains(masked.max)) {
                 Note(path, words, "runs off the screen");
@@ -216,13 +217,13 @@ class PanelTexts : public PlayTest, public testing::WithParamInterface<std::tupl
 protected:
     /// The panel, and each of its lists a page at a time to the end.
     void LookThrough(Findings& found, std::string_view panel) {
-        found.Look(panel);
+        found.Look({panel});
         for (const Handle<ScrollArea>& list : ListsOf(panel)) {
             const float page = list->horizontal ? list->node->LocalRect().Width() : list->node->LocalRect().Height();
             for (float offset = page; offset < list->MaxOffset() + page && list; offset += page) {
                 list->ScrollTo(offset);
                 Wait(0.2);
-                found.Look(panel);
+                found.Look({panel});
             }
             if (list) list->ScrollToTop();
         }
@@ -268,8 +269,7 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             ASSERT_TRUE(Carnival().isJoin);
         }
         Findings found(row);
-        found.Look("MainPanel");
-        found.Look("TopUIPanel");
+        found.Look({"MainPanel", "TopUIPanel"});
         for (const PanelTraits& traits : PanelTable()) {
             const std::string name(traits.name);
             if (kNotByThemselves.contains(name)) continue;
@@ -295,7 +295,7 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
                 SceneChangeMgr::Instance().EnterLoadIng(chapter);
                 WaitUntil([] { return UIMgr::IsShowing("LoadingPanel"); });
                 Wait(0.5);
-                found.Look("LoadingPanel");
+                found.Look({"LoadingPanel"});
                 WaitUntil([] { return !SceneChangeMgr::Instance().isLoading && !UIMgr::IsShowing("LoadingPanel"); });
             }
         }
@@ -321,7 +321,7 @@ TEST_P(TutorialTexts, FitInEveryLanguage) {
         while (WaitForPrompt(Player())) {
             // Until the line has been typed out.
             Wait(0.4);
-            found.Look("GuidePanel");
+            found.Look({"GuidePanel"});
             AnswerPrompt(Player());
             ++prompts;
         }

@@ -6,6 +6,7 @@
 #include "engine/core/utf8.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/groups.h"
@@ -45,6 +46,9 @@ const Stage kStages[] = {
 };
 
 const glm::ivec2 kSizes[] = {{720, 1280}, {720, 1600}, {960, 1280}};
+
+/// Where an unfolded dropdown's list lies, over every panel.
+constexpr std::string_view kUnfolded = "menu";
 
 /// The least size of text that reads well on a phone.
 constexpr float kSmallest = 20;
@@ -143,10 +147,11 @@ public:
             if (text->IsClipped()) Note(path, words, "is clipped or lacks a glyph");
             if (words.find(LanguageMgr::kErrorText) != std::string::npos) Note(path, words, "has no translation");
             if (std::regex_search(words, kGap)) Note(path, words, "names a text that doesn't exist");
-            // What the figures said before the change stays said, and a name that someone wrote may be in any script.
+            // What the figures said before the change stays said, a name that someone wrote may be in any script, and
+            // the list of languages names each in its own.
             const bool isSaid = path.find("/WorldToScreenTrans/") != std::string::npos;
-            if (!isSaid && text->HasTags() && IsInAnotherScript(words, language))
-                Note(path, words, "is in another language");
+            const bool isOwn = !text->HasTags() || PanelOf(path) == kUnfolded;
+            if (!isSaid && !isOwn && IsInAnotherScript(words, language)) Note(path, words, "is in another language");
             const Rect lines = ScreenBoxOf(shown.node, text->LinesRect());
             const Rect masked = MaskedPart(shown.node, lines);
             if (IsEmpty(masked) || std::ranges::find(panels, PanelOf(path)) == panels.end()) continue;
@@ -200,13 +205,15 @@ std::vector<Handle<Node>> OtherTabs(std::string_view panel) {
     return tabs;
 }
 
-std::vector<Handle<ScrollArea>> ListsOf(std::string_view panel) {
-    std::vector<Handle<ScrollArea>> lists;
+/// The shown components of a kind in a panel.
+template <class Kind>
+std::vector<Handle<Kind>> ControlsOf(std::string_view panel) {
+    std::vector<Handle<Kind>> controls;
     for (const ShownNode& shown : VisibleInterfaceNodes()) {
-        const Handle<ScrollArea> list = shown.node->Get<ScrollArea>();
-        if (list && list->MaxOffset() > 0 && PanelOf(shown.node->Path()) == panel) lists.push_back(list);
+        const Handle<Kind> control = shown.node->Get<Kind>();
+        if (control && PanelOf(shown.node->Path()) == panel) controls.push_back(control);
     }
-    return lists;
+    return controls;
 }
 
 /// What the main screen always shows.
@@ -215,15 +222,28 @@ const std::set<std::string, std::less<>> kResting = {"MainPanel", "BubblePanel",
 
 class PanelTexts : public PlayTest, public testing::WithParamInterface<std::tuple<Stage, glm::ivec2>> {
 protected:
-    /// The panel, and each of its lists a page at a time to the end.
+    /// The panel, each of its lists a page at a time to the end, and each of its dropdowns unfolded.
     void LookThrough(Findings& found, std::string_view panel) {
         found.Look({panel});
-        for (const Handle<ScrollArea>& list : ListsOf(panel)) {
+        LookDownLists(found, panel, {panel});
+        for (const Handle<Dropdown>& dropdown : ControlsOf<Dropdown>(panel)) {
+            dropdown->Open();
+            Wait(0.3);
+            found.Look({panel, kUnfolded});
+            LookDownLists(found, kUnfolded, {panel, kUnfolded});
+            if (dropdown) dropdown->Close();
+            Wait(0.3);
+        }
+    }
+
+    void LookDownLists(Findings& found, std::string_view owner, std::initializer_list<std::string_view> panels) {
+        for (const Handle<ScrollArea>& list : ControlsOf<ScrollArea>(owner)) {
+            if (list->MaxOffset() <= 0) continue;
             const float page = list->horizontal ? list->node->LocalRect().Width() : list->node->LocalRect().Height();
             for (float offset = page; offset < list->MaxOffset() + page && list; offset += page) {
                 list->ScrollTo(offset);
                 Wait(0.2);
-                found.Look({panel});
+                found.Look(panels);
             }
             if (list) list->ScrollToTop();
         }

@@ -325,6 +325,60 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
     EXPECT_TRUE(unopened.empty()) << fmt::format("{}", fmt::join(unopened, "\n"));
 }
 
+/// The texts of a panel, in drawing order.
+std::vector<Handle<Text>> TextsOf(std::string_view panel) {
+    std::vector<Handle<Text>> texts;
+    for (const ShownNode& shown : VisibleInterfaceNodes()) {
+        const Handle<Text> text = shown.node->Get<Text>();
+        if (text && !text->GetText().empty() && PanelOf(shown.node->Path()) == panel) texts.push_back(text);
+    }
+    return texts;
+}
+
+// Each fault, made on purpose in a real panel, is seen; and the panel as it ships has none.
+TEST_F(PlayTest, TheSweepSeesEachFault) {
+    Start();
+    Do("skip-tutorial");
+    Do("show SettingPanel");
+    Wait(1);
+    const std::vector<Handle<Text>> texts = TextsOf("SettingPanel");
+    ASSERT_GE(texts.size(), 2u);
+    const Handle<Text> first = texts[0];
+    const std::string words = first->GetText();
+    const auto seen = [](const std::string& what) {
+        Findings found(1);
+        found.Look({"SettingPanel"});
+        return std::ranges::any_of(found.list,
+                                   [&](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    EXPECT_FALSE(seen("\""));
+
+    const std::pair<std::string, const char*> faults[] = {
+        {std::string(200, 'W'), "is clipped or lacks a glyph"}, {std::string(200, 'W'), "is drawn at 16.0"},
+        {"\U0010FF00", "is clipped or lacks a glyph"},          {"ไทย", "is in another language"},
+        {"[3,7]", "names a text that doesn't exist"},           {LanguageMgr::kErrorText, "has no translation"},
+    };
+    for (const auto& [text, what] : faults) {
+        first->SetText(text);
+        EXPECT_TRUE(seen(what)) << what;
+    }
+    first->SetText(words);
+
+    // Grown past its box, it runs over the next one down.
+    const float size = first->FontSize();
+    first->SetShrink(false);
+    first->SetFontSize(300);
+    EXPECT_TRUE(seen(" overlaps " + texts[1]->node->Path()));
+    first->SetFontSize(size);
+    first->SetShrink(true);
+    EXPECT_FALSE(seen("\""));
+
+    // Half of it, as what lies wholly off the screen isn't drawn at all.
+    const Handle<Node> window = Find("SettingPanel/window");
+    window->SetLocalPosition(window->LocalPosition() + Vec3(Screen::Width() / 2, 0, 0));
+    EXPECT_TRUE(seen("runs off the screen"));
+}
+
 class TutorialTexts : public PlayTest, public testing::WithParamInterface<glm::ivec2> {};
 
 // The first minutes are read in whatever language the player chose before they began.

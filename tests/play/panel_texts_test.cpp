@@ -43,6 +43,7 @@ const Stage kStages[] = {
     // Everything bought, and a carnival under way.
     {"Full", {"skip-tutorial", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}, false, true},
     {"Second", {"skip-tutorial", "wait 2", "chapter 2", "wait 2"}, {"BarPanel", "ColaMachinePanel"}},
+    {"SecondFull", {"skip-tutorial", "wait 2", "chapter 2", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}},
 };
 
 const glm::ivec2 kSizes[] = {{720, 1280}, {720, 1600}, {960, 1280}};

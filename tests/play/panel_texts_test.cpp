@@ -251,6 +251,13 @@ protected:
         }
     }
 
+    /// The game may open something over the panel at any moment, such as a carnival's result.
+    void TapThroughPopUps(const Handle<Node>& control, std::string_view panel) {
+        CloseWhatPoppedUp(panel);
+        // As a player would, until what closed has faded.
+        Tap(control->Path());
+    }
+
     /// Closing one may let another that waited for a clear screen pop up, so until none is left.
     void CloseWhatPoppedUp(std::string_view keep = {}) {
         for (int round = 0; round < 5; ++round) {
@@ -310,8 +317,7 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             if (!UIMgr::IsShowing(name)) continue;
             LookThrough(found, name);
             for (const Handle<Node>& tab : OtherTabs(name)) {
-                CloseWhatPoppedUp(name);
-                Player().Tap(tab);
+                TapThroughPopUps(tab, name);
                 Wait(0.5);
                 LookThrough(found, name);
             }

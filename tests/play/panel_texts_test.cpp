@@ -38,7 +38,7 @@ struct Stage {
 };
 
 const Stage kStages[] = {
-    // Nothing is built yet that has a sheet of its own, so the bar and the vending machine sell their areas instead.
+    // The bar and the vending machine aren't built yet, and their sheets close as they open.
     {"New", {"skip-tutorial", "wait 2"}, {"BarPanel", "ColaMachinePanel"}, true},
     // Everything bought, and a carnival under way.
     {"Full", {"skip-tutorial", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}, false, true},

@@ -28,7 +28,7 @@ std::int64_t OfflineIncome(int minutes, std::int64_t incomePerMinute, float coup
 }
 
 std::string OfflineTimeText(int minutes) {
-    const auto unit = [](int index) { return Trim(LanguageMgr::GetTranstion(1, index)); };
+    const auto unit = [](int index) { return std::string(Trim(LanguageMgr::GetTranstion(1, index))); };
     if (minutes < 60) return Format(" <color=#519F87>{0}</color> {1}", minutes, unit(3));
     return Format(" <color=#519F87>{0}</color> {1} <color=#519F87>{2}</color> {3}", minutes / 60, unit(2), minutes % 60,
                   unit(3));

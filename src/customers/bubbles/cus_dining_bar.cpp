@@ -38,11 +38,9 @@ int CustomerLogic::GetExpIndexLineIndex(int lineIndex) {
     if (lineIndex < 0 || lineIndex >= std::ssize(kExpressionRows)) return -1;
     const auto row = CusDiningExpression_DataBase::GetPropertyByID(kExpressionRows[lineIndex]);
     if (!row) return -1;
-    int draw = Random::Closed(1, 100);
-    for (int i = 0; i < row->ShowRatio.Count(); ++i) {
-        if ((draw -= row->ShowRatio[i]) <= 0) return row->ExpressId[i] - 1;
-    }
-    return -1;
+    const int picked =
+        WeightedIndex(Random::Closed(1, 100), row->ShowRatio.Count(), [&](int i) { return row->ShowRatio[i]; });
+    return picked < 0 ? -1 : row->ExpressId[picked] - 1;
 }
 
 void CusDiningBar::Bind(Fields& fields) {

@@ -48,10 +48,8 @@ int TotalWeight(const CustomerModels& models) {
 }
 
 CustomerModelPtr WeightedWalk(const CustomerModels& models, int draw, CustomerModelPtr otherwise) {
-    for (const CustomerModelPtr& cm : models) {
-        if ((draw -= cm->weight()) <= 0) return cm;
-    }
-    return otherwise;
+    const int picked = WeightedIndex(draw, std::ssize(models), [&](int i) { return models[i]->weight(); });
+    return picked < 0 ? otherwise : models[picked];
 }
 
 CustomerModelPtr DrawGrandest(CustomerModels& pool) {
@@ -137,11 +135,8 @@ std::array<CustomerModelPtr, 2> GetCpCusIndexs(CustomerModels& allCus, int dataT
 }
 
 int GetSixType() {
-    int draw = Random::Closed(1, 100);
-    for (int type = 0; type < kPairTypes; ++type) {
-        if ((draw -= AppConst().LoveParam[type]) < 1) return type;
-    }
-    return kMixed;
+    const int type = WeightedIndex(Random::Closed(1, 100), kPairTypes, [](int i) { return AppConst().LoveParam[i]; });
+    return type < 0 ? kMixed : type;
 }
 
 CustomerModelPtr GetCpCus() {
@@ -153,11 +148,8 @@ int GetNCCreateIndex() {
     for (const CustomerModelPtr& cm : unlockNewCNs()) {
         weights.push_back(cm->weightOverride.value_or(cm->cnTab->CreatWeight[cm->index]));
     }
-    int draw = Random::Closed(1, std::accumulate(weights.begin(), weights.end(), 0));
-    for (int i = 0; i < std::ssize(weights); ++i) {
-        if ((draw -= weights[i]) <= 0) return i;
-    }
-    return 0;
+    const int draw = Random::Closed(1, std::accumulate(weights.begin(), weights.end(), 0));
+    return std::max(WeightedIndex(draw, std::ssize(weights), [&](int i) { return weights[i]; }), 0);
 }
 
 int GetCanBuyFoodNum(bool isAddNum) {

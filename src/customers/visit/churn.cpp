@@ -114,7 +114,7 @@ void CustomerMgr::WalkOutPastQueue(CustomerNor& cn) {
     if (slot == kUnset || std::ssize(line) == 2 * slot + 2)
         return cn.MoveToTargetPoint(leaveTf.at(exits::kStraightOut).tfs);
 
-    const Vec3 end = line.at(2 * slot)->Position();
+    const Vec3 end = line.at(2 * static_cast<std::size_t>(slot))->Position();
     cn.MoveToTargetPoint(std::vector{end, end + APPConst::RightDir - APPConst::UpDir});
     cn.MoveToTargetPoint(leaveTf.at(exits::kPastQueue).tfs, exits::kPastQueueStart, true);
 }

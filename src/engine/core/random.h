@@ -45,4 +45,16 @@ void Shuffle(List& list) {
 }
 
 }  // namespace Random
+
+/// The first of count weights whose running total reaches draw, so that a draw from 1 to their sum picks each in
+/// proportion to its weight; -1 where the total falls short.
+template <class WeightOf>
+int WeightedIndex(int draw, int count, WeightOf weightOf) {
+    for (int i = 0; i < count; ++i) {
+        draw -= weightOf(i);
+        if (draw <= 0) return i;
+    }
+    return -1;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,14 @@ TEST(OrderedMap, KeepsOrderAndAddressesThroughGrowthErasureAndCopies) {
     EXPECT_THAT(map, testing::ElementsAre(std::pair(1, 10), std::pair(3, 30), std::pair(5, 51)));
     EXPECT_THAT(copy.Keys(), testing::ElementsAre(1, 3, 5));
     EXPECT_THROW(map.at(2), Error);
+}
+
+TEST(WeightedIndex, PicksWhereTheRunningTotalReachesTheDraw) {
+    const std::vector<int> weights{0, 3, 0, 2};
+    const auto weightOf = [&](int i) { return weights[i]; };
+    const struct { int draw, index; } cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 3}, {5, 3}, {6, -1}};
+    for (const auto& [draw, index] : cases) EXPECT_EQ(WeightedIndex(draw, 4, weightOf), index) << draw;
+    EXPECT_EQ(WeightedIndex(1, 0, weightOf), -1);
 }
 
 TEST(DateTime, KnowsTheCalendar) {

@@ -1,6 +1,7 @@
 #include "devtools/panels/switch_on_off.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "activities/couples/love_data_mgr.h"
 #include "config/app_const.h"
@@ -119,8 +120,9 @@ int Index(SwitchOnoffKey key) {
 /// The whole text, as a whole number.
 std::optional<int> ReadInteger(std::string_view text) {
     int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
@@ -187,7 +189,7 @@ void SwitchOnOffElements::Run(SwitchOnoffKey key, int v) {
         case K::TestValue1: UIMgr::ShowPanel<services::PublicizePanel>(); break;
         case K::AddItemNum:
             if (v == 1) Wallet().AddItem(economy::CurrencyType::Diamond, 1000);
-            if (v == 2) Wallet().AddItem(economy::CurrencyType::Star, static_cast<int>(ShareOfStars() + 0.5f));
+            if (v == 2) Wallet().AddItem(economy::CurrencyType::Star, static_cast<int>(std::lround(ShareOfStars())));
             break;
         case K::AddCoinStar: {
             BigInteger coins = Wallet().GetItemNum(economy::CurrencyType::Coin);

@@ -96,6 +96,7 @@ public:
 
     std::vector<Key> Keys() const {
         std::vector<Key> keys;
+        keys.reserve(order.size());
         for (const value_type* entry : order) keys.push_back(entry->first);
         return keys;
     }

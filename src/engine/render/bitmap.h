@@ -10,7 +10,7 @@ struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
     static Color32 From(Color color) {
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+        const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
     Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }

@@ -93,9 +93,13 @@ Text::Cache& Text::Shaped() const {
     return *cache;
 }
 
+Vec2 Text::Box() const {
+    return {LimitOf(node->Size().x), LimitOf(node->Size().y)};
+}
+
 Text::Cache& Text::Fitted() const {
     Cache& fitted = Shaped();
-    const Vec2 box(LimitOf(node->Size().x), LimitOf(node->Size().y));
+    const Vec2 box = Box();
     if (fitted.box == box) return fitted;
     fitted.box = box;
 
@@ -149,7 +153,7 @@ int Text::LineCount() const {
 
 bool Text::IsClipped() const {
     const Cache& fitted = Fitted();
-    return fitted.shaped.lacksGlyph || !fitted.paragraph.FitsIn(*fitted.box / fitted.scale);
+    return fitted.shaped.lacksGlyph || !fitted.paragraph.FitsIn(Box() / fitted.scale);
 }
 
 Rect Text::LinesRect() const {

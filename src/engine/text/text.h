@@ -71,6 +71,8 @@ private:
     void Invalidate();
     Cache& Shaped() const;
     Cache& Fitted() const;
+    /// The room that the text is fitted to.
+    Vec2 Box() const;
     Vec2 StartOfLine(int line) const;
     template <class Visit>
     void ForEachGlyph(Visit visit) const;

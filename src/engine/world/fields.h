@@ -101,6 +101,15 @@ template <class T>
 inline constexpr bool kIsAsset = false;
 template <class T>
 inline constexpr bool kIsAsset<AssetRef<T>> = true;
+/// Lists that are read a word at a time.
+template <class T>
+inline constexpr bool kIsHandleList = false;
+template <class T>
+inline constexpr bool kIsHandleList<std::vector<T>> = kIsHandle<T>;
+template <class T>
+inline constexpr bool kIsAssetList = false;
+template <class T>
+inline constexpr bool kIsAssetList<std::vector<T>> = kIsAsset<T>;
 
 /// Too rich for an attribute, so written as child elements.
 template <class T>
@@ -116,8 +125,9 @@ template <class T>
 void PointAt(Node& node, Handle<T>& handle) {
     if constexpr (std::is_same_v<T, Node>) {
         handle = node;
-    } else if (!(handle = node.Get<T>())) {
-        FailNoComponent(node, TypeName<T>());
+    } else {
+        handle = node.Get<T>();
+        if (!handle) FailNoComponent(node, TypeName<T>());
     }
 }
 
@@ -127,14 +137,12 @@ void ReadText(std::string_view text, T& value, Node& owner) {
         text.empty() ? void(value = nullptr) : PointAt(ResolveOne(text, owner), value);
     } else if constexpr (kIsAsset<T>) {
         value = text.empty() ? nullptr : LoadAsset<std::remove_const_t<typename T::element_type>>(text);
-    } else if constexpr (!kIsList<T>) {
-        Parse(text, value);
-    } else if constexpr (kIsHandle<typename T::value_type>) {
+    } else if constexpr (kIsHandleList<T>) {
         value.clear();
         for (const std::string_view word : ListItems(text, true)) {
             for (Node* node : ResolveReference(word, owner)) PointAt(*node, value.emplace_back());
         }
-    } else if constexpr (kIsAsset<typename T::value_type>) {
+    } else if constexpr (kIsAssetList<T>) {
         value.clear();
         for (const std::string_view word : ListItems(text, true)) ReadText(word, value.emplace_back(), owner);
     } else {

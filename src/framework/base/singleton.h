@@ -7,11 +7,22 @@
 
 namespace framework {
 
+template <class T>
+class SingleClass;
+template <class T>
+class SingleSD;
+
 /// A plain object made on first use.
 template <class T>
 class CSingleton : public Object {
 public:
     static T& Instance() { return Service<T>(); }
+
+private:
+    // Only T itself, directly or through the bases below, may be one.
+    CSingleton() = default;
+    friend T;
+    friend SingleClass<T>;
 };
 
 /// A plain object made on first use, stored, and then given its Init, which may run again at a chapter change.
@@ -21,6 +32,11 @@ public:
     virtual void Init() {}
 
     void OnCreate() { Init(); }
+
+private:
+    SingleClass() = default;
+    friend T;
+    friend SingleSD<T>;
 };
 
 /// A SingleClass with saved settings.
@@ -36,6 +52,10 @@ public:
     virtual std::string GetSavaDataName() { return {}; }
     virtual void SaveData() {}
     virtual bool ReadData() { return true; }
+
+private:
+    SingleSD() = default;
+    friend T;
 };
 
 namespace detail {
@@ -65,6 +85,9 @@ public:
     }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline Handle<T> _instance;
 };
 

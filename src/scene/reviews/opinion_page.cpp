@@ -73,7 +73,9 @@ void OpinionPage::ComText() {
 void OpinionPage::ShowRate(int good, int total) {
     red->node->SetActive(total != 0);
     if (total == 0) return;
-    const float rate = static_cast<float>(good * 100 / total) / 100;
+    // Whole percents, rounded down.
+    const int percent = good * 100 / total;
+    const float rate = static_cast<float>(percent) / 100;
     redText->SetText(FormatNumber(rate, "P0"));
     blue->SetFill(1 - rate);
 }

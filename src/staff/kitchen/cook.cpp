@@ -3,6 +3,7 @@
 #include "config/app_const.h"
 #include "economy/builds/build_mgr.h"
 #include "engine/core/clock.h"
+#include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/world/fields.h"
 #include "framework/base/event_manager.h"
@@ -99,7 +100,7 @@ void Cook::SetLine() {
     switch (cook) {
         case StartConnect: return StartHandOver();
         case Connect: return FinishConnect();
-        case EndConnect: SetStatus(cookLastStatus->cook); return cookLastStatus.reset();
+        case EndConnect: SetStatus(Interrupted().cook); return cookLastStatus.reset();
         default: return NextPhase();
     }
 }
@@ -156,6 +157,11 @@ Vec3 Cook::ConnectPoint() const {
     return connectPoints->Child(connectStock->info->index)->Position();
 }
 
+const Cook::CookLastStatus& Cook::Interrupted() const {
+    if (!cookLastStatus) Fail("a cook's hand-over began without keeping what it interrupted");
+    return *cookLastStatus;
+}
+
 void Cook::GoToConnect() {
     connectStock = Controller().TriggerConnectEvent();
     if (!connectStock) return;
@@ -177,7 +183,7 @@ void Cook::StartHandOver() {
 void Cook::FinishConnect() {
     connectStock->isFinishConenct = true;
     connectStock = Controller().TriggerConnectEvent();
-    QueueRoute(bfs, connectStock ? ConnectPoint() : cookLastStatus->pos);
+    QueueRoute(bfs, connectStock ? ConnectPoint() : Interrupted().pos);
     SetStatus(connectStock ? StartConnect : EndConnect);
 }
 

@@ -69,6 +69,8 @@ private:
     void WalkToWorkPlace();
     void StartHandOver();
     Vec3 ConnectPoint() const;
+    /// What a run of hand-overs goes back to; every run starts by keeping it.
+    const CookLastStatus& Interrupted() const;
 
     /// Only the view from behind can cook.
     DefaultDir workDir = DefaultDir::Back;

@@ -93,7 +93,7 @@ Tiles CubeGameMgr::GetRangeUpCIData(int pairNum) const {
     }
     for (const auto& [face, tiles] : freeByFace) {
         if (tiles.size() >= 2) pairs.insert(pairs.end(), tiles.begin(), tiles.begin() + 2);
-        if (std::ssize(pairs) == 2 * pairNum) break;
+        if (std::ssize(pairs) == std::ptrdiff_t{2} * pairNum) break;
     }
     return pairs;
 }

@@ -27,6 +27,7 @@ void CopyToCell(const Picture& picture, Bitmap& page) {
 
 std::vector<Bitmap> PackPages(std::vector<Picture>& pictures) {
     std::vector<Picture*> tallestFirst;
+    tallestFirst.reserve(pictures.size());
     for (Picture& picture : pictures) tallestFirst.push_back(&picture);
     std::ranges::stable_sort(tallestFirst, std::greater(), [](const Picture* each) { return each->bitmap.height; });
 
@@ -46,6 +47,7 @@ std::vector<Bitmap> PackPages(std::vector<Picture>& pictures) {
     }
 
     std::vector<Bitmap> pages;
+    pages.reserve(extents.size());
     for (const glm::ivec2 extent : extents) pages.emplace_back(extent.x, extent.y);
     for (const Picture& picture : pictures) CopyToCell(picture, pages[picture.page]);
     return pages;

@@ -142,8 +142,10 @@ private:
         for (std::string value = Product();;) {
             if (Take("+")) {
                 const std::string other = Product();
-                value =
-                    TryNumber(value) && TryNumber(other) ? NumberText(Number(value) + Number(other)) : value + other;
+                if (TryNumber(value) && TryNumber(other))
+                    value = NumberText(Number(value) + Number(other));
+                else
+                    value += other;
             } else if (Take("-")) {
                 value = NumberText(Number(value) - Number(Product()));
             } else {

@@ -86,7 +86,8 @@ private:
             part.beatsPerStep = 1.0 / stepsPerBeat;
             part.player = PlayerIndex(instrument, pan);
             part.lowest = KeyOfNote(lowest);
-            Play(part, score.isMusic ? FillSection(element.text, stepsPerBeat * beatsPerBar) : Words(element.text));
+            Play(part, score.isMusic ? FillSection(element.text, static_cast<std::size_t>(stepsPerBeat) * beatsPerBar)
+                                     : Words(element.text));
         });
     }
 

@@ -67,6 +67,12 @@ std::set<int> Placeholders(std::string_view words) {
     return numbers;
 }
 
+/// An English line is given its place as it is added.
+TextPlace PlaceOf(const TextLine& english) {
+    if (!english.place) Fail("{}: {} has no place", english.where, english.key);
+    return *english.place;
+}
+
 /// A gap among the fixed places shows its own place, so that a text that code names and nobody wrote gets noticed.
 std::string& Slot(Sheets& sheets, TextPlace place) {
     if (std::ssize(sheets) < place.sheet) sheets.resize(place.sheet);
@@ -124,7 +130,7 @@ const TextLine& TextSources::Find(std::string_view key) const {
 
 Sheets TextSources::Translated(const std::vector<TextLine>& translation) const {
     Sheets sheets;
-    for (const auto& [key, line] : english) Slot(sheets, *line.place) = line.words;
+    for (const auto& [key, line] : english) Slot(sheets, PlaceOf(line)) = line.words;
 
     std::set<std::string_view> translated;
     for (const TextLine& line : translation) {
@@ -135,7 +141,7 @@ Sheets TextSources::Translated(const std::vector<TextLine>& translation) const {
         if (Placeholders(line.words) != Placeholders(original->second.words)) {
             Fail("{}: the placeholders differ from those of \"{}\"", line.where, original->second.words);
         }
-        Slot(sheets, *original->second.place) = line.words;
+        Slot(sheets, PlaceOf(original->second)) = line.words;
     }
     return sheets;
 }

@@ -21,7 +21,7 @@ const std::string& DefaultNameOf(const config::DefaultName_Property& row, Device
 class RobotDataMgr : public SingleClass<RobotDataMgr> {
 public:
     static constexpr int kShown = 50;
-    static constexpr std::int64_t kAwardPeriod = 3 * 24 * 3600;
+    static constexpr std::int64_t kAwardPeriod = std::int64_t{3} * 24 * 3600;
     /// RankAwardData types.
     static constexpr int kDiamonds = 1, kBoost = 2;
     /// PlayerHeadIcon types.

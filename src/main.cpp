@@ -32,7 +32,7 @@ void Play(GameOptions options, const std::string& size) {
 }  // namespace
 }  // namespace app
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     app::GameOptions options;
     std::string size;
     CLI::App parser("Second Helping: run a food hall, and keep everyone coming back for more.", app::kProgram);
@@ -43,11 +43,9 @@ int main(int count, char** arguments) {
     parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     parser.set_version_flag("--version", fmt::format("{} {}", app::kTitle, build::kVersion));
     CLI11_PARSE(parser, count, arguments);
-    try {
-        app::Play(options, size);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}.\n", app::kProgram, error.what());
-        return 1;
-    }
+    app::Play(options, size);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}.\n", app::kProgram, error.what());
+    return 1;
 }

@@ -1,11 +1,10 @@
 #include "app/game.h"
 
-#include <charconv>
-
 #include "app/components.h"
 #include "build_settings.h"
 #include "engine/assets/library.h"
 #include "engine/core/clock.h"
+#include "engine/core/parse.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/platform/native_module.h"
@@ -63,12 +62,11 @@ void Game::Quit() {
 glm::ivec2 ParseSize(std::string_view text) {
     constexpr int kLeast = 64, kMost = 8192;
     const auto read = [&](std::string_view digits) {
-        int value = 0;
-        const char* end = digits.data() + digits.size();
-        if (std::from_chars(digits.data(), end, value).ptr != end || value < kLeast || value > kMost) {
+        const std::optional<int> value = TryParseInt(digits);
+        if (!value || *value < kLeast || *value > kMost) {
             Fail("\"{}\" is not a size like 720x1280, with sides from {} to {}", text, kLeast, kMost);
         }
-        return value;
+        return *value;
     };
     const std::size_t cross = text.find('x');
     return {read(text.substr(0, cross)), read(cross == text.npos ? "" : text.substr(cross + 1))};

@@ -39,7 +39,7 @@ std::string CustomerMgr::GetAllPTOCC() const {
     std::vector<int> seats;
     for (const int table : BuildMgr::GetCommboBuildNumById(FurnitureOf(DiningLine::Hall), 1)) {
         const bool isSecondFree = !dinOccupyPosArr.at(2 * table + 1);
-        if (isSecondFree || !dinOccupyPosArr.at(2 * table)) seats.push_back(2 * table);
+        if (isSecondFree || !dinOccupyPosArr.at(2 * static_cast<std::size_t>(table))) seats.push_back(2 * table);
         if (isSecondFree) seats.push_back(2 * table + 1);
     }
     return seats.empty() ? "没有空余" : fmt::format("{}", fmt::join(seats, "_"));

@@ -108,6 +108,7 @@ void CustomerMgr::ArriveAtReception(CustomerNor& cn) {
             cn.lineIndex = EnterLine::AtCounter;
             return TakeNumberIfRoom(cn);
         case EnterLine::Done: return NCTackMead(cn, false);
+        default: break;
     }
 }
 
@@ -118,6 +119,7 @@ void CustomerMgr::ArriveInToilets(CustomerNor& cn) {
         case WcLine::CubicleQueue: return cn.queueIndex == 0 ? GOTOXSJ(cn, false) : WaitWcEmo(cn);
         case WcLine::IntoCubicle: cn.Run(WCEND(cn, false)); break;
         case WcLine::Washbasin: cn.Run(UserWashbasin(cn)); break;
+        default: break;
     }
 }
 
@@ -129,6 +131,7 @@ void CustomerMgr::ArriveAtExit(CustomerNor& cn) {
             ReleaseWaitSeat(cn);
             return LeaveSceneEnd(cn);
         case LeaveLine::TurnedAway: return LeaveSceneEnd(cn);
+        default: break;
     }
 }
 

@@ -32,6 +32,10 @@ void StaffBehaviour::InitPosition(Handle<Node> birth, int) {
 }
 
 std::string_view StaffBehaviour::Activity() const {
+    return CurrentClip();
+}
+
+std::string_view StaffBehaviour::CurrentClip() const {
     return sas.at(0)->CurrentClip();
 }
 

@@ -34,6 +34,8 @@ public:
     virtual void ClickAccelerate(float num) { timer += num; }
     /// What they are doing, in a word or two.
     virtual std::string_view Activity() const;
+    /// The clip that the figure plays.
+    std::string_view CurrentClip() const;
 
     /// As the camera sees it: away from the viewer, and to the right.
     static bool IsForward(Vec3 dir);

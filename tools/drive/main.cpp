@@ -23,7 +23,8 @@ bool RunAll(const app::GameOptions& options) {
         if (Trim(line).empty()) continue;
         const Answer answer = RunCommand(driver, line);
         allOk &= answer.ok;
-        std::cout << answer.json << std::endl;
+        // Whoever drives it waits for each answer.
+        std::cout << answer.json << '\n' << std::flush;
     }
     return allOk;
 }
@@ -31,7 +32,7 @@ bool RunAll(const app::GameOptions& options) {
 }  // namespace
 }  // namespace drive
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     app::GameOptions options;
     std::string clock, size;
     CLI::App parser("Plays Second Helping without a window: a command a line in, a line of JSON out.");
@@ -43,12 +44,10 @@ int main(int count, char** arguments) {
     parser.add_flag("--developer", options.developer, "Switch on the developer tools");
     parser.add_option("--scene", options.scene, "Start in this scene");
     CLI11_PARSE(parser, count, arguments);
-    try {
-        if (!clock.empty()) options.clock = drive::ParseClock(clock);
-        if (!size.empty()) options.size = app::ParseSize(size);
-        return drive::RunAll(options) ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "drive: {}.\n", error.what());
-        return 2;
-    }
+    if (!clock.empty()) options.clock = drive::ParseClock(clock);
+    if (!size.empty()) options.size = app::ParseSize(size);
+    return drive::RunAll(options) ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "drive: {}.\n", error.what());
+    return 2;
 }

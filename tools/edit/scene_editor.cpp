@@ -8,15 +8,20 @@
 #include "engine/world/registry.h"
 
 namespace edit {
+namespace {
 
-SceneEditor::SceneEditor(const bake::Markup& markup, const std::filesystem::path& file) {
+/// A floor plan is kept as well, for its routes to be drawn.
+Element SceneSource(const bake::Markup& markup, const std::filesystem::path& file, std::optional<bake::Plan>& plan) {
     Element source = markup.Load(file);
-    if (source.tag == "plan") {
-        std::set<std::string> missingModels;
-        source = bake::SceneSource(plan.emplace(bake::Plan::Read(source)), missingModels);
-    }
-    selected = scene.emplace(source).Prototype();
+    if (source.tag != "plan") return source;
+    std::set<std::string> missingModels;
+    return bake::SceneSource(plan.emplace(bake::Plan::Read(source)), missingModels);
 }
+
+}  // namespace
+
+SceneEditor::SceneEditor(const bake::Markup& markup, const std::filesystem::path& file)
+    : scene(SceneSource(markup, file, plan)), selected(scene.Prototype()) {}
 
 void SceneEditor::Apply(std::span<const std::string> options) {
     for (std::size_t i = 0; i < options.size(); ++i) {

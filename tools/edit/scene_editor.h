@@ -19,7 +19,7 @@ public:
     /// Carries out the options in order. An Error for one that it doesn't know or can't do.
     void Apply(std::span<const std::string> options);
 
-    Handle<Node> Scene() const { return scene->Prototype(); }
+    Handle<Node> Scene() const { return scene.Prototype(); }
 
 private:
     void List() const;
@@ -29,7 +29,7 @@ private:
     void DrawRoutes(const std::string& file);
 
     std::optional<bake::Plan> plan;
-    std::optional<Template> scene;
+    Template scene;
     /// Commands run on it and on what is below it.
     Handle<Node> selected;
 };

@@ -183,8 +183,12 @@ void CusMapItem::OnDescBtnClick() {
 // A section.
 
 float CusMapEle::SectionHeight(int level, int count) {
-    if (level == -1) return orgHight + static_cast<float>(std::max(count - 1, 0) / kPerRow) * itemHight;
-    return cnOrgHight + static_cast<float>((count + kPerRow - 1) / kPerRow) * cnItemHight;
+    if (level == -1) {
+        const int rows = std::max(count - 1, 0) / kPerRow;
+        return orgHight + static_cast<float>(rows) * itemHight;
+    }
+    const int rows = (count + kPerRow - 1) / kPerRow;
+    return cnOrgHight + static_cast<float>(rows) * cnItemHight;
 }
 
 void CusMapEle::Bind(Fields& fields) {
@@ -344,13 +348,14 @@ std::array<std::optional<std::string>, 2> CusMapInfoPanel::ShowBuffText(const Cu
     for (int k = 0; k < 2; ++k) {
         auto [value, at] = best[k];
         if (value <= 0 || at < 0) continue;
+        std::optional<std::string>& text = texts[k];
         if (at == 0) {
-            texts[k] = model.secondConsumer();
-            if (texts[k] && !texts[k]->empty()) continue;
+            text = model.secondConsumer();
+            if (text && !text->empty()) continue;
         }
         if (at == 6) value += config::AppConst().RatioParam[2];
         const auto word = CustomerLogic::ShowProbabilityText(static_cast<float>(value));
-        texts[k] = word ? ShowBuffText(at, *word) : std::nullopt;
+        text = word ? ShowBuffText(at, *word) : std::nullopt;
     }
     return texts;
 }
@@ -386,6 +391,7 @@ void CusMapInfoPanel::GetDescTmp_Text(const std::vector<std::string>& lines) {
 void CusMapInfoPanel::SetData(std::string_view iconPath, const std::vector<std::array<int, 2>>& texts) {
     RoleIcon_img->SetSprite(AssetMgr::Instance().LoadTexture("CusIcon", iconPath));
     std::vector<std::string> lines;
+    lines.reserve(texts.size());
     for (const auto& text : texts) lines.push_back(LanguageMgr::GetTranstion(text));
     GetDescText(lines);
 }

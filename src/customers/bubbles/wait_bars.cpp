@@ -63,7 +63,8 @@ void CusTMWaitItem::UpateContent() {
 }
 
 void CusTMWaitItem::FlyBBUpdate() {
-    screens::GuideMgr::Instance().gameIsStop ? FlyBBBase::FlyBBUpdate() : CusComWaitBar::FlyBBUpdate();
+    // While the tutorial stops the game, the bar's time stands still.
+    screens::GuideMgr::Instance().gameIsStop ? RecycleIfUnfollowed() : CusComWaitBar::FlyBBUpdate();
 }
 
 void CusTMWaitItem::SpeedUpBufferEvent() {

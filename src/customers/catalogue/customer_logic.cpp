@@ -194,8 +194,9 @@ bool CheckMapInfoPanel() {
         UIMgr::ShowPanel<activities::NewHandBookPanel>(activities::NewHandBookPanelData::Customer(variant));
         return true;
     }
-    const int guestId = *std::exchange(state.csp, std::nullopt);
-    if (HasMet(guestId)) return false;
+    const std::optional<int> guest = std::exchange(state.csp, std::nullopt);
+    if (!guest || HasMet(*guest)) return false;
+    const int guestId = *guest;
     AddCsId(guestId);
     UIMgr::ShowPanel<activities::NewHandBookPanel>(activities::NewHandBookPanelData::Guest(
         guestId, std::exchange(state.guestFigure, {}), std::exchange(state.guestIsLeaving, {})));
@@ -228,7 +229,7 @@ void UpdateUnlockAllData() {
 }
 
 CustomerModelPtr AddTestCn(int id, int index) {
-    const CustomerModelPtr wanted = FindVariant(customerModels(), id, index);
+    CustomerModelPtr wanted = FindVariant(customerModels(), id, index);
     for (const CustomerModelPtr& cm : customerModels()) {
         if (cm != wanted) cm->SetWeight(1);
     }

@@ -1,6 +1,5 @@
 #include "devtools/panels/switch_on_off.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "activities/couples/love_data_mgr.h"
@@ -115,16 +114,6 @@ float ShareOfStars() {
 
 int Index(SwitchOnoffKey key) {
     return static_cast<int>(key);
-}
-
-/// The whole text, as a whole number.
-std::optional<int> ReadInteger(std::string_view text) {
-    int value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -392,7 +381,7 @@ void SwitchOnOffItem::NotifySubmit() {
         Input->label->SetFontSize(20);
         return;
     }
-    const std::optional<int> value = ReadInteger(Input->GetText());
+    const std::optional<int> value = TryParseInt(Input->GetText());
     // A slip of the finger must not fire a switch: the row goes back to what it holds.
     if (!value) return Input->SetText(std::to_string(SwitchOnOffElements::Instance().GetValue(mKey)));
     for (Handle<Node> up = node->Parent(); up; up = up->Parent()) {

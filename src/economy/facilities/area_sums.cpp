@@ -19,7 +19,8 @@ float UsesPerMinute(int areaId, float UIDataModel::*seconds) {
     for (int i = 0; i < std::ssize(items); ++i) {
         if (items[i]->level <= 0) continue;
         const int position = FacilityTables::GetPosById(i, areaId);
-        const UIDataModel model = UIPanelComMgr::GetDataModel(items[i]->id, position, items[i]->level, areaId).value();
+        const UIDataModel model =
+            UIPanelComMgr::RowModel({.id = items[i]->id, .index = position, .areaId = areaId}, items[i]->level);
         if (model.type == UIDataModel::kServes) sum += kMinute / model.*seconds;
     }
     return sum;

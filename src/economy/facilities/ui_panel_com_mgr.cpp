@@ -33,7 +33,7 @@ std::optional<UIDataModel> FurnitureModel(RowPtr<Row> row) {
 }
 
 int PiecePower(int id, int index, int level, int areaId) {
-    return UIPanelComMgr::GetDataModel(id, index, level, areaId).value().num4;
+    return UIPanelComMgr::RowModel({.id = id, .index = index, .areaId = areaId}, level).num4;
 }
 
 int FurniturePower() {
@@ -105,13 +105,17 @@ UIDataModel& UIPanelComMgr::GetUIDataModel(int id, const UIData& item) {
 
 UIDataModel& UIPanelComMgr::GetUIDataModel(Mark mark, int level) {
     if (UIDataModel* cached = m_dataDic.Find(mark)) return *cached;
+    return m_dataDic[mark] = RowModel(mark, level);
+}
+
+UIDataModel UIPanelComMgr::RowModel(Mark mark, int level) {
     const std::optional<UIDataModel> model = GetDataModel(mark.id, mark.index, level, mark.areaId);
     if (!model) Fail("area {} has no row for {} at position {}, level {}", mark.areaId, mark.id, mark.index, level);
-    return m_dataDic[mark] = *model;
+    return *model;
 }
 
 void UIPanelComMgr::SetPieceLevel(Mark mark, int level) {
-    SetUIDataModel(mark, GetDataModel(mark.id, mark.index, level, mark.areaId).value());
+    SetUIDataModel(mark, RowModel(mark, level));
     GetData(mark.id, mark.index, mark.areaId, level).curLevel = level;
 }
 

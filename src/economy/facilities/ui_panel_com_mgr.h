@@ -62,6 +62,8 @@ public:
     void SetPieceLevel(Mark mark, int level);
     /// Never cached. None for an area without furniture.
     static std::optional<UIDataModel> GetDataModel(int id, int index, int level, int areaId);
+    /// The same for a piece that must have its row: an error otherwise.
+    static UIDataModel RowModel(Mark mark, int level);
 
     // Stalls, the bar and the reception.
     using FacilityTables::GetStallInventory;

@@ -151,7 +151,7 @@ int BuildStall::PlayAlwayAni2(WorldSkeleton& sa, bool isLoop, int index) {
     sa.SetSkin(LoopSetSkin(sa.SkinCount() - 1, 0));
     sa.Play(index, isLoop);
     devtools::ComLog("{} {} {}", id, sa.ClipLength(index), node->name);
-    return static_cast<int>(sa.ClipLength(index) + 0.5f);
+    return static_cast<int>(std::lround(sa.ClipLength(index)));
 }
 
 int BuildStall::LoopSetSkin(int maxIndex, int min) {

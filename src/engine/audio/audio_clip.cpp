@@ -65,7 +65,8 @@ Waveform DecodeOgg(ByteSpan ogg) {
     MemoryFile memory{Bytes(ogg.begin(), ogg.end())};
     SF_INFO info{};
     const auto file = memory.Open(SFM_READ, info);
-    if (!file || info.frames <= 0 || info.frames > kLongestSeconds * Waveform::kRate) Fail("the sound is damaged");
+    if (!file || info.frames <= 0 || info.frames > std::int64_t{kLongestSeconds} * Waveform::kRate)
+        Fail("the sound is damaged");
     if (info.samplerate != Waveform::kRate || info.channels > 2) Fail("the sound is not mono or stereo at 44.1 kHz");
     Waveform waveform{info.channels, std::vector<float>(info.frames * info.channels)};
     if (sf_readf_float(file.get(), waveform.samples.data(), info.frames) != info.frames) Fail("the sound is cut short");

@@ -88,7 +88,8 @@ public:
     void FreeFinishedChannels() {
         for (Channel& channel : channels) {
             if (channel.id == 0) continue;
-            const bool faded = channel.framesToFade > 0 && --channel.framesToFade == 0;
+            bool faded = false;
+            if (channel.framesToFade > 0) faded = --channel.framesToFade == 0;
             if (!faded && Ask(channel.source, AL_SOURCE_STATE) == AL_PLAYING) continue;
             alSourceStop(channel.source);
             alSourcei(channel.source, AL_BUFFER, 0);

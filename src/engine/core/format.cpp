@@ -1,11 +1,11 @@
 #include "engine/core/format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/big_integer.h"
 #include "engine/core/error.h"
+#include "engine/core/parse.h"
 
 namespace engine {
 
@@ -68,12 +68,9 @@ struct Decimal {
 };
 
 int ParseCount(std::string_view text, int most) {
-    int count = -1;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, count).ptr != end || count < 0 || count > most) {
-        Fail("\"{}\" is not a number from 0 to {}", text, most);
-    }
-    return count;
+    const std::optional<int> count = TryParseInt(text);
+    if (!count || *count < 0 || *count > most) Fail("\"{}\" is not a number from 0 to {}", text, most);
+    return *count;
 }
 
 std::string ByPicture(Decimal number, std::string_view picture) {

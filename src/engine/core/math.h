@@ -82,6 +82,11 @@ inline float Clamp01(float value) {
     return value > 0 ? std::min(value, 1.f) : 0.f;
 }
 
+/// A share from 0 to 1, clamped, as the nearest of 256 steps.
+inline std::uint8_t ByteOf(float share) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255));
+}
+
 /// Not clamped, so an easing curve may overshoot.
 template <class T>
 T Lerp(T from, T to, float t) {

@@ -82,6 +82,13 @@ std::string ColorText(Color color) {
     return byte(color.a) == 255 ? rgb : fmt::format("{}{:02x}", rgb, byte(color.a));
 }
 
+std::optional<int> TryParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end()) return std::nullopt;
+    return value;
+}
+
 void Parse(std::string_view text, bool& value) {
     if (text != "true" && text != "false" && text != "1" && text != "0") Fail("\"{}\" is not true or false", text);
     value = text == "true" || text == "1";

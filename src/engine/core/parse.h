@@ -24,6 +24,9 @@ std::optional<Color> TryParseColor(std::string_view text);
 /// "#rrggbb", with the alpha added unless it is opaque.
 std::string ColorText(Color color);
 
+/// The whole text as a whole number, with no blanks and no sign but a minus; none otherwise.
+std::optional<int> TryParseInt(std::string_view text);
+
 void Parse(std::string_view text, bool& value);
 void Parse(std::string_view text, int& value);
 void Parse(std::string_view text, float& value);

@@ -8,7 +8,7 @@ char32_t TakeCharacter(std::string_view& text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     std::size_t taken = 0;
     UChar32 character;
-    U8_NEXT_OR_FFFD(bytes, taken, text.size(), character);
+    U8_NEXT_OR_FFFD(bytes, taken, text.size(), character);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's macro
     text.remove_prefix(taken);
     return character;
 }

@@ -59,7 +59,7 @@ struct Object {
 
 struct Graph {
     Graph() = default;
-    Graph(Graph&&) = default;
+    Graph(Graph&&) noexcept = default;
 
     Value Add(Object object) {
         objects.push_back(std::move(object));

@@ -42,7 +42,8 @@ fs::path Device::ReadOnlyFolder() {
 
 fs::path Device::ReadOnlyFolderOf(const fs::path& programFolder) {
     // A build keeps the data beside the program, an installed game in its share folder.
-    const fs::path built = programFolder / "data", installed = programFolder / INSTALLED_DATA_FOLDER;
+    fs::path built = programFolder / "data";
+    const fs::path installed = programFolder / INSTALLED_DATA_FOLDER;
     std::error_code error;
     if (fs::is_directory(built, error)) return built;
     if (fs::is_directory(installed, error)) return installed.lexically_normal();

@@ -140,6 +140,7 @@ void Window::Handle(const SDL_Event& event) {
             return Input::PostKeyDown(KeyOf(event.key.keysym.sym));
         case SDL_KEYUP: return Input::PostKeyUp(KeyOf(event.key.keysym.sym));
         case SDL_TEXTINPUT: return Input::PostText(event.text.text);
+        default: return;
     }
 }
 

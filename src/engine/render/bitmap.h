@@ -9,10 +9,7 @@ namespace engine {
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
-    static Color32 From(Color color) {
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
-        return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-    }
+    static Color32 From(Color color) { return {ByteOf(color.r), ByteOf(color.g), ByteOf(color.b), ByteOf(color.a)}; }
     Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
     bool operator==(const Color32&) const = default;
 };

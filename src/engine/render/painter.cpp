@@ -1,17 +1,10 @@
 #include "engine/render/painter.h"
 
 namespace engine {
-namespace {
-
-std::uint8_t ToByte(float fraction) {
-    return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5f);
-}
-
-}  // namespace
 
 void Painter::SetMaterial(const Material& material) {
     mode = material.IsGrey() ? Mode::Grey : material.shader == Shader::Additive ? Mode::Additive : Mode::Plain;
-    whitening = ToByte(material.Whitening());
+    whitening = ByteOf(material.Whitening());
     materialOpacity = material.Opacity();
 }
 
@@ -90,7 +83,7 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Corner> corn
 void Painter::DrawGlyph(const Texture& page, const Rect& area, const Rect& uv, Color color, float edge) {
     Vertex vertex = BeginQuad(&page, color);
     vertex.mode = Mode::Field;
-    vertex.edge = ToByte(edge);
+    vertex.edge = ByteOf(edge);
     AddQuad(vertex, Place(area), uv);
 }
 

@@ -58,7 +58,8 @@ void Texture::WriteField(int x, int y, int blockWidth, int blockHeight, const st
         Fail("wrote outside a glyph page");
     }
     for (int row = 0; row < blockHeight; ++row) {
-        std::copy_n(values + row * blockWidth, blockWidth, field.begin() + (y + row) * width + x);
+        std::copy_n(values + static_cast<std::ptrdiff_t>(row) * blockWidth, blockWidth,
+                    field.begin() + static_cast<std::ptrdiff_t>(y + row) * width + x);
     }
     ++revision;
 }

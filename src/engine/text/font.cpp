@@ -54,7 +54,7 @@ Typeface::Coverage Resampled(const FT_Bitmap& bitmap, float scale) {
             const float left = static_cast<float>(x) / scale, right = static_cast<float>(x + 1) / scale;
             float sum[4] = {};
             for (int row = static_cast<int>(top); row < std::min(static_cast<int>(std::ceil(bottom)), height); ++row) {
-                const std::uint8_t* pixels = bitmap.buffer + row * bitmap.pitch;
+                const std::uint8_t* pixels = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
                 const float down = Overlap(row, top, bottom);
                 for (int column = static_cast<int>(left); column < std::min(static_cast<int>(std::ceil(right)), width);
                      ++column) {
@@ -65,9 +65,10 @@ Typeface::Coverage Resampled(const FT_Bitmap& bitmap, float scale) {
             const float alpha = sum[3] * scale * scale;
             const float unmultiply = alpha > 0 ? 255 / sum[3] : 0;
             for (const int channel : {2, 1, 0}) {
-                out.pixels.push_back(static_cast<std::uint8_t>(std::min(sum[channel] * unmultiply, 255.f) + 0.5f));
+                out.pixels.push_back(
+                    static_cast<std::uint8_t>(std::lround(std::min(sum[channel] * unmultiply, 255.f))));
             }
-            out.pixels.push_back(static_cast<std::uint8_t>(std::min(alpha, 255.f) + 0.5f));
+            out.pixels.push_back(static_cast<std::uint8_t>(std::lround(std::min(alpha, 255.f))));
         }
     }
     return out;
@@ -90,7 +91,8 @@ struct DefaultFontState {
 
 struct Typeface::Opened {
     Opened(Bytes contents, int index) : bytes(std::move(contents)), file(bytes, index) {
-        hb_blob_t* blob = hb_blob_create(AsText(bytes).data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        const std::string_view text = AsText(bytes);
+        hb_blob_t* blob = hb_blob_create(text.data(), text.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, index);
         shaper = hb_font_create(face);
         hb_font_set_scale(shaper, kShapingScale, kShapingScale);
@@ -166,7 +168,7 @@ Typeface::Coverage Typeface::Rasterize(unsigned glyph, int pixelsPerEm) const {
                       static_cast<int>(bitmap.rows),
                       {}};
     for (int y = 0; y < coverage.height; ++y) {
-        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);
     }
     return coverage;

@@ -19,7 +19,7 @@ constexpr int kColorPixelsPerEm = 64, kColorPageSide = 512, kColorAlignment = 8,
 /// Squared distances to the nearest seed, by the lower envelope of parabolas (Felzenszwalb and Huttenlocher).
 class DistanceGrid {
 public:
-    DistanceGrid(glm::ivec2 size, float start) : size(size), cells(size.x * size.y, start) {
+    DistanceGrid(glm::ivec2 size, float start) : size(size), cells(static_cast<std::size_t>(size.x) * size.y, start) {
         const int longest = std::max(size.x, size.y);
         heights.resize(longest);
         apexes.resize(longest);
@@ -38,7 +38,7 @@ private:
     void SpreadAlong(float* line, int stride, int length) {
         int top = -1;
         for (int i = 0; i < length; ++i) {
-            heights[i] = line[i * stride];
+            heights[i] = line[static_cast<std::ptrdiff_t>(i) * stride];
             if (heights[i] >= kFar) continue;
             while (top >= 0 && Crossing(apexes[top], i) <= starts[top]) --top;
             ++top;
@@ -47,7 +47,8 @@ private:
         }
         for (int i = length - 1; i >= 0 && top >= 0; --i) {
             while (starts[top] > static_cast<float>(i)) --top;
-            line[i * stride] = heights[apexes[top]] + static_cast<float>((i - apexes[top]) * (i - apexes[top]));
+            line[static_cast<std::ptrdiff_t>(i) * stride] =
+                heights[apexes[top]] + static_cast<float>((i - apexes[top]) * (i - apexes[top]));
         }
     }
     float Crossing(int a, int b) const {
@@ -79,7 +80,7 @@ Bytes FieldOf(const Typeface::Coverage& coverage, glm::ivec2 size) {
     for (int y = kFineness / 2; y < size.y * kFineness; y += kFineness) {
         for (int x = kFineness / 2; x < size.x * kFineness; x += kFineness) {
             const float outside = std::sqrt(toInk.At(x, y)) - std::sqrt(toBlank.At(x, y));
-            field.push_back(static_cast<std::uint8_t>(Clamp01(0.5f - outside / (2 * kMargin)) * 255 + 0.5f));
+            field.push_back(ByteOf(0.5f - outside / (2 * kMargin)));
         }
     }
     return field;
@@ -122,7 +123,8 @@ GlyphImage GlyphCache::MakeColored(const Typeface& face, unsigned glyph) {
 
     Bitmap block(size.x, size.y);
     for (int y = 0; y < inner.y; ++y) {
-        std::memcpy(&block.At(kColorMargin, kColorMargin + y), &coverage.pixels[y * inner.x * 4], inner.x * 4);
+        const std::size_t rowBytes = static_cast<std::size_t>(inner.x) * 4;
+        std::memcpy(&block.At(kColorMargin, kColorMargin + y), &coverage.pixels[y * rowBytes], rowBytes);
     }
     const glm::ivec2 at = pictures.Reserve(size, kColorPageSide, true);
     Texture& page = *pictures.pages.back();

@@ -1,11 +1,11 @@
 #include "framework/save/diff_game_version.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "build_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/parse.h"
 #include "framework/save/player_data.h"
 #include "framework/save/records/builds.h"
 #include "framework/save/records/profile.h"
@@ -48,10 +48,7 @@ void HandleDiffGameVersion(PlayerData& playerData) {
 
 int GetVersionCode(std::string gameVersion) {
     std::erase(gameVersion, '.');
-    int code = 0;
-    const char* end = gameVersion.data() + gameVersion.size();
-    const auto [stop, error] = std::from_chars(gameVersion.data(), end, code);
-    if (error == std::errc() && stop == end) return code;
+    if (const std::optional<int> code = TryParseInt(gameVersion)) return *code;
     LogError("错误的版本号！请检查！！！");
     return kOldestCode;
 }

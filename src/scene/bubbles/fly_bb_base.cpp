@@ -38,6 +38,10 @@ void FlyBBBase::Recycle() {
 }
 
 void FlyBBBase::FlyBBUpdate() {
+    RecycleIfUnfollowed();
+}
+
+void FlyBBBase::RecycleIfUnfollowed() {
     if (followTf) return;
     LogError("切换章节时的bug");
     Recycle();

@@ -33,6 +33,8 @@ public:
     virtual void UpateContent() {}
     /// Every frame while it is out of the pool, even if hidden. An override calls this one first.
     virtual void FlyBBUpdate();
+    /// What every bubble does each frame: goes back to the pool once it has no one to follow.
+    void RecycleIfUnfollowed();
     /// Moves it over its target.
     void Follow();
 

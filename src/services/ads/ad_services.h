@@ -27,6 +27,10 @@ protected:
     }
 
     Answer whenCompleteCallBack;
+
+private:
+    AdService() = default;
+    friend T;
 };
 
 class GoogleRewardAdMgr : public AdService<GoogleRewardAdMgr, IRewardCallBackEventListener> {

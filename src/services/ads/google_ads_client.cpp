@@ -82,8 +82,9 @@ Routine GoogleAdsClient::LoadRewardSlots(IRewardCallBackEventListener* listener)
     for (int slot = 0; slot < kSlots; ++slot) {
         if (HoldsLoadedAd(slot)) continue;
         LogInfo(fmt::format("在当前线程{0}异步加载激励视屏", gettid()));
-        rewardArr[slot] = RewardAd::Create(proxy, rewardId);
-        if (rewardArr[slot]) rewardArr[slot]->LoadRewardAD();
+        std::optional<RewardAd>& ad = rewardArr[slot];
+        ad = RewardAd::Create(proxy, rewardId);
+        if (ad) ad->LoadRewardAD();
         co_await NextFrame();
     }
 }
@@ -104,7 +105,7 @@ void GoogleAdsClient::ShowReward(const Action& NoloadedCallBack) {
     LogInfo(fmt::format("激励广告是否加载完成:{0},激励索引是：{1}", Truth(loaded), slot));
     if (loaded) {
         LogInfo(fmt::format("发送播放激励指令,index是：{0}", showIndex));
-        return rewardArr[slot]->ShowReward();
+        if (std::optional<RewardAd>& ad = rewardArr[slot]) return ad->ShowReward();
     }
     if (NoloadedCallBack) NoloadedCallBack();
     if (LoadRewardSign) LoadRewardSign();
@@ -128,7 +129,8 @@ bool GoogleAdsClient::IsInsertLoaded() const {
 
 void GoogleAdsClient::ShowInsert() {
     LogInfo("发送播放插页指令");
-    if (IsInsertLoaded()) return insert->ShowInterstitial();
+    const bool loaded = IsInsertLoaded();
+    if (loaded && insert) return insert->ShowInterstitial();
     if (LoadInsertSign) LoadInsertSign();
 }
 

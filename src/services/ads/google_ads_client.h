@@ -56,7 +56,10 @@ private:
 
     /// Starts the service instead if that hasn't been asked for yet.
     bool IsReadyToLoad();
-    bool HoldsLoadedAd(int slot) const { return rewardArr[slot] && rewardArr[slot]->IsRewardLoaded(); }
+    bool HoldsLoadedAd(int slot) const {
+        const std::optional<RewardAd>& ad = rewardArr[slot];
+        return ad && ad->IsRewardLoaded();
+    }
     Routine LoadRewardSlots(IRewardCallBackEventListener* listener);
 
     NativeRef jo;

@@ -18,6 +18,10 @@ protected:
     void OnWake() override {
         QuorAnalysticMgr::Instance().QuorAnalysticVessel.Add(this, &AnalyticsForwarder::SendEvent);
     }
+
+private:
+    AnalyticsForwarder() = default;
+    friend T;
 };
 
 class FirebaseAnalysticMgr

@@ -119,7 +119,7 @@ NativeRef MakeStatus() {
 }  // namespace
 
 void InstallAdModule() {
-    const NativeRef manager = NativeObject::Make(module::kAdsManager);
+    NativeRef manager = NativeObject::Make(module::kAdsManager);
     manager->Define("AddTestDevice", [] {});
     NativeModules::Add(module::kAdsManager).Define("GetInstance", [manager] { return manager; });
     NativeModules::Add(module::kMobileAds).Define("initialize", [](NativeArguments given) {

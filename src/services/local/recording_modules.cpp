@@ -20,7 +20,7 @@ auto EventRecorder(const char* service) {
 }
 
 void AddAnalytics(const char* className, const char* service, const char* initMethod, const char* sendMethod) {
-    const NativeRef manager = NativeObject::Make(className);
+    NativeRef manager = NativeObject::Make(className);
     manager->Define(initMethod, [] {}).Define(sendMethod, EventRecorder(service));
     NativeModules::Add(className).Define("GetInstance", [manager] { return manager; });
 }

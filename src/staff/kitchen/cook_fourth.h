@@ -11,7 +11,7 @@ public:
     void InitPosition(Handle<Node> birth, int index) override;
     void ReadyMode(Handle<Node> points) override;
     bool CanHandOver() const override { return false; }
-    std::string_view Activity() const override { return StaffBehaviour::Activity(); }
+    std::string_view Activity() const override { return CurrentClip(); }
 
 protected:
     void LoadSkeleton() override {}

@@ -128,7 +128,8 @@ StallRef Stock::GetBuild() {
 }
 
 void Stock::SetConnectInfo(StockStatus fallback) {
-    if (targetBDM && (info = Controller().GetEmptyPickUpPoint())) {
+    if (targetBDM) info = Controller().GetEmptyPickUpPoint();
+    if (targetBDM && info) {
         QueueRoute(Aisles(), info->pickUpPoint->Child(0)->Position());
         return SetStatus(Move);
     }

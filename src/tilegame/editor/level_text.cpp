@@ -1,7 +1,5 @@
 #include "tilegame/editor/level_text.h"
 
-#include <charconv>
-
 #include "engine/core/error.h"
 #include "engine/core/parse.h"
 #include "tilegame/rules/grid.h"
@@ -83,9 +81,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 std::optional<int> WholeNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+')) text.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    return TryParseInt(text);
 }
 
 }  // namespace tilegame

@@ -30,6 +30,7 @@ const RowView* RowList::Find(std::string_view column, int value) const {
 
 std::vector<int> RowList::Column(std::string_view column) const {
     std::vector<int> values;
+    values.reserve(rows.size());
     for (const RowView& row : rows) values.push_back(row.Int(column));
     return values;
 }

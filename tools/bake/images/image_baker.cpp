@@ -116,6 +116,7 @@ void AddSprites(Bakery& bakery, const std::string& package, const std::string& a
                 .recipe = ToBytes(Markup::Print(sheet)),
                 .run = [=](Output& output) {
                     std::vector<Picture> pictures;
+                    pictures.reserve(sheet.children.size());
                     for (const Element& sprite : sheet.children) pictures.push_back(DrawPicture(sprite));
                     AddAtlas(output, package, atlas, std::move(pictures));
                 }});

@@ -162,8 +162,9 @@ private:
             const Vec3 front = glm::cross(b.position - a.position, c.position - a.position);
             if (glm::dot(front, a.normal + b.normal + c.normal) < 0) std::swap(corners[1], corners[2]);
             for (const std::uint32_t corner : corners) {
-                if (!kept[corner]) kept[corner] = AddVertex(shape.vertices[corner], isUnlit);
-                (isBlended ? geometry.blended : geometry.solid).push_back(*kept[corner]);
+                std::optional<std::uint32_t>& index = kept[corner];
+                if (!index) index = AddVertex(shape.vertices[corner], isUnlit);
+                (isBlended ? geometry.blended : geometry.solid).push_back(*index);
             }
         }
     }

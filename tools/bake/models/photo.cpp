@@ -151,8 +151,8 @@ Bitmap Photo::Develop(Color background) const {
         for (int x = 0; x < picture.width; ++x) {
             Vec4 sum(0);
             for (int i = 0; i < kSamples * kSamples; ++i) {
-                sum += colors[static_cast<std::size_t>(y * kSamples + i / kSamples) * size.x + x * kSamples +
-                              i % kSamples];
+                sum += colors[static_cast<std::size_t>(y * kSamples + i / kSamples) * size.x +
+                              static_cast<std::size_t>(x) * kSamples + i % kSamples];
             }
             picture.At(x, y) = Straight(Over(sum / float(kSamples * kSamples), Premultiplied(Channels(background))));
         }

@@ -27,8 +27,10 @@ public:
 private:
     const Points& Common(int index) const { return comQueuePq[index].tfs; }
     const Points& Benches(int index) const { return restAreaPq[index].tfs; }
-    const Points& WayIn(int line) const { return linkDiningPos[2 * std::min(line, 3)].tfs; }
-    const Points& WayOut(int line) const { return linkDiningPos[2 * std::min(line, 3) + 1].tfs; }
+    const Points& WayIn(int line) const { return linkDiningPos[2 * static_cast<std::size_t>(std::min(line, 3))].tfs; }
+    const Points& WayOut(int line) const {
+        return linkDiningPos[2 * static_cast<std::size_t>(std::min(line, 3)) + 1].tfs;
+    }
     Handle<Node> Exit() const { return leaveTf[0].tfs[0]; }
 
     void Leave(Handle<Node> from, const std::string& what) {

@@ -171,6 +171,7 @@ private:
             line.push_back(next);
         }
         std::vector<Element> nodes;
+        nodes.reserve(line.size());
         for (const Vec3 point : line) nodes.push_back({.tag = "node", .attributes = {{"pos", ToText(point)}}});
         Insert(source, std::move(nodes));
     }

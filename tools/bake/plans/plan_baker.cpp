@@ -45,6 +45,7 @@ std::vector<Plan> ReadPlans(Bakery& bakery) {
 
 std::vector<Element> ModelsOf(const std::vector<Plan>& plans) {
     std::vector<Element> models;
+    models.reserve(plans.size());
     for (const Plan& plan : plans) models.push_back(plan.models);
     return models;
 }

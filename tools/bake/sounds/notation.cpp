@@ -93,6 +93,7 @@ int Chord::Degree(int degree, int lowest) const {
 
 std::vector<int> Chord::Voicing(int lowest) const {
     std::vector<int> keys;
+    keys.reserve(intervals.size());
     for (const int interval : intervals) keys.push_back(FirstAtOrAbove(lowest, root + interval));
     std::ranges::sort(keys);
     return keys;

@@ -159,7 +159,7 @@ void FlatPass::Draw(const Painter& painter, const Mat4& toClip, Color tint) {
         }
         SetScissor(batch.clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quadCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(6 * batch.firstQuad * sizeof(std::uint32_t)));
+                       BufferOffset(6 * batch.firstQuad * sizeof(std::uint32_t)));
     }
     SetScissor(std::nullopt);
 }

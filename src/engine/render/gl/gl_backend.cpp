@@ -26,12 +26,19 @@ void Clear(Color color, GLbitfield buffers) {
 }  // namespace
 
 struct GlBackend::Passes {
-    void Resize(int newWidth, int newHeight) {
-        if (newWidth == width && newHeight == height) return;
-        width = newWidth;
-        height = newHeight;
-        world.emplace(width, height, kSamples);
-        frame.emplace(width, height, 0);
+    /// Only the world has hard edges to smooth; the interface is drawn over it once it is resolved.
+    struct Targets {
+        Targets(int width, int height) : world(width, height, kSamples), frame(width, height, 0) {}
+        gl::Framebuffer world, frame;
+    };
+
+    Targets& Resize(int newWidth, int newHeight) {
+        if (!targets || newWidth != width || newHeight != height) {
+            width = newWidth;
+            height = newHeight;
+            targets.emplace(width, height);
+        }
+        return *targets;
     }
 
     void Copy(GLuint from, GLuint to, int left, int bottom) const {
@@ -43,8 +50,8 @@ struct GlBackend::Passes {
 
     gl::MeshPass meshes;
     gl::FlatPass flats;
-    /// Only the world has hard edges to smooth; the interface is drawn over it once it is resolved.
-    std::optional<gl::Framebuffer> world, frame;
+    /// None before the first frame.
+    std::optional<Targets> targets;
     int width = 0, height = 0;
 };
 
@@ -53,11 +60,12 @@ GlBackend::GlBackend() : passes(std::make_unique<Passes>()) {}
 GlBackend::~GlBackend() = default;
 
 void GlBackend::Render(const DrawList& list) {
-    passes->Resize(static_cast<int>(list.screenSize.x), static_cast<int>(list.screenSize.y));
+    const Passes::Targets& targets =
+        passes->Resize(static_cast<int>(list.screenSize.x), static_cast<int>(list.screenSize.y));
     passes->flats.Sweep();
     passes->meshes.Prepare(list);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, passes->world->id);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets.world.id);
     glViewport(0, 0, passes->width, passes->height);
     Clear(list.lighting.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -68,20 +76,21 @@ void GlBackend::Render(const DrawList& list) {
     passes->meshes.Draw(list, true);
     glDisable(GL_DEPTH_TEST);
 
-    passes->Copy(passes->world->id, passes->frame->id, 0, 0);
+    passes->Copy(targets.world.id, targets.frame.id, 0, 0);
     passes->flats.Draw(list.interface, PixelsToClip(list.screenSize), Color());
 }
 
 void GlBackend::Present(int left, int bottom, Color surround) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear(surround, GL_COLOR_BUFFER_BIT);
-    if (passes->frame) passes->Copy(passes->frame->id, 0, left, bottom);
+    if (const auto& targets = passes->targets) passes->Copy(targets->frame.id, 0, left, bottom);
 }
 
 Bitmap GlBackend::Capture() {
     Bitmap picture(passes->width, passes->height);
-    if (!passes->frame) return picture;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, passes->frame->id);
+    const auto& targets = passes->targets;
+    if (!targets) return picture;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets->frame.id);
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     for (int y = 0; y < picture.height / 2; ++y) {
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));

@@ -45,7 +45,7 @@ void VertexArray::Bind() const {
 void VertexArray::Attribute(int count, GLenum type, bool normalized, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attributeCount);
     glVertexAttribPointer(attributeCount++, count, type, normalized, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
 }
 
 Framebuffer::Framebuffer(int width, int height, int samples) {

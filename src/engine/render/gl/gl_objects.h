@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
+
 #include <string>
 
 namespace engine::gl {
@@ -48,5 +50,10 @@ public:
 private:
     GLuint buffers[2] = {};
 };
+
+/// GL takes an offset into the bound buffer in place of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): it is no address
+}
 
 }  // namespace engine::gl

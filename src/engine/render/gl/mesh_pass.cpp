@@ -143,7 +143,7 @@ void MeshPass::Draw(const DrawList& list, bool translucent) {
             glUniform1f(program.Uniform("whitening"), solid ? group.whitening : 0);
             glUniform1f(program.Uniform("opacity"), group.opacity);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(span.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(span.first * sizeof(std::uint32_t)));
+                           BufferOffset(span.first * sizeof(std::uint32_t)));
         }
     }
     glDisable(GL_CULL_FACE);

@@ -100,8 +100,9 @@ float VirtualList::ColumnWidth() const {
 
 void VirtualList::Place(Node& row, int index) const {
     const Vec2 size(rowWidth > 0 ? rowWidth : ColumnWidth(), rowHeight);
-    const float left = padding.low.x + index % columns * (ColumnWidth() + spacing.x) + (ColumnWidth() - size.x) / 2;
-    const float bottom = -padding.high.y - index / columns * LineStep() - rowHeight;
+    const int line = index / columns, column = index % columns;
+    const float left = padding.low.x + column * (ColumnWidth() + spacing.x) + (ColumnWidth() - size.x) / 2;
+    const float bottom = -padding.high.y - line * LineStep() - rowHeight;
     row.SetSize(size);
     row.SetAnchoredPosition(Vec2(left, bottom) + size * row.Pivot());
 }

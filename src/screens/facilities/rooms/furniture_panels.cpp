@@ -47,7 +47,8 @@ Purchase FurniturePanel::OfferFor(int index) const {
 
 UIDataModel FurniturePanel::ModelOf(int index) const {
     const BuildDataModel& item = *builds.at(index);
-    return UIPanelComMgr::GetDataModel(item.id, FacilityTables::GetPosById(index, areaId), item.level, areaId).value();
+    return UIPanelComMgr::RowModel(
+        {.id = item.id, .index = FacilityTables::GetPosById(index, areaId), .areaId = areaId}, item.level);
 }
 
 ItemState FurniturePanel::StateOf(int index) const {

@@ -52,7 +52,7 @@ void RobotDataMgr::InitInRankListRobotName(const RecordList<RobotData>& shown) {
         std::erase_if(*pool, [&](const std::string& name) { return robotNames.contains(name); });
     }
     for (const auto& rival : shown) {
-        if (!rival->name) robotNames.insert(*(rival->name = DrawName()));
+        if (!rival->name) robotNames.insert(rival->name.emplace(DrawName()));
     }
 }
 

@@ -91,9 +91,10 @@ private:
     static inline Handle<T> _instance;
 };
 
-/// A component made on a persistent node of its own on first use; it never looks in the scene.
+/// A component made on a persistent node of its own on first use; it never looks in the scene. The bases of the ads
+/// and the analytics stand between it and T, so T can't be the only class that may construct it.
 template <class T>
-class CSingletonComponent : public Component {
+class CSingletonComponent : public Component {  // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     static T& Instance() {
         if (!m_Instance) detail::MakePersistent(m_Instance);

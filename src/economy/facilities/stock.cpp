@@ -39,6 +39,7 @@ void BuildDataMgr::InitData() {
             case kFull: AddStock(id, 1, 0, kShareOfCapacity, false); break;
             case kHalf: AddStock(id, 0.5f, 0, kShareOfCapacity, false); break;
             case kLow: AddStock(id, static_cast<float>(Facilities().GetCurStallPos(id)), 0, kPortions, false); break;
+            default: break;
         }
     }
 }

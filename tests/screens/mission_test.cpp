@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/pointer.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
@@ -271,6 +272,29 @@ void MissionPlaces::GoThroughEveryKind() {
             if (!std::ranges::count(before, panel)) Do("hide " + panel);
         }
         Wait(0.6);
+    }
+}
+
+// Most missions are finished from a sheet, so the news has to show above one.
+TEST_F(MissionPlaces, TheCompleteStripShowsAboveTheSheetThatFinishedTheMission) {
+    Prepare();
+    // The first mission asks for a better recipe at the stand that is open from the start.
+    Chain().SetMissionId(TaskList_DataBase::All().front().ID);
+    Do("give 1 100000000");
+    Do("show StallPanel");
+    Wait(1);
+    for (int taps = 0; taps < 100 && Chain().GetCurMissionState() != MissionMgr::kComplete; ++taps) {
+        Tap("UpgradeFood_btn");
+    }
+    ASSERT_EQ(Chain().GetCurMissionState(), MissionMgr::kComplete);
+    Wait(0.5);
+    const Handle<Node> strip = Find("missionRect");
+    ASSERT_TRUE(strip && strip->IsActiveInTree());
+    const Rect shown = engine::ScreenRectOf(strip);
+    const Handle<Node> sheet = Find("StallPanel");
+    for (const Vec2 point : {shown.Center(), Vec2(shown.max.x - 4, shown.Center().y)}) {
+        const Handle<Node> hit = engine::HitTestInterface(point);
+        EXPECT_FALSE(hit && hit->IsWithin(sheet)) << hit->Path();
     }
 }
 

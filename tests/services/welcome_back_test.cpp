@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/progress.h"
 #include "framework/save/save_file_by_thread.h"
@@ -64,6 +65,13 @@ TEST_F(WelcomeBack, TimeAwayPaysOnceUpToItsCapAndAClockSetBackPaysNothing) {
     Do("away -500");
     Wait(1);
     EXPECT_FALSE(UIMgr::IsShowing<OffLinePanel>());
+}
+
+TEST_F(WelcomeBack, TheTimeAwayNamesHoursAndMinutes) {
+    const std::string minutes = framework::LanguageMgr::GetTranstion(1, 3);
+    EXPECT_EQ(OfflineTimeText(7), " <color=#519F87>7</color> " + minutes);
+    EXPECT_EQ(OfflineTimeText(125), " <color=#519F87>2</color> h <color=#519F87>5</color> " + minutes);
+    EXPECT_EQ(OfflineTimeText(480), " <color=#519F87>8</color> h <color=#519F87>0</color> " + minutes);
 }
 
 TEST_F(WelcomeBack, MinutesAwayWhileTheDialogIsUpAreOfferedNext) {

@@ -55,6 +55,17 @@ TEST_F(Offers, DoubleIncomeRunsForItsTimeAndRestsLongerWhenTaken) {
     EXPECT_EQ(Strip().list[0]->cdTime, Rest(Constants().AdSpotTime[2]));
 }
 
+TEST_F(Offers, OnlyTheWheelAndCupidTimersNameAPercentage) {
+    for (const int timer : {BoostTimer::kDoubleIncome, BoostTimer::kSpeedUp, BoostTimer::kCupid}) {
+        Raise(EventKey::AdSpotBufferTime, {timer, 60});
+    }
+    Wait(2);
+    const auto words = [](int timer) { return Strip().asbts.at(timer)->comTxt->GetText(); };
+    EXPECT_EQ(words(BoostTimer::kDoubleIncome), "");
+    EXPECT_EQ(words(BoostTimer::kSpeedUp), "");
+    EXPECT_EQ(words(BoostTimer::kCupid), fmt::format("+{}%", Constants().comIntParam5[0]));
+}
+
 TEST_F(Offers, NoMoreThanThreeOffersCompete) {
     Strip().csEventNum = 2;
     Raise(EventKey::AdSpotEvent, {SpotOffer::kDoubleIncome, 30});

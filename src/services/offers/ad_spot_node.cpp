@@ -444,7 +444,8 @@ void AdSpotNode::AdSpotBufferTime(const AdSpotEventData& data) {
 
 void AdSpotNode::FlyToTimer(int index) {
     const Handle<AdSpotBuffTime> timer = asbts.at(index);
-    if (!timer->comTxt) return;
+    // The double takings and the speed-up say what they do on their own icons.
+    if (!timer->comTxt || (index != BoostTimer::kWheel && index != BoostTimer::kCupid)) return;
     const int percent =
         index == BoostTimer::kWheel ? economy::Wallet().GetTurnTableBuff() : Constants().comIntParam5[0];
     timer->After(index == BoostTimer::kWheel ? 1.5f : 0.1f,

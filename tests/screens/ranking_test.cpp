@@ -1,5 +1,7 @@
+#include "drive/targets.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/clock.h"
+#include "engine/ui/canvas.h"
 #include "framework/save/records/progress.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "support/game_test.h"
@@ -94,6 +96,17 @@ TEST_F(Ranking, TheRewardIsDueFromTheBoundarySecondAndPaysOnce) {
     Board().ClaimAwards();
     EXPECT_EQ(economy::Wallet().GetItemNum(economy::CurrencyType::Diamond), diamonds);
     EXPECT_FLOAT_EQ(economy::Wallet().GetAllCoinBuff(), bonus);
+}
+
+TEST_F(Ranking, EveryRewardTiersDiamondsStandInOneColumn) {
+    Do("show RankAwardPanel");
+    Wait(0.5);
+    std::set<float> lefts;
+    for (const Handle<Node>& label : drive::FindByPath("awardText")) {
+        if (label->IsActiveInTree()) lefts.insert(engine::ScreenRectOf(label).min.x);
+    }
+    // The last tier has no boost beside its diamonds.
+    EXPECT_EQ(std::ssize(lefts), 1) << fmt::format("{}", fmt::join(lefts, " "));
 }
 
 }  // namespace

@@ -62,9 +62,10 @@ void ChooseLanguage(Call call) {
     using namespace framework;
     const double row = call.arguments.Number();
     if (row < 0 || row >= kLanguages.size() || row != std::floor(row)) Fail("there is no language {}", row);
-    GameComSetting::Instance().ChangeLanguage(LanguageAtRow(static_cast<int>(row)));
-    GlobeFunction::Instance().OnLanguageChange.Raise();
-    call.driver.Frames(1);
+    call.driver.Frame([&] {
+        GameComSetting::Instance().ChangeLanguage(LanguageAtRow(static_cast<int>(row)));
+        GlobeFunction::Instance().OnLanguageChange.Raise();
+    });
 }
 
 void ReportSlowest(Call call) {

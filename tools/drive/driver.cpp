@@ -31,12 +31,21 @@ Driver::Driver(const app::GameOptions& options) : options(options), game(options
 Driver::~Driver() = default;
 
 void Driver::Frames(std::int64_t count) {
-    for (; count > 0; --count) {
-        double cpuMs = 0;
-        const double ms = MillisecondsFor([&] { cpuMs = CpuMillisecondsFor([] { GetWorld().Update(kStep); }); });
-        slowest.ms = std::max(slowest.ms, ms);
-        slowest.cpuMs = std::max(slowest.cpuMs, cpuMs);
-    }
+    for (; count > 0; --count) Frame({});
+}
+
+void Driver::Frame(const std::function<void()>& work) {
+    CountAsUpdate([&] {
+        if (work) work();
+        GetWorld().Update(kStep);
+    });
+}
+
+void Driver::CountAsUpdate(const std::function<void()>& work) {
+    double cpuMs = 0;
+    const double ms = MillisecondsFor([&] { cpuMs = CpuMillisecondsFor(work); });
+    slowest.ms = std::max(slowest.ms, ms);
+    slowest.cpuMs = std::max(slowest.cpuMs, cpuMs);
 }
 
 void Driver::Wait(double seconds) {
@@ -102,10 +111,10 @@ void Driver::Press(Key key) {
 }
 
 void Driver::Away(double minutes) {
-    GetWorld().SetFocused(false);
+    // Losing the focus saves, which a window does between frames; coming back counts in with the frame after it.
+    CountAsUpdate([] { GetWorld().SetFocused(false); });
     WallClock::Skip(minutes * 60);
-    GetWorld().SetFocused(true);
-    Frames(1);
+    Frame([] { GetWorld().SetFocused(true); });
 }
 
 FrameStats Driver::Draw() {

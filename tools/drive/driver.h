@@ -41,6 +41,8 @@ public:
     ~Driver();
 
     void Frames(std::int64_t count);
+    /// One frame, with work at its start as a tap would do it there: both count as that frame's update.
+    void Frame(const std::function<void()>& work);
     void Wait(double seconds);
     /// False if it hasn't happened in time.
     bool WaitUntil(const std::function<bool()>& done, double mostSeconds);
@@ -81,6 +83,7 @@ private:
     struct Graphics;
 
     void Stroke(Vec2 from, Vec2 to, int movingFrames, int restingFrames);
+    void CountAsUpdate(const std::function<void()>& work);
 
     app::GameOptions options;
     app::Game game;

@@ -12,14 +12,14 @@ namespace drive {
 
 using namespace framework;
 
-void WaitForChapter(Driver& driver) {
+void WaitForChapter(Driver& driver, std::function<void()> first) {
     constexpr int kMostFrames = 60 * 60;
     if (!GameMgr::Existing()) Fail("this scene has no game in it");
     // The first frame is the one that begins the entry at start-up.
     int frames = 0;
     do {
         if (++frames > kMostFrames) Fail("the chapter never finished loading");
-        driver.Frames(1);
+        driver.Frame(std::exchange(first, {}));
     } while (SceneChangeMgr::Instance().isLoading);
     driver.Frames(1);
 }
@@ -31,22 +31,22 @@ void EnterChapter(Driver& driver, int chapter) {
     WaitForChapter(driver);
     // No player can travel in the middle of the tutorial.
     if (screens::GuideMgr::Instance().isGuideIng) SkipTutorial();
-    SceneChangeMgr::Instance().EnterLoadIng(chapter);
-    WaitForChapter(driver);
+    // As the map's button does it, in a frame.
+    WaitForChapter(driver, [&] { SceneChangeMgr::Instance().EnterLoadIng(chapter); });
 }
 
 void ShowPanel(Driver& driver, const std::string& name) {
     if (std::ranges::count(PanelTable(), name, &PanelTraits::name) == 0) Fail("there is no panel {}", name);
     WaitForChapter(driver);
-    UIMgr::ShowPanel(name, TypicalPayload(name));
-    if (!UIMgr::IsShowing(name)) Fail("{} didn't open", name);
-    driver.Frames(1);
+    driver.Frame([&] {
+        UIMgr::ShowPanel(name, TypicalPayload(name));
+        if (!UIMgr::IsShowing(name)) Fail("{} didn't open", name);
+    });
 }
 
 void HidePanel(Driver& driver, const std::string& name) {
     if (!UIPanelManager::Existing() || !UIMgr::IsShowing(name)) Fail("{} isn't showing", name);
-    UIMgr::HideUI(name);
-    driver.Frames(1);
+    driver.Frame([&] { UIMgr::HideUI(name); });
 }
 
 }  // namespace drive

@@ -1,5 +1,8 @@
 #include "engine/assets/package.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/core/error.h"
@@ -15,7 +18,61 @@ struct ZipError : zip_error_t {
     ~ZipError() { zip_error_fini(this); }
 };
 
+/// A little-endian number in a zip header.
+template <class T>
+T Number(ByteSpan bytes, std::size_t at) {
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+bool ReadAt(int descriptor, std::uint64_t at, Bytes& into) {
+    return pread(descriptor, into.data(), into.size(), static_cast<off_t>(at)) == static_cast<ssize_t>(into.size());
+}
+
+/// Where an entry's data begins in the file, or 0 if that can't be told: libzip doesn't say, so the central directory
+/// and the entry's local header do, as the zip format lays them out.
+std::uint64_t DataStart(int descriptor, std::uint64_t zipStart, std::uint64_t fileSize, std::string_view entry) {
+    constexpr std::uint32_t kEnd = 0x06054b50, kCentral = 0x02014b50, kLocal = 0x04034b50;
+    constexpr std::size_t kEndSize = 22, kCentralSize = 46, kLocalSize = 30, kMostComment = 0xffff;
+    constexpr std::uint32_t kWide = 0xffffffff;
+    if (fileSize < zipStart + kEndSize) return 0;
+    Bytes tail(std::min<std::uint64_t>(fileSize - zipStart, kEndSize + kMostComment));
+    if (!ReadAt(descriptor, fileSize - tail.size(), tail)) return 0;
+    std::size_t end = tail.size() - kEndSize + 1;
+    while (end-- > 0 && Number<std::uint32_t>(tail, end) != kEnd) {
+    }
+    if (end == static_cast<std::size_t>(-1)) return 0;
+    const auto directorySize = Number<std::uint32_t>(tail, end + 12), directory = Number<std::uint32_t>(tail, end + 16);
+    // A zip64 directory is for files larger than any package.
+    if (directory == kWide || zipStart + directory + directorySize > fileSize) return 0;
+    Bytes central(directorySize);
+    if (!ReadAt(descriptor, zipStart + directory, central)) return 0;
+    for (std::size_t at = 0; at + kCentralSize <= central.size();) {
+        if (Number<std::uint32_t>(central, at) != kCentral) return 0;
+        const std::size_t nameSize = Number<std::uint16_t>(central, at + 28);
+        const std::size_t next = at + kCentralSize + nameSize + Number<std::uint16_t>(central, at + 30) +
+                                 Number<std::uint16_t>(central, at + 32);
+        if (at + kCentralSize + nameSize > central.size()) return 0;
+        const std::string_view name(reinterpret_cast<const char*>(central.data() + at + kCentralSize), nameSize);
+        if (name != entry) {
+            at = next;
+            continue;
+        }
+        const auto header = Number<std::uint32_t>(central, at + 42);
+        Bytes local(kLocalSize);
+        if (header == kWide || !ReadAt(descriptor, zipStart + header, local)) return 0;
+        if (Number<std::uint32_t>(local, 0) != kLocal) return 0;
+        return zipStart + header + kLocalSize + Number<std::uint16_t>(local, 26) + Number<std::uint16_t>(local, 28);
+    }
+    return 0;
+}
+
 }  // namespace
+
+MappedEntry::~MappedEntry() {
+    munmap(const_cast<void*>(start), length);
+}
 
 std::shared_ptr<Package> Package::Open(const std::filesystem::path& file, std::size_t offset) {
     ZipError error;
@@ -26,6 +83,8 @@ std::shared_ptr<Package> Package::Open(const std::filesystem::path& file, std::s
 
     std::shared_ptr<Package> package(new Package);
     package->name = file.filename().string();
+    package->file = file;
+    package->offset = offset;
     zip_source_t* source = zip_source_file_create(file.c_str(), offset, -1, &error);
     if (source) package->archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!package->archive) {
@@ -68,6 +127,31 @@ Bytes Package::Read(std::string_view entry) const {
         }
     }
     Fail("{} in the package {} is damaged", entry, name);
+}
+
+std::shared_ptr<const MappedEntry> Package::Map(std::string_view entry) const {
+    const auto found = entries.find(entry);
+    if (found == entries.end()) Fail("the package {} has no {}", name, entry);
+    zip_stat_t stat;
+    if (zip_stat_index(archive, found->second.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_COMP_METHOD) ||
+        stat.comp_method != ZIP_CM_STORE || stat.size == 0) {
+        return nullptr;
+    }
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    std::error_code error;
+    const std::uint64_t fileSize = std::filesystem::file_size(file, error);
+    const std::uint64_t where = error ? 0 : DataStart(descriptor, offset, fileSize, entry);
+    std::shared_ptr<const MappedEntry> mapped;
+    if (where != 0 && where + stat.size <= fileSize) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t aligned = where / page * page;
+        const std::size_t length = where - aligned + stat.size;
+        void* memory = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, static_cast<off_t>(aligned));
+        if (memory != MAP_FAILED) mapped = std::make_shared<const MappedEntry>(memory, length, where - aligned);
+    }
+    ::close(descriptor);
+    return mapped;
 }
 
 AssetRef<Asset> Package::Load(std::string_view assetName, std::string_view extension, Decoder decode) {

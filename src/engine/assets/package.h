@@ -12,6 +12,21 @@ struct zip;
 
 namespace engine {
 
+/// An entry's bytes where the package file holds them, read only as far as they are used.
+class MappedEntry {
+public:
+    MappedEntry(const void* start, std::size_t length, std::size_t offset)
+        : start(start), length(length), offset(offset) {}
+    ~MappedEntry();
+    MappedEntry(const MappedEntry&) = delete;
+
+    ByteSpan Span() const { return {static_cast<const std::uint8_t*>(start) + offset, length - offset}; }
+
+private:
+    const void* start;
+    std::size_t length, offset;
+};
+
 /// An asset that reads its bulk later keeps shared_from_this() and calls Read when it needs it.
 class Package : public std::enable_shared_from_this<Package> {
 public:
@@ -41,6 +56,9 @@ public:
     bool Contains(std::string_view entry) const { return entries.contains(entry); }
     /// The bytes of an entry; an Error if it is missing or damaged.
     Bytes Read(std::string_view entry) const;
+    /// The same bytes mapped from the file, so that a large entry of which little is used costs little to open: a font
+    /// with every Chinese character is twenty megabytes. Null if the entry is compressed or can't be mapped.
+    std::shared_ptr<const MappedEntry> Map(std::string_view entry) const;
 
 private:
     using Decoder = std::shared_ptr<Asset> (*)(Bytes, Package&);
@@ -54,6 +72,8 @@ private:
     AssetRef<Asset> Load(std::string_view assetName, std::string_view extension, Decoder decode);
 
     std::string name;
+    std::filesystem::path file;
+    std::size_t offset = 0;
     zip* archive = nullptr;
     std::map<std::string, Entry, std::less<>> entries;
 };

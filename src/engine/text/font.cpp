@@ -90,9 +90,11 @@ struct DefaultFontState {
 }  // namespace
 
 struct Typeface::Opened {
-    Opened(Bytes contents, int index) : bytes(std::move(contents)), file(bytes, index) {
-        const std::string_view text = AsText(bytes);
-        hb_blob_t* blob = hb_blob_create(text.data(), text.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    Opened(std::shared_ptr<const MappedEntry> mapped, Bytes contents, int index)
+        : mapped(std::move(mapped)), bytes(std::move(contents)), file(Contents(), index) {
+        const ByteSpan file = Contents();
+        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(file.data()), file.size(),
+                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, index);
         shaper = hb_font_create(face);
         hb_font_set_scale(shaper, kShapingScale, kShapingScale);
@@ -101,6 +103,9 @@ struct Typeface::Opened {
     }
     ~Opened() { hb_font_destroy(shaper); }
 
+    ByteSpan Contents() const { return mapped ? mapped->Span() : ByteSpan(bytes); }
+
+    std::shared_ptr<const MappedEntry> mapped;
     Bytes bytes;
     FontFile file;
     hb_font_t* shaper = nullptr;
@@ -142,7 +147,10 @@ bool Typeface::Has(char32_t character) const {
 bool Typeface::Open() const {
     if (opened || damaged) return !damaged;
     try {
-        opened = std::make_shared<Opened>(source->Read(fmt::format("{}.{}", name, kFileExtension)), index);
+        const std::string entry = fmt::format("{}.{}", name, kFileExtension);
+        // Mapped, since reading all of a large face would hold up the frame that first needs one of its characters.
+        std::shared_ptr<const MappedEntry> mapped = source->Map(entry);
+        opened = std::make_shared<Opened>(mapped, mapped ? Bytes() : source->Read(entry), index);
     } catch (const Error& error) {
         damaged = true;
         ReportFault(fmt::format("{} (in {}/{})", error.what(), packageName, name));

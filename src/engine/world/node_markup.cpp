@@ -83,62 +83,78 @@ void ReadAttributes(const Element& source, Node& node) {
     ReadRect(source, node);
 }
 
-/// Fields are read once the whole tree stands, since they may refer to any part of it.
-class Builder {
-public:
-    void Build(const Element& source, Node& node) {
-        if (source.tag != "node") source.Refuse(fmt::format("<{}> is not a node, a component or a piece", source.tag));
-        ReadAttributes(source, node);
-        const std::size_t first = unread.size();
-        for (const Element& child : source.children) {
-            if (IsComponent(child)) AddComponent(child, node, first);
-        }
-        for (const Element& child : source.children) {
-            if (!IsComponent(child)) Build(child, *Node::Create("", node));
-        }
-    }
+/// A component's share of the work of reading, which grows with what is written in it: a walk graph lists hundreds of
+/// nodes.
+int Weight(const Element& source) {
+    constexpr std::size_t kBytesPerPiece = 64;
+    std::size_t bytes = 0;
+    for (const Element::Attribute& attribute : source.attributes) bytes += attribute.value.size();
+    int weight = 1 + static_cast<int>(bytes / kBytesPerPiece);
+    for (const Element& child : source.children) weight += Weight(child);
+    return weight;
+}
 
-    void ReadFields() {
-        for (const auto& [component, source] : unread) {
-            component->SetEnabled(source.Get("enabled", true));
-            FieldsOf(*component).Read(source, *component->node);
-        }
-    }
-
-private:
-    struct Unread {
-        Component* component;
-        Element source;
-    };
-
-    static bool IsComponent(const Element& element) {
-        return !element.tag.empty() &&
-               (std::isupper(static_cast<unsigned char>(element.tag.front())) || Components().Find(element.tag));
-    }
-
-    void AddComponent(const Element& source, Node& node, std::size_t firstOfNode) {
-        for (std::size_t i = firstOfNode; i < unread.size(); ++i) {
-            Element& earlier = unread[i].source;
-            if (earlier.tag != source.tag) continue;
-            for (const auto& [name, value] : source.attributes) earlier.Set(name, value);
-            earlier.children.insert(earlier.children.end(), source.children.begin(), source.children.end());
-            earlier.where = source.where;
-            return;
-        }
-        const Component::Factory factory = Components().Find(source.tag);
-        if (!factory) source.Refuse(fmt::format("no component called {} is registered", source.tag));
-        unread.push_back({&node.Attach(factory), source});
-    }
-
-    std::vector<Unread> unread;
-};
+bool IsComponent(const Element& element) {
+    return !element.tag.empty() &&
+           (std::isupper(static_cast<unsigned char>(element.tag.front())) || Components().Find(element.tag));
+}
 
 }  // namespace
 
+NodeBuild::NodeBuild(const Element& source, Node& root) {
+    pending.emplace_back(&source, &root);
+}
+
+bool NodeBuild::Step(int pieces) {
+    for (; pieces > 0 && !pending.empty(); --pieces) {
+        const auto [source, node] = pending.back();
+        pending.pop_back();
+        Build(*source, *node);
+    }
+    for (; pieces > 0 && read < unread.size(); ++read) {
+        auto& [component, source] = unread[read];
+        pieces -= Weight(source);
+        component->SetEnabled(source.Get("enabled", true));
+        FieldsOf(*component).Read(source, *component->node);
+        // Let go as it goes, so that the end is no long piece either.
+        source = {};
+    }
+    return pending.empty() && read == unread.size();
+}
+
+// Depth first, as written, since of two namesakes a reference finds the one met first.
+void NodeBuild::Build(const Element& source, Node& node) {
+    if (source.tag != "node") source.Refuse(fmt::format("<{}> is not a node, a component or a piece", source.tag));
+    ReadAttributes(source, node);
+    const std::size_t first = unread.size();
+    for (const Element& child : source.children) {
+        if (IsComponent(child)) AddComponent(child, node, first);
+    }
+    const std::size_t firstChild = pending.size();
+    for (const Element& child : source.children) {
+        if (!IsComponent(child)) pending.emplace_back(&child, Node::Create("", node).Get());
+    }
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
+}
+
+void NodeBuild::AddComponent(const Element& source, Node& node, std::size_t firstOfNode) {
+    for (std::size_t i = firstOfNode; i < unread.size(); ++i) {
+        Element& earlier = unread[i].source;
+        if (earlier.tag != source.tag) continue;
+        for (const auto& [name, value] : source.attributes) earlier.Set(name, value);
+        earlier.children.insert(earlier.children.end(), source.children.begin(), source.children.end());
+        earlier.where = source.where;
+        return;
+    }
+    const Component::Factory factory = Components().Find(source.tag);
+    if (!factory) source.Refuse(fmt::format("no component called {} is registered", source.tag));
+    unread.push_back({&node.Attach(factory), source});
+}
+
 void BuildNodes(const Element& source, Node& root) {
-    Builder builder;
-    builder.Build(source, root);
-    builder.ReadFields();
+    NodeBuild build(source, root);
+    while (!build.Step(std::numeric_limits<int>::max())) {
+    }
 }
 
 Element SaveNodes(const Node& root) {

@@ -6,6 +6,32 @@
 
 namespace engine {
 
+/// Builds a tree a piece at a time, so that a large one needn't be read in a single frame. Fields are read once the
+/// whole tree stands, since they may refer to any part of it.
+class NodeBuild {
+public:
+    /// The source must outlive the build.
+    NodeBuild(const Element& source, Node& root);
+
+    /// Makes up to this many nodes, or reads as many components; true once the tree is complete. An Error, with file
+    /// and line, for anything broken.
+    bool Step(int pieces);
+
+private:
+    struct Unread {
+        Component* component;
+        Element source;
+    };
+
+    void Build(const Element& source, Node& node);
+    void AddComponent(const Element& source, Node& node, std::size_t firstOfNode);
+
+    /// Nodes made but not yet read, the next last.
+    std::vector<std::pair<const Element*, Node*>> pending;
+    std::vector<Unread> unread;
+    std::size_t read = 0;
+};
+
 /// Gives a fresh node that can't wake the attributes, components and children of an expanded <node>.
 void BuildNodes(const Element& source, Node& root);
 

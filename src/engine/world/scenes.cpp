@@ -4,9 +4,19 @@
 #include "engine/world/world.h"
 
 namespace engine {
+namespace {
+
+// Counts, not times, so that a game loads in the same frames on any machine. A restaurant has thousands of nodes and
+// components; copying one is much quicker than reading it.
+constexpr int kReadsPerFrame = 400;
+constexpr int kCopiesPerFrame = 2000;
+
+}  // namespace
 
 void SceneDirector::SwitchNow(const std::string& name) {
-    Enter(name, LoadAsset<Template>(name));
+    Instantiation copy(LoadAsset<Template>(name));
+    copy.Step(std::numeric_limits<int>::max());
+    Enter(name, copy);
 }
 
 void SceneDirector::Switch(std::string name) {
@@ -20,15 +30,15 @@ std::shared_ptr<SceneLoad> SceneDirector::Prepare(std::string name) {
     return load;
 }
 
-void SceneDirector::Enter(const std::string& name, const AssetRef<Template>& scene) {
+void SceneDirector::Enter(const std::string& name, Instantiation& scene) {
     GetWorld().ClearScene();
     current = name;
 
-    // Copied in one piece so that references between its roots hold, and woken only once they are roots, so that one
+    // Placed in one piece so that references between its roots hold, and woken only once they are roots, so that one
     // of them can make itself persistent without taking the others along.
     const Handle<Node> backstage = Node::Create();
     backstage->SetActive(false);
-    const Handle<Node> copy = Instantiate(scene, backstage);
+    const Handle<Node> copy = scene.Place(backstage);
     for (const Handle<Node>& child : copy->Children()) child->SetParent({}, Keep::Local);
     if (!copy->ComponentList().empty()) copy->SetParent({}, Keep::Local);
     backstage->Destroy();
@@ -42,20 +52,33 @@ Routine SceneDirector::SwitchAtEndOfFrame(std::string name) {
 
 Routine SceneDirector::Load(std::shared_ptr<SceneLoad> load) {
     co_await NextFrame();
-    AssetRef<Template> scene;
+    std::optional<Instantiation> copy;
+    std::string where;
     try {
-        scene = LoadAsset<Template>(load->name);
-    } catch (const Error& error) {
-        failure = error.what();
-        throw;
-    }
-    load->progress = SceneLoad::kReady;
-    do {
+        const auto [package, assetName] = Assets().Resolve(load->name);
+        const std::string entry = fmt::format("{}.{}", assetName, Template::kExtension);
+        if (!package.Contains(entry)) Fail("there is no {} \"{}\"", Template::kExtension, load->name);
+        where = fmt::format(" (in {}/{})", package.Name(), entry);
+        auto reader = std::make_unique<TemplateReader>(package.Read(entry));
+        while (!reader->Step(kReadsPerFrame)) co_await NextFrame();
+        copy.emplace(reader->Take());
         co_await NextFrame();
-    } while (!load->allowActivation);
-    Enter(load->name, scene);
+        // What the template was read from is large too.
+        reader.reset();
+        co_await NextFrame();
+    } catch (const Error& error) {
+        failure = error.what() + where;
+        Fail("{}", failure);
+    }
+    // Made ahead behind the loading screen, asleep, so that entering only has to wake it.
+    while (!copy->Step(kCopiesPerFrame)) co_await NextFrame();
+    load->progress = SceneLoad::kReady;
+    while (!load->allowActivation) co_await NextFrame();
+    Enter(load->name, *copy);
     load->progress = 1;
     load->isDone = true;
+    // The template goes a frame later, as taking it apart is work too.
+    co_await NextFrame();
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ public:
     Signal<const std::string&> onLoaded;
 
 private:
-    void Enter(const std::string& name, const AssetRef<Template>& scene);
+    void Enter(const std::string& name, Instantiation& scene);
     Routine SwitchAtEndOfFrame(std::string name);
     Routine Load(std::shared_ptr<SceneLoad> load);
 

@@ -78,12 +78,55 @@ TEST_F(Packages, APreparedSceneWaitsForLeaveAndSparesThePersistent) {
     EXPECT_FALSE(GetWorld().Find("door")->Parent());
 }
 
+// A restaurant is too large to read, or even copy, in one frame.
+TEST_F(Packages, APreparedSceneIsReadAndCopiedOverManyFrames) {
+    std::string hall = "<node name='Hall'>";
+    for (int table = 0; table < 2500; ++table) hall += "<node name='table'><BoxCollider size='1 1 1'/></node>";
+    AddTemplate("Hall", hall + "</node>");
+    const int empty = GetWorld().NodeCount();
+    const auto load = Scenes().Prepare("Hall");
+    load->allowActivation = false;
+    int frames = 0, most = 0;
+    for (int before = empty; load->progress < SceneLoad::kReady; before = GetWorld().NodeCount()) {
+        ASSERT_LT(++frames, 100);
+        Frames(1);
+        most = std::max(most, GetWorld().NodeCount() - before);
+    }
+    EXPECT_LT(most, 2501);
+    // The template and its copy, which waits asleep.
+    EXPECT_EQ(GetWorld().NodeCount() - empty, 2 * 2501);
+    EXPECT_FALSE(GetWorld().Find("table"));
+    load->allowActivation = true;
+    Frames(1);
+    EXPECT_TRUE(load->isDone && GetWorld().Find("table"));
+    Frames(1);
+    EXPECT_EQ(GetWorld().NodeCount() - empty, 2500);
+}
+
 TEST_F(Packages, APreparedSceneThatCannotBeReadSaysWhy) {
     AddPackage("hall", {{"Hall.nodes", ToBytes("garbage")}});
     Scenes().Prepare("Hall");
     Frames(3);
     EXPECT_THAT(Scenes().Failure(), testing::HasSubstr("hall/Hall.nodes"));
     EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+// Fonts are mapped from the package, which is stored as it is after a few bytes of something else.
+TEST_F(Packages, AMappedEntryHoldsWhatReadingItGives) {
+    std::map<std::string, Bytes> entries;
+    for (const int size : {1, 100, 4095, 4096, 70000, 3}) {
+        Bytes bytes(size);
+        for (int i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + size);
+        entries[fmt::format("e{}.bin", size)] = bytes;
+    }
+    AddPackage("mapped", entries);
+    const auto package = Assets().Open("mapped");
+    for (const auto& [name, bytes] : entries) {
+        const auto mapped = package->Map(name);
+        ASSERT_TRUE(mapped) << name;
+        EXPECT_TRUE(std::ranges::equal(mapped->Span(), package->Read(name))) << name;
+    }
+    EXPECT_THAT([&] { package->Map("missing.bin"); }, FailsWith("has no missing.bin"));
 }
 
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {

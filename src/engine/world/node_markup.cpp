@@ -122,7 +122,7 @@ bool NodeBuild::Step(int pieces) {
     return pending.empty() && read == unread.size();
 }
 
-// Depth first, as written, since of two namesakes a reference finds the one met first.
+// Depth first, in the order written, as components are read in that order.
 void NodeBuild::Build(const Element& source, Node& node) {
     if (source.tag != "node") source.Refuse(fmt::format("<{}> is not a node, a component or a piece", source.tag));
     ReadAttributes(source, node);

@@ -196,6 +196,59 @@ TEST_F(Nodes, CopiesAndSavedTreesKeepTheirReferencesInside) {
     }
 }
 
+// A restaurant is read and copied a piece at a time behind the loading screen; the pieces must add up to the same tree.
+TEST_F(Nodes, TreesReadAndCopiedInPiecesAreThoseMadeAtOnce) {
+    // Two Diners on one node are one component; the probes show what wakes.
+    const std::string xml = R"(
+    <node name="diner">
+      <Diner mood="very-hungry" box="@seat"><courses price="3" plates="@tray/*"/></Diner>
+      <Diner><lines items="@seat @."/></Diner>
+      <node name="seat" pos="1 2 3"><BoxCollider/><Probe/></node>
+      <node name="tray"><node name="plate"><Probe/></node><node name="plate" active="false"/></node>
+      <node name="seat"/>
+    </node>)";
+    const auto printed = [](const Node& root) { return bake::Markup::Print(SaveNodes(root)); };
+    const AssetRef<Template> atOnce = TemplateOf(xml);
+
+    TemplateReader reader(bake::Markup().Expand(bake::Markup::Parse(xml, "test.xml")).Encode());
+    int steps = 0;
+    while (!reader.Step(2)) ++steps;
+    EXPECT_GT(steps, 2);
+    const AssetRef<Template> inPieces = reader.Take();
+    EXPECT_EQ(printed(*inPieces->Prototype()), printed(*atOnce->Prototype()));
+
+    Instantiation copy(inPieces);
+    for (steps = 0; !copy.Step(3); ++steps) Frames(1);
+    EXPECT_GT(steps, 2);
+    EXPECT_EQ(trace, "");
+    const auto placed = copy.Place();
+    EXPECT_EQ(trace, "wake enable wake enable ");
+    EXPECT_EQ(printed(*placed), printed(*atOnce->Prototype()));
+    const auto diner = placed->Get<Diner>();
+    EXPECT_EQ(diner->box->node, placed->Child(0));
+    EXPECT_EQ(diner->courses.at(0).plates, placed->Child(1)->Children());
+    EXPECT_THAT(diner->lines, ElementsAre(ElementsAre(placed->Child(0), placed)));
+}
+
+TEST_F(Nodes, WhatIsLeftHalfReadOrHalfCopiedGoes) {
+    const int before = GetWorld().NodeCount();
+    const Bytes broken = bake::Markup().Expand(bake::Markup::Parse(R"(<node>
+      <node/><node><node/></node>
+      <Diner seat='@stool'/></node>)", "test.xml")).Encode();
+    {
+        TemplateReader reader(broken);
+        EXPECT_THAT([&] { while (!reader.Step(1)) {} }, FailsWith("test.xml:3"));
+        EXPECT_THAT([&] { reader.Take(); }, FailsWith("before it was read"));
+    }
+    {
+        const AssetRef<Template> source = TemplateOf(kDiner);
+        Instantiation copy(source);
+        copy.Step(3);
+        EXPECT_THAT([&] { copy.Place(); }, FailsWith("before it was complete"));
+    }
+    EXPECT_EQ(GetWorld().NodeCount(), before);
+}
+
 TEST_F(Nodes, BrokenContentNamesItsLineAndCause) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Waiter/>", "no component called Waiter"},

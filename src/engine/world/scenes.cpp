@@ -60,6 +60,8 @@ Routine SceneDirector::Load(std::shared_ptr<SceneLoad> load) {
         if (!package.Contains(entry)) Fail("there is no {} \"{}\"", Template::kExtension, load->name);
         where = fmt::format(" (in {}/{})", package.Name(), entry);
         auto reader = std::make_unique<TemplateReader>(package.Read(entry));
+        // Decoding comes a frame after reading, which may share its frame with leaving the last scene.
+        co_await NextFrame();
         while (!reader->Step(kReadsPerFrame)) co_await NextFrame();
         copy.emplace(reader->Take());
         co_await NextFrame();

@@ -1,8 +1,12 @@
 #include "build_settings.h"
+#include "customers/catalogue/customer_logic.h"
+#include "customers/catalogue/customer_model.h"
 #include "engine/assets/library.h"
+#include "engine/core/parse.h"
 #include "engine/text/text.h"
 #include "engine/ui/groups.h"
 #include "engine/world/scenes.h"
+#include "framework/assets/asset_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/tip_common_tool.h"
 #include "framework/panels/tip_panel.h"
@@ -10,6 +14,7 @@
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/startup/loading_panel.h"
+#include "framework/startup/scene_change_mgr.h"
 #include "support/game_test.h"
 
 namespace drive {
@@ -45,6 +50,31 @@ TEST_F(StartUp, TravelsToTheOtherChapterAndComesBackToItAfterARestart) {
     Wait(0.5);
     EXPECT_THAT(UIMgr::GetUI<LoadingPanel>()->progress_text->GetText(), testing::EndsWith("%"));
     WaitUntil([] { return Scenes().Current() == "Main2"; });
+}
+
+// Otherwise the frame that shows the restaurant reads every one of them.
+TEST_F(StartUp, TheStaffAndCustomersAreReadBehindTheLoadingScreenAndLetGoOnceIn) {
+    Start();
+    Do("skip-tutorial");
+    Do("fill");
+    Do("chapter 2");
+    SceneChangeMgr& chapters = SceneChangeMgr::Instance();
+    chapters.EnterLoadIng(1);
+    Wait(0.1);
+    const std::vector<std::string> ahead = chapters.TemplatesMadeOnEntry();
+    ASSERT_GT(ahead.size(), 20u);
+    WaitUntil([&] {
+        return std::ranges::all_of(ahead, [](const std::string& name) {
+            return AssetMgr::Instance().GetAssetBundCache(engine::ToLower(name)) != nullptr;
+        });
+    });
+    EXPECT_EQ(Scenes().Current(), "Loading");
+
+    WaitUntil([] { return !UIMgr::IsShowing<LoadingPanel>(); });
+    // Looks go to their pools and close their packages; the staff keep theirs, as they did before.
+    for (const customers::CustomerModelPtr& kind : customers::CustomerLogic::unlockNewCNs()) {
+        EXPECT_FALSE(AssetMgr::Instance().GetAssetBundCache(engine::ToLower(kind->cnTab->Path))) << kind->cnTab->Path;
+    }
 }
 
 TEST_F(Tips, ASecondTipStartsTheTimeAgainEvenAsTheFirstCloses) {

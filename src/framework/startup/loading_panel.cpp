@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "engine/world/scenes.h"
+#include "engine/world/template.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_common_util.h"
@@ -58,6 +59,7 @@ Routine LoadingPanel::Progress(int chapter, Handle<Image> curProgress, Handle<No
 
     const std::shared_ptr<SceneLoad> load = Scenes().Prepare(Format("Main{0}", chapter));
     load->allowActivation = false;
+    Run(LoadAhead());
     for (float timer = 0; curProgress->Fill() < 1;) {
         timer += Random::Real(0, 0.02f);
         curProgress->SetFill(Lerp(curProgress->Fill(), kAim, Clamp01(timer)));
@@ -72,8 +74,18 @@ Routine LoadingPanel::Progress(int chapter, Handle<Image> curProgress, Handle<No
 
     // Whatever goes wrong in there, the player mustn't be left looking at this screen.
     Guarded([&] { SceneChangeMgr::Instance().ChangeScene(chapter); });
+    for (const std::string& name : std::exchange(loadedAhead, {})) AssetMgr::Instance().UnloadAsset(name);
     Close();
     SceneChangeMgr::Instance().isLoading = false;
+}
+
+Routine LoadingPanel::LoadAhead() {
+    // The chapter's managers are ready once the frame that began the entry is over.
+    co_await NextFrame();
+    for (const std::string& name : SceneChangeMgr::Instance().TemplatesMadeOnEntry()) {
+        if (AssetMgr::Instance().LoadAsset<Template>(name, name)) loadedAhead.push_back(name);
+        co_await NextFrame();
+    }
 }
 
 }  // namespace framework

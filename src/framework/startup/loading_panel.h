@@ -15,6 +15,8 @@ namespace framework {
 struct LoadingPanelData : UIDataBase {
     int chapter = 1;
     bool isChangeChapter = false;
+    /// Held until the chapter is in, as those who make them then would otherwise read them all in that one frame.
+    std::vector<std::string> loadedAhead;
 };
 
 class LoadingPanel : public UIBase {
@@ -35,9 +37,12 @@ public:
 private:
     void ShowChapter(int chapter);
     Routine Progress(int chapter, Handle<Image> curProgress, Handle<Node> curBg);
+    Routine LoadAhead();
 
     std::shared_ptr<LoadingPanelData> mPanelData;
     bool isChangeChapter = false;
+    /// Held until the chapter is in, as those who make them then would otherwise read them all in that one frame.
+    std::vector<std::string> loadedAhead;
 };
 
 }  // namespace framework

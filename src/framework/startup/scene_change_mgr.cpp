@@ -122,6 +122,21 @@ void SceneChangeMgr::ResetData(int chatperId) {
     Events().TriggerEvent(EventKey::ChapterChange);
 }
 
+std::vector<std::string> SceneChangeMgr::TemplatesMadeOnEntry() const {
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name) {
+        if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(name);
+    };
+    // The staff are only known here once something has asked for them.
+    if (const auto* roster = FindService<staff::StaffMgr>()) {
+        for (const auto& member : roster->GetStaffList(staff::Role::kAny)) {
+            if (member->level > 0) add(member->data->Path);
+        }
+    }
+    for (const customers::CustomerModelPtr& kind : CustomerLogic::unlockNewCNs()) add(kind->cnTab->Path);
+    return names;
+}
+
 void SceneChangeMgr::ChangeScene(int chapterID) {
     const int chapter = PlayerDataMgr::ResolveChapter(chapterID);
     services::AdEventMgr::Instance().ResetData();

@@ -1,6 +1,9 @@
 // Entering a chapter.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/base/singleton.h"
 
 namespace framework {
@@ -16,6 +19,9 @@ public:
     void ChangeScene(int chapterID);
     /// Readies the managers for a chapter, as an entry does, with no scene and no loading screen. For tools and tests.
     void EnterWithoutScene(int chatperId = -1);
+
+    /// What the chapter being entered makes as soon as it is in: its staff, and its customers' looks.
+    std::vector<std::string> TemplatesMadeOnEntry() const;
 
     /// A chapter's scene is being loaded.
     bool isLoading = false;

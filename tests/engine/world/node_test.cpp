@@ -232,12 +232,20 @@ TEST_F(Nodes, TreesReadAndCopiedInPiecesAreThoseMadeAtOnce) {
 
 TEST_F(Nodes, WhatIsLeftHalfReadOrHalfCopiedGoes) {
     const int before = GetWorld().NodeCount();
-    const Bytes broken = bake::Markup().Expand(bake::Markup::Parse(R"(<node>
+    const Bytes broken = bake::Markup()
+                             .Expand(bake::Markup::Parse(R"(<node>
       <node/><node><node/></node>
-      <Diner seat='@stool'/></node>)", "test.xml")).Encode();
+      <Diner seat='@stool'/></node>)",
+                                                         "test.xml"))
+                             .Encode();
     {
         TemplateReader reader(broken);
-        EXPECT_THAT([&] { while (!reader.Step(1)) {} }, FailsWith("test.xml:3"));
+        EXPECT_THAT(
+            [&] {
+                while (!reader.Step(1)) {
+                }
+            },
+            FailsWith("test.xml:3"));
         EXPECT_THAT([&] { reader.Take(); }, FailsWith("before it was read"));
     }
     {

@@ -86,6 +86,26 @@ TEST_F(LanguageTest, ABrokenTableLeavesTheOneBefore) {
     EXPECT_TRUE(log.Contains("加载语言表失败:"));
 }
 
+// Texts are read straight into the table; a sheet that holds more than texts still reads as its document would.
+TEST(LanguageTables, ReadEveryValueAsItsText) {
+    using Sheets = std::vector<std::vector<std::string>>;
+    const std::pair<const char*, Sheets> kTables[] = {
+        {R"([])", {}},
+        {R"([["a\nb", null, 12, -3, 2.50, 1e3, true], "skipped", {"x": [1]}, [], 4])",
+         {{"a\nb", "", "12", "-3", "2.5", "1000.0", "true"}, {}}},
+        {R"([["before"], [["inner"], {"k": 1}, "after"]])", {{"before"}, {R"(["inner"])", R"({"k":1})", "after"}}},
+    };
+    for (const auto& [json, sheets] : kTables) {
+        const std::optional<LanguageData> table = ParseLanguageTable(json);
+        ASSERT_TRUE(table) << json;
+        EXPECT_EQ(table->LanguageArray, sheets) << json;
+    }
+    for (const char* notATable : {R"({"a": [["b"]]})", "7", R"("text")"}) EXPECT_FALSE(ParseLanguageTable(notATable));
+    for (const char* broken : {"", "[[\"cut", "[1,]", "[] []"}) {
+        EXPECT_THAT([&] { ParseLanguageTable(broken); }, FailsWith("not JSON")) << broken;
+    }
+}
+
 TEST_F(LanguageTest, TextsAndFontsFollowAChange) {
     const auto label = Build("<node><Text text='early'/><LocalText key='1 0'/><AutoSetFont/></node>")->Get<Text>();
     EXPECT_EQ(label->GetText(), "early");

@@ -30,7 +30,67 @@ std::optional<LanguageData> ReadTable(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+/// Reads the sheets straight into the table, as building the whole document first takes most of the frame that
+/// changes the language. A sheet that holds more than texts is left to the document.
+class SheetReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    LanguageData table;
+    bool isTable = false, needsDocument = false, broken = false;
+
+    bool null() override { return Text(""); }
+    bool boolean(bool value) override { return Text(value ? "true" : "false"); }
+    bool number_integer(number_integer_t value) override { return Text(nlohmann::json(value).dump()); }
+    bool number_unsigned(number_unsigned_t value) override { return Text(nlohmann::json(value).dump()); }
+    bool number_float(number_float_t value, const string_t&) override { return Text(nlohmann::json(value).dump()); }
+    bool string(string_t& value) override { return Text(std::move(value)); }
+    bool binary(binary_t& value) override { return Text(nlohmann::json(value).dump()); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        broken = true;
+        return false;
+    }
+
+private:
+    bool Text(std::string text) {
+        if (depth == 2 && inSheet) table.LanguageArray.back().push_back(std::move(text));
+        return true;
+    }
+    bool Open(bool isArray) {
+        if (depth == 2 && inSheet) {
+            needsDocument = true;
+            return false;
+        }
+        if (depth == 0) isTable = isArray;
+        if (depth == 1 && isArray && isTable) {
+            inSheet = true;
+            table.LanguageArray.emplace_back();
+        }
+        ++depth;
+        return true;
+    }
+    bool Close() {
+        if (--depth == 1) inSheet = false;
+        return true;
+    }
+
+    int depth = 0;
+    bool inSheet = false;
+};
+
+}  // namespace
+
 std::optional<LanguageData> ParseLanguageTable(std::string_view json) {
+    SheetReader reader;
+    nlohmann::json::sax_parse(json, &reader);
+    if (reader.broken) Fail("the table is not JSON");
+    if (!reader.needsDocument) return reader.isTable ? std::optional(std::move(reader.table)) : std::nullopt;
+
     const auto sheets = nlohmann::json::parse(json, nullptr, false);
     if (sheets.is_discarded()) Fail("the table is not JSON");
     if (!sheets.is_array()) return std::nullopt;

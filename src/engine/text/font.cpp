@@ -92,8 +92,8 @@ struct DefaultFontState {
 struct Typeface::Opened {
     Opened(std::shared_ptr<const MappedEntry> mapped, Bytes contents, int index)
         : mapped(std::move(mapped)), bytes(std::move(contents)), file(Contents(), index) {
-        const ByteSpan file = Contents();
-        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(file.data()), file.size(),
+        const ByteSpan whole = Contents();
+        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(whole.data()), whole.size(),
                                          HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, index);
         shaper = hb_font_create(face);

@@ -39,10 +39,11 @@ std::uint64_t DataStart(int descriptor, std::uint64_t zipStart, std::uint64_t fi
     if (fileSize < zipStart + kEndSize) return 0;
     Bytes tail(std::min<std::uint64_t>(fileSize - zipStart, kEndSize + kMostComment));
     if (!ReadAt(descriptor, fileSize - tail.size(), tail)) return 0;
-    std::size_t end = tail.size() - kEndSize + 1;
-    while (end-- > 0 && Number<std::uint32_t>(tail, end) != kEnd) {
+    std::size_t end = tail.size() - kEndSize;
+    while (Number<std::uint32_t>(tail, end) != kEnd) {
+        if (end == 0) return 0;
+        --end;
     }
-    if (end == static_cast<std::size_t>(-1)) return 0;
     const auto directorySize = Number<std::uint32_t>(tail, end + 12), directory = Number<std::uint32_t>(tail, end + 16);
     // A zip64 directory is for files larger than any package.
     if (directory == kWide || zipStart + directory + directorySize > fileSize) return 0;

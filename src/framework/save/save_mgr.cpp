@@ -36,7 +36,10 @@ void SaveMgr::OnStart() {
 
 void SaveMgr::OnFocus(bool focus) {
     if (isOpenLog) LogError(Format("focus {0}", focus));
-    focus ? DelayShowOfflinePanel() : PlayerDataMgr::SaveData(true);
+    if (focus) return DelayShowOfflinePanel();
+    PlayerDataMgr::SaveData(true);
+    // A game in the background may be killed before it comes back: its last save must be on disk by then.
+    SaveFileByThread::Drain();
 }
 
 void SaveMgr::SaveOnQuit() {

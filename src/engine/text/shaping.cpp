@@ -237,7 +237,12 @@ void ShapedText::FindBreaks() {
         const bool allowed = unit == next;
         if (allowed) next = ubrk_next(iterator);
         // Korean may break between any two syllables, but reads better with its words whole.
-        breaks.push_back(allowed && !(IsHangul(characters[i]) && u_isalnum(characters[i - 1])));
+        const bool inWord = i > 0 && IsHangul(characters[i]) && u_isalnum(characters[i - 1]);
+        // A list joined by full-width commas has no spaces, and its commas are narrowed outside East Asian languages:
+        // without this it would be one long word.
+        const char32_t before = i > 0 ? characters[i - 1] : 0;
+        const bool afterComma = (before == U',' || before == U'，' || before == U'、') && u_isalpha(characters[i]);
+        breaks.push_back((allowed && !inWord) || afterComma);
     }
 }
 

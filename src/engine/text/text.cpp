@@ -153,7 +153,8 @@ int Text::LineCount() const {
 
 bool Text::IsClipped() const {
     const Cache& fitted = Fitted();
-    return fitted.shaped.lacksGlyph || !fitted.paragraph.FitsIn(Box() / fitted.scale);
+    // A word broken inside reads as two, so it counts as clipped too.
+    return fitted.shaped.lacksGlyph || fitted.paragraph.splitsWord || !fitted.paragraph.FitsIn(Box() / fitted.scale);
 }
 
 Rect Text::LinesRect() const {

@@ -46,7 +46,7 @@ public:
     /// The size it has shrunk to.
     float DrawnSize() const;
     int LineCount() const;
-    /// It overflows its rectangle, or lacks a glyph.
+    /// It overflows its rectangle, breaks a word that has no room, or lacks a glyph.
     bool IsClipped() const;
     /// The box that its lines fill, in the node's coordinates.
     Rect LinesRect() const;

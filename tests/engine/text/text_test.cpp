@@ -100,6 +100,8 @@ TEST_F(TextTest, LinesBreakByTheRulesOfTheirScript) {
     EXPECT_THAT(Lines("어서 오세요", 170), ElementsAre("어서", "오세요"));
     EXPECT_THAT(Lines("ยินดีต้อนรับ", 150), ElementsAre("ยินดี", "ต้อนรับ"));
     EXPECT_THAT(Lines("e\u0301x\u0301", 1), ElementsAre("e\u0301", "x\u0301"));
+    // A list joined by full-width commas, in a language that writes spaces.
+    EXPECT_THAT(Lines("Pralinen，Pizzaofen，Landbraten", 400), ElementsAre("Pralinen,Pizzaofen,", "Landbraten"));
 }
 
 TEST_F(TextTest, NamesInAnyScriptHaveEveryGlyphAndStandInVisualOrder) {
@@ -202,6 +204,69 @@ TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {
     EXPECT_EQ(Label("（2）：", {0, 0})->PreferredWidth(), Label("(2):", {0, 0})->PreferredWidth());
     EXPECT_TRUE(Label("\U0010FF00", {0, 0})->IsClipped());
     EXPECT_TRUE(Label("<sprite=404>", {0, 0})->IsClipped());
+    // Even at its smallest the word is wider than the box, and breaking it would make two words of it.
+    EXPECT_TRUE(Label("Überspringen", {90, 200})->IsClipped());
+}
+
+// The sweep of the panels finds overlaps and overflow by this box, so it must hold every letter, wherever the text is
+// aligned, wrapped, shrunk, turned right to left or mixed with pictures and tags.
+TEST_F(TextTest, TheLinesBoxHoldsWhatIsDrawn) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        TextAlign align;
+        bool shrink;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Restaurant", {150, 200}, TextAlign::Center, true, 1},
+        {"A long line of words that has to wrap", {200, 300}, TextAlign::TopLeft, true, 4},
+        {"محمد علي حسن", {200, 200}, TextAlign::BottomRight, true, 2},
+        {"ร้านอาหารของเรามีอาหารอร่อยมากมาย", {220, 400}, TextAlign::Left, true, 4},
+        {"a<color=#00FF00>😀</color>b", {300, 100}, TextAlign::Top, true, 1},
+        // Too big and not allowed to shrink: the word breaks, and the box shows by how much it overflows.
+        {"Restaurant", {100, 30}, TextAlign::Center, false, 3},
+    };
+    for (const auto& [text, box, align, shrink, lines] : cases) {
+        SCOPED_TRACE(text);
+        const Handle<Text> label = Label(text, box);
+        label->align = align;
+        label->SetShrink(shrink);
+        const Rect rect = label->node->LocalRect(), drawn = label->LinesRect();
+        EXPECT_EQ(label->LineCount(), lines);
+        EXPECT_NEAR(drawn.Height(), lines * label->DrawnSize() * Paragraph::kLineHeight, 1);
+        EXPECT_EQ(shrink, rect.Contains(drawn.min) && rect.Contains(drawn.max));
+        EXPECT_EQ(!shrink, label->IsClipped());
+
+        Painter painter;
+        label->Paint(painter);
+        Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Painter::Vertex& vertex : painter.Vertices()) {
+            ink = {glm::min(ink.min, Vec2(vertex.position)), glm::max(ink.max, Vec2(vertex.position))};
+        }
+        // Letters are drawn with a little room for their edges, and the box ends where the last letter's advance does.
+        const float room = label->DrawnSize() / 4;
+        EXPECT_GE(ink.min.x, drawn.min.x - room);
+        EXPECT_LE(ink.max.x, drawn.max.x + room);
+        EXPECT_GE(ink.min.y, drawn.min.y - room);
+        EXPECT_LE(ink.max.y, drawn.max.y + room);
+        EXPECT_LT(drawn.Width() - ink.Width(), label->DrawnSize() / 2);
+
+        const Vec2 side = (rect.Size() - drawn.Size()) / 2.f;
+        if (align == TextAlign::TopLeft) {
+            EXPECT_EQ(drawn.min.x, rect.min.x);
+            EXPECT_EQ(drawn.max.y, rect.max.y);
+        } else if (align == TextAlign::BottomRight) {
+            EXPECT_EQ(drawn.max.x, rect.max.x);
+            EXPECT_EQ(drawn.min.y, rect.min.y);
+        } else if (align == TextAlign::Center) {
+            EXPECT_NEAR(drawn.min.x - rect.min.x, side.x, 0.01f);
+            EXPECT_NEAR(drawn.min.y - rect.min.y, side.y, 0.01f);
+        }
+    }
+    // Tags take no room.
+    EXPECT_FLOAT_EQ(Label("<color=red>ab</color>", {0, 0})->LinesRect().Width(),
+                    Label("ab", {0, 0})->LinesRect().Width());
 }
 
 TEST_F(TextTest, TheTypewriterKeepsTagsAndOutlinesGoUnderneath) {

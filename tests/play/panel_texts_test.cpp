@@ -14,9 +14,11 @@
 #include "framework/language/language_mgr.h"
 #include "framework/language/languages.h"
 #include "framework/panels/panel_table.h"
+#include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/startup/scene_change_mgr.h"
+#include "screens/main/bars/top_ui_panel.h"
 #include "services/offers/ad_event_mgr.h"
 #include "support/play_test.h"
 
@@ -122,6 +124,8 @@ Script ScriptOf(char32_t c) {
 const std::vector<Script> kScripts[] = {{kHan}, {}, {kHan}, {kThai},       {}, {}, {kHan, kKana}, {kHangul},
                                         {},     {}, {},     {kDevanagari}, {}};
 
+static_assert(std::size(kScripts) == kLanguages.size());
+
 /// A text left over from the language before, which missed the change.
 bool IsInAnotherScript(std::string_view text, int language) {
     for (const char32_t c : DecodeUtf8(text)) {
@@ -134,11 +138,11 @@ bool IsInAnotherScript(std::string_view text, int language) {
 /// Writes down what is wrong with the texts on the screen, once each.
 class Findings {
 public:
-    explicit Findings(int language) : language(language), where(kLanguages[language].tag) {}
+    explicit Findings(int language) : where(kLanguages[language].tag), language(language) {}
 
     /// Overlaps are looked for among the texts of these panels, which are drawn together.
     void Look(std::initializer_list<std::string_view> panels) {
-        static const std::regex kGap(R"(\[\d+,\d+\])");
+        static const std::regex kGap(R"(\[\d+,\d+\])"), kPlaceholder(R"(\{\d+\})");
         std::vector<Label> labels;
         for (const ShownNode& shown : VisibleInterfaceNodes()) {
             const Handle<Text> text = shown.node->Get<Text>();
@@ -147,7 +151,10 @@ public:
             const std::string& words = text->GetText();
             if (text->IsClipped()) Note(path, words, "is clipped or lacks a glyph");
             if (words.find(LanguageMgr::kErrorText) != std::string::npos) Note(path, words, "has no translation");
-            if (std::regex_search(words, kGap)) Note(path, words, "names a text that doesn't exist");
+            // A row's text with no place, or a gap in a sheet.
+            if (std::regex_search(words, kGap) || words.starts_with('|'))
+                Note(path, words, "names a text that doesn't exist");
+            if (std::regex_search(words, kPlaceholder)) Note(path, words, "was shown without its figures");
             // What the figures said before the change stays said, a name that someone wrote may be in any script, and
             // the list of languages names each in its own.
             const bool isSaid = path.find("/WorldToScreenTrans/") != std::string::npos;
@@ -178,6 +185,7 @@ public:
     }
 
     std::vector<std::string> list;
+    std::string where;
 
 private:
     void Note(const std::string& path, const std::string& text, const std::string& what) {
@@ -186,7 +194,6 @@ private:
     }
 
     int language;
-    std::string where;
     std::set<std::string> seen;
 };
 
@@ -215,6 +222,20 @@ std::vector<Handle<Kind>> ControlsOf(std::string_view panel) {
         if (control && PanelOf(shown.node->Path()) == panel) controls.push_back(control);
     }
     return controls;
+}
+
+/// Each tip that the game shows over everything, with what it is shown with.
+void ShowEachTip(const std::function<void()>& read) {
+    TipCommonTool& tips = TipCommonTool::Instance();
+    const std::pair<int, int> plain[] = {{3, 1}, {3, 3}, {3, 5},   {3, 6},  {3, 7}, {3, 10},
+                                         {5, 8}, {8, 5}, {15, 22}, {61, 0}, {76, 8}};
+    for (const auto& [sheet, index] : plain) {
+        tips.ShowTip(sheet, index);
+        read();
+    }
+    // A mission that wants toilets, by their name.
+    tips.ShowTip(3, 13, LanguageMgr::GetTranstion(38, 11));
+    read();
 }
 
 /// What the main screen always shows.
@@ -308,13 +329,17 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             try {
                 Do("show " + name);
             } catch (const std::exception& error) {
-                if (row == 0 && !stage.closed.contains(name)) unopened.push_back(error.what());
+                if (!stage.closed.contains(name)) unopened.push_back(fmt::format("{} {}", found.where, error.what()));
                 continue;
             }
             Wait(1);
             // What the game opened by itself meanwhile would cover it.
             CloseWhatPoppedUp(name);
-            if (!UIMgr::IsShowing(name)) continue;
+            if (!UIMgr::IsShowing(name)) {
+                if (!stage.closed.contains(name))
+                    unopened.push_back(fmt::format("{} {} closed at once", found.where, name));
+                continue;
+            }
             LookThrough(found, name);
             for (const Handle<Node>& tab : OtherTabs(name)) {
                 TapThroughPopUps(tab, name);
@@ -324,6 +349,20 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             if (UIMgr::IsShowing(name)) Do("hide " + name);
             // Long enough for it to fade, so that the next isn't read through it.
             Wait(0.3);
+        }
+        ShowEachTip([&] {
+            Wait(0.3);
+            found.Look({"TipPanel"});
+        });
+        Do("hide TipPanel");
+        // What the top bar says of each of its figures when tapped.
+        for (int figure = screens::TopUIPanel::kCoins; figure <= screens::TopUIPanel::kRating; ++figure) {
+            UIMgr::GetUI<screens::TopUIPanel>()->ShowDesc(figure);
+            Wait(0.3);
+            // It lies over the main screen, as a bubble of its own.
+            found.Look({"TopUIPanel"});
+            UIMgr::GetUI<screens::TopUIPanel>()->ShowDesc(screens::TopUIPanel::kNothing);
+            Wait(0.5);
         }
         if (stage.travels) {
             for (const int chapter : {2, 1}) {
@@ -372,9 +411,16 @@ TEST_F(PlayTest, TheSweepSeesEachFault) {
     EXPECT_FALSE(seen("\""));
 
     const std::pair<std::string, const char*> faults[] = {
-        {std::string(200, 'W'), "is clipped or lacks a glyph"}, {std::string(200, 'W'), "is drawn at 16.0"},
-        {"\U0010FF00", "is clipped or lacks a glyph"},          {"ไทย", "is in another language"},
-        {"[3,7]", "names a text that doesn't exist"},           {LanguageMgr::kErrorText, "has no translation"},
+        {std::string(200, 'W'), "is clipped or lacks a glyph"},
+        {std::string(200, 'W'), "is drawn at 16.0"},
+        {"\U0010FF00", "is clipped or lacks a glyph"},
+        {"ไทย", "is in another language"},
+        {"[3,7]", "names a text that doesn't exist"},
+        {LanguageMgr::kErrorText, "has no translation"},
+        // A script that none of the faces has.
+        {"བོད", "is clipped or lacks a glyph"},
+        {"|Soup", "names a text that doesn't exist"},
+        {"{0} coins", "was shown without its figures"},
     };
     for (const auto& [text, what] : faults) {
         first->SetText(text);

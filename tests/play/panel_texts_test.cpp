@@ -1,8 +1,13 @@
 #include <regex>
 #include <set>
 
+#include "activities/catalogue/cus_map_panels.h"
+#include "activities/couples/love_data_mgr.h"
+#include "activities/couples/love_panels.h"
+#include "customers/catalogue/handbook_queries.h"
 #include "devtools/m_debug_mgr.h"
 #include "drive/tutorial.h"
+#include "economy/builds/build_upgrade_mgr.h"
 #include "engine/core/utf8.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -18,8 +23,10 @@
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/startup/scene_change_mgr.h"
+#include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/bars/top_ui_panel.h"
 #include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_panel.h"
 #include "support/play_test.h"
 
 namespace drive {
@@ -37,15 +44,22 @@ struct Stage {
     bool travels = false;
     /// Joins a carnival in each language, for the panels to show it under way.
     bool joinsCarnival = false;
+    /// Also opens the panels that show one of many things on each of the others: every stall, guest, couple, offer.
+    bool readsEach = false;
 };
 
 const Stage kStages[] = {
     // The bar and the vending machine aren't built yet, and their sheets close as they open.
     {"New", {"skip-tutorial", "wait 2"}, {"BarPanel", "ColaMachinePanel"}, true},
     // Everything bought, and a carnival under way.
-    {"Full", {"skip-tutorial", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}, false, true},
+    {"Full", {"skip-tutorial", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}, false, true, true},
     {"Second", {"skip-tutorial", "wait 2", "chapter 2", "wait 2"}, {"BarPanel", "ColaMachinePanel"}},
-    {"SecondFull", {"skip-tutorial", "wait 2", "chapter 2", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}},
+    {"SecondFull",
+     {"skip-tutorial", "wait 2", "chapter 2", "wait 2", "fill", "wait 2"},
+     {"AreaUnlockPanel"},
+     false,
+     false,
+     true},
 };
 
 const glm::ivec2 kSizes[] = {{720, 1280}, {720, 1600}, {960, 1280}};
@@ -238,6 +252,38 @@ void ShowEachTip(const std::function<void()>& read) {
     read();
 }
 
+/// What else a panel shows besides what the driver's `show` gives it, the first of each list.
+std::vector<PanelPayload> OthersOf(std::string_view panel) {
+    std::vector<PanelPayload> others;
+    if (panel == "StallPanel" || panel == "FoodUpgradePop") {
+        const auto stalls = economy::BuildMgr::GetAllUnlockStall();
+        for (std::size_t i = 1; i < stalls.size(); ++i) {
+            if (panel == "StallPanel") {
+                others.push_back(economy::BuildUpgradeMgr::PanelFor(stalls[i], stalls[i]->areaIndex).payload);
+            } else {
+                others.push_back(screens::FoodUpgradePopData{.id = stalls[i]->id, .foodLevel = 25});
+            }
+        }
+    }
+    if (panel == "CusMapInfoPanel") {
+        const auto guests = customers::CustomerLogic::GetAllCusData(-1);
+        for (std::size_t i = 1; i < guests.size(); ++i) {
+            others.push_back(activities::CusMapInfoPanelData{.cmd = guests[i], .index = guests[i].orderIndex});
+        }
+    }
+    if (panel == "LoveDetailPanel") {
+        const auto couples = activities::LoveDataMgr::Instance().DataList();
+        for (std::size_t i = 1; i < couples.size(); ++i)
+            others.push_back(activities::LoveDetailPanelData{.model = couples[i]});
+    }
+    if (panel == "AdSpotPanel") {
+        using Spot = services::AdSpotPanelData;
+        for (const int index : {Spot::kDoubleIncome, Spot::kSpeedUp, Spot::kInvestor})
+            others.push_back(Spot{.index = index});
+    }
+    return others;
+}
+
 /// What the main screen always shows.
 const std::set<std::string, std::less<>> kResting = {"MainPanel", "BubblePanel", "TopUIPanel", "ScreenHandlePanel",
                                                      "OfflineAnim"};
@@ -255,6 +301,15 @@ protected:
             LookDownLists(found, kUnfolded, {panel, kUnfolded});
             if (dropdown) dropdown->Close();
             Wait(0.3);
+        }
+    }
+
+    void LookThroughTabs(Findings& found, std::string_view panel) {
+        LookThrough(found, panel);
+        for (const Handle<Node>& tab : OtherTabs(panel)) {
+            TapThroughPopUps(tab, panel);
+            Wait(0.5);
+            LookThrough(found, panel);
         }
     }
 
@@ -340,11 +395,16 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
                     unopened.push_back(fmt::format("{} {} closed at once", found.where, name));
                 continue;
             }
-            LookThrough(found, name);
-            for (const Handle<Node>& tab : OtherTabs(name)) {
-                TapThroughPopUps(tab, name);
-                Wait(0.5);
-                LookThrough(found, name);
+            LookThroughTabs(found, name);
+            if (stage.readsEach) {
+                for (const PanelPayload& other : OthersOf(name)) {
+                    if (UIMgr::IsShowing(name)) Do("hide " + name);
+                    Wait(0.3);
+                    UIMgr::ShowPanel(name, other);
+                    Wait(1);
+                    CloseWhatPoppedUp(name);
+                    if (UIMgr::IsShowing(name)) LookThroughTabs(found, name);
+                }
             }
             if (UIMgr::IsShowing(name)) Do("hide " + name);
             // Long enough for it to fade, so that the next isn't read through it.

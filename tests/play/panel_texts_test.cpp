@@ -252,7 +252,7 @@ void ShowEachTip(const std::function<void()>& read) {
     read();
 }
 
-/// What else a panel shows besides what the driver's `show` gives it, the first of each list.
+/// What else a panel shows: each stall, guest, couple or offer but the first, which the driver's `show` gives it.
 std::vector<PanelPayload> OthersOf(std::string_view panel) {
     std::vector<PanelPayload> others;
     if (panel == "StallPanel" || panel == "FoodUpgradePop") {

@@ -73,7 +73,6 @@ PanelPayload TypicalPayload(std::string_view panel) {
     if (panel == "CookPanel") return screens::CookPanelData(economy::kKitchenArea, cfId, -1);
     if (panel == "BenefitPanel")
         return screens::BenefitPanelData{.benefit = economy::Wallet().GetItemNum(economy::CurrencyType::Coin) * 3 / 2};
-    if (panel == "BenefitPanel") return screens::BenefitPanelData{.benefit = 25'000};
     if (panel == "ComRewardPanel") return screens::ComRewardPanelData{.awardData = {{1, 2500}, {4, 10}}};
     if (panel == "GamePausePanel") return screens::GamePausePanelData{.pauseTime = TimeHelp::GetNowTime()};
     if (panel == "VictoryPanel") return tilegame::VictoryPanelData{.startNum = 3, .level = 1};

@@ -2,6 +2,7 @@
 #include "config/tables/customers.h"
 #include "economy/economy_test.h"
 #include "economy/facilities/build_data_mgr.h"
+#include "framework/language/language_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 
 namespace economy {
@@ -43,6 +44,21 @@ TEST_F(FacilitiesTest, FoodPricesClimbThroughTheStagesAndStayExact) {
     EXPECT_EQ(FacilityTables::GetStallUpgradeNeedPrice(7, 10, first), 150);
     EXPECT_EQ(FacilityTables::GetStallUpgradeNeedPrice(7, 30, first), 220);
     EXPECT_EQ(FacilityTables::GetIncreaseFoodSell(7, 25), 30);
+}
+
+TEST_F(FacilitiesTest, StallNamesAreListedAsTheLanguageListsThem) {
+    const auto& stalls = StallFood_DataBase::All();
+    ASSERT_GE(stalls.Count(), 2);
+    const int ids[] = {stalls[0].ID, stalls[1].ID};
+    const auto name = [](int id) {
+        return framework::LanguageMgr::GetTranstion(StallFood_DataBase::GetPropertyByID(id)->title);
+    };
+    const std::pair<int, std::string> cases[] = {{1, ", "}, {5, ", "}, {0, "、"}, {6, "、"}};
+    for (const auto& [row, separator] : cases) {
+        Do(fmt::format("language {}", row));
+        EXPECT_EQ(FacilityTables::GetStallNames(ids), name(ids[0]) + separator + name(ids[1])) << row;
+        EXPECT_EQ(FacilityTables::GetStallNames(std::span(ids, 1)), name(ids[0])) << row;
+    }
 }
 
 TEST_F(FacilitiesTest, ASaleTakesMorePortionsAtHigherLevelsAndNeverPartOfThem) {

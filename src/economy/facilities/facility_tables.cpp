@@ -78,9 +78,11 @@ FacilityTables::Places FacilityTables::GetSeatNumByType(int id, int queueNum) {
 }
 
 std::string FacilityTables::GetStallNames(std::span<const int> arr) {
+    // Each language lists in its own way: "、" in Chinese and Japanese, ", " in most others.
+    const std::string separator = LanguageMgr::GetTranstion(1, 46);
     std::string names;
     for (const int id : arr) {
-        if (!names.empty()) names += "，";
+        if (!names.empty()) names += separator;
         names += LanguageMgr::GetTranstion(StallFood_DataBase::GetPropertyByID(id)->title);
     }
     return names;

@@ -215,16 +215,23 @@ TEST_F(MainScreen, TheMapOpensTheHarbourForStarsAndLeadsBack) {
     };
     const float needed = config::Map_DataBase::GetPropertyByID(2)->NeedStar;
     SetRating(needed - 0.1f);
+    Wait(1.1);
+    EXPECT_FALSE(IsShowing("mapRedPoint_obj"));
     Press("Map_btn");
     EXPECT_FALSE(IsUsable(enter(1)));
     Press("Close_btn");
 
+    // The badge tells of the harbour as soon as the stars earn it, and until the player goes there.
     SetRating(needed);
+    Wait(1.1);
+    EXPECT_TRUE(IsShowing("mapRedPoint_obj"));
     travel(2);
     EXPECT_TRUE(MapMgr::Instance().GetAllMapData().at(1)->isUnlock);
     Press("moneyButton");
     Press("CloseButton");
     travel(1);
+    Wait(1.1);
+    EXPECT_FALSE(IsShowing("mapRedPoint_obj"));
     travel(2);
 
     // Once open, the harbour stays open whatever the stars say now.

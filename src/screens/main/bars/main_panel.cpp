@@ -23,6 +23,7 @@
 #include "framework/startup/game_mgr.h"
 #include "scene/reviews/opinion_collection.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
+#include "screens/main/map/map_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/profile/head_icon.h"
 #include "screens/main/profile/player_info_panel.h"
@@ -54,7 +55,7 @@ void MainPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
     BIND(Setting_btn, Data_btn, customer_btn, Map_btn, restaurant_btn, task_btn, rank_btn, storeBtn);
     BIND(playerInfoBtn, Customs_btn, Custons_text, sg, head_img, toggle);
-    BIND(customerRedPoint_obj, taskObj, rankListObj, rankMaskObj, awardTip, newHeadIconObj);
+    BIND(customerRedPoint_obj, mapRedPoint_obj, taskObj, rankListObj, rankMaskObj, awardTip, newHeadIconObj);
     BIND(top_Rect, adRtf, downObj, showTf, hideTf);
 }
 
@@ -108,6 +109,8 @@ void MainPanel::OnUpdate() {
     timer += Time::Delta();
     if (timer <= 1) return;
     timer = 0;
+    // Opening a restaurant makes no noise of its own, so the map says it.
+    mapRedPoint_obj->SetActive(MapMgr::Instance().IsRestaurantWaiting());
     if (TimeHelp::GetNowTime().Date() > time) StartNewDay();
 }
 

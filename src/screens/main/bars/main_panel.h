@@ -55,7 +55,7 @@ private:
     Handle<Text> Custons_text;
     Handle<PanelSkeleton> sg;
     Handle<Image> head_img;
-    Handle<Node> customerRedPoint_obj, taskObj, rankListObj, rankMaskObj, awardTip, newHeadIconObj;
+    Handle<Node> customerRedPoint_obj, mapRedPoint_obj, taskObj, rankListObj, rankMaskObj, awardTip, newHeadIconObj;
     /// On while the mission's reward is waiting.
     Handle<Toggle> toggle;
     /// The columns on the left and on the right, which make way for a sheet.

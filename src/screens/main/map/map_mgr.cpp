@@ -3,6 +3,7 @@
 #include "config/tables/chapters.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/save/player_data_mgr.h"
+#include "framework/startup/scene_change_mgr.h"
 
 namespace screens {
 
@@ -26,6 +27,15 @@ float MapMgr::GetAllStars() const {
         total += economy::ItemPropsManager::GetCurChapterStar(chapter->Id);
     }
     return static_cast<float>(std::trunc(total * 100)) / 100;
+}
+
+bool MapMgr::IsRestaurantWaiting() const {
+    const float stars = GetAllStars();
+    return std::ranges::any_of(GetAllMapData(), [stars](const auto& chapter) {
+        if (chapter->isUnlock || chapter->Id > SceneChangeMgr::Instance().maxChapterNum) return false;
+        const auto row = config::Map_DataBase::GetPropertyByID(chapter->Id);
+        return row && stars >= row->NeedStar;
+    });
 }
 
 }  // namespace screens

@@ -15,6 +15,8 @@ public:
     RecordList<MapItemData>& GetAllMapData() const;
     /// The ratings of the chapters up to the first closed one, cut to two decimals.
     float GetAllStars() const;
+    /// Whether the stars have earned a restaurant that the player has not entered yet.
+    bool IsRestaurantWaiting() const;
 };
 
 }  // namespace screens

@@ -59,7 +59,7 @@ void MapPanel::OnUpdateItem(int index, Handle<Node> row) {
 }
 
 void MapEle::Bind(Fields& fields) {
-    BIND(mapIcon, nameTxt, infoTxt, needStarTxt, btnText, collectCoin, curPosObj, noCurPosObj);
+    BIND(mapIcon, view, islands, nameTxt, infoTxt, needStarTxt, btnText, collectCoin, curPosObj, noCurPosObj);
     BIND(unlockObj, lockObj, lockBG, warnObj, yellowBtn, enterBtn, rule, toggle);
 }
 
@@ -71,6 +71,7 @@ void MapEle::BindData(std::shared_ptr<MapItemData> mapItemData, float allStars) 
     data = std::move(mapItemData);
     const auto& row = *config::Map_DataBase::GetPropertyByID(data->Id);
     mapIcon->SetSprite(AssetMgr::Instance().LoadTexture("Map", row.MapIcon));
+    if (data->Id >= 1 && data->Id <= std::ssize(islands)) view->SetSprite(islands[data->Id - 1]);
     nameTxt->SetText(LanguageMgr::GetTranstion(row.MapName));
     infoTxt->SetText(LanguageMgr::GetTranstion(row.MapInfo));
 

@@ -1,10 +1,12 @@
 // The map of restaurants: each one's stars and coins, and the way there.
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "framework/panels/ui_base.h"
 
 namespace engine {
 class Image;
+struct Sprite;
 class Text;
 class Toggle;
 class VirtualList;
@@ -53,7 +55,9 @@ private:
     void ShowOpen();
     void ShowClosed(float needStar, bool isEarned);
 
-    Handle<Image> mapIcon;
+    Handle<Image> mapIcon, view;
+    /// What each restaurant stands on, by its id from 1: the harbour's is at night.
+    std::vector<AssetRef<Sprite>> islands;
     Handle<Text> nameTxt, infoTxt, needStarTxt, btnText, collectCoin;
     /// Where the player is, and everywhere else.
     Handle<Node> curPosObj, noCurPosObj;

@@ -89,6 +89,25 @@ TEST_F(Bubbles, TimedOnesEndThemselvesAndShowingAgainStartsOver) {
     }
 }
 
+TEST_F(Bubbles, AMissionMarkerWaitsOutADialogThatCoversItButNotASheet) {
+    Show(BBType::MissionTag, 1);
+    UIMgr::ShowPanel("SettingPanel");
+    Wait(5);
+    EXPECT_TRUE(Layer().GetUserBBItem(BBType::MissionTag, 1));
+    UIMgr::HideUI("SettingPanel");
+    Wait(0.5);
+    ASSERT_FALSE(UIMgr::IsShowing("SettingPanel"));
+    Wait(2.3);
+    EXPECT_TRUE(Layer().GetUserBBItem(BBType::MissionTag, 1));
+    Wait(0.5);
+    EXPECT_FALSE(Layer().GetUserBBItem(BBType::MissionTag, 1));
+
+    Show(BBType::MissionTag, 2);
+    UIMgr::ShowPanel("DataMgrPanel");
+    Wait(3.1);
+    EXPECT_FALSE(Layer().GetUserBBItem(BBType::MissionTag, 2));
+}
+
 TEST_F(Bubbles, AMealBarKeepsItsProgressWhilePausedAndForgetsItsCoupleWhenReused) {
     int ended = 0;
     const auto bar = Show<CpWaitBar>(BBType::CoupleWait, 1, 2);

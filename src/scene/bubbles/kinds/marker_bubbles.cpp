@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/world/fields.h"
+#include "framework/panels/ui_panel_manager.h"
 
 namespace scene {
 namespace {
@@ -9,6 +10,13 @@ namespace {
 constexpr float kFeelingSeconds = 5;
 
 }  // namespace
+
+void BuildTagItem::FlyBBUpdate() {
+    // Pop-ups wait for the mission sheet to close, so they often land on the marker; its time starts after them.
+    const bool covered =
+        framework::UIPanelManager::Instance().GetDicShowingUIByLayouts({framework::UILevel::Dialog}) > 0;
+    covered ? FlyBBBase::FlyBBUpdate() : TimedBB::FlyBBUpdate();
+}
 
 void CommonEmo::Bind(Fields& fields) {
     BIND(emojis, emojis2, emojis3, emoGridObj, dindingQueueGuidObj, wcEmo, emojisGrid4, emojisGrid5);

@@ -9,6 +9,7 @@ namespace scene {
 class BuildTagItem : public TimedBB {
 public:
     void UpateContent() override { StartTimer(3); }
+    void FlyBBUpdate() override;
 };
 
 /// Over the reception while the restaurant is full.

@@ -129,6 +129,47 @@ TEST_F(Packages, AMappedEntryHoldsWhatReadingItGives) {
     EXPECT_THAT([&] { package->Map("missing.bin"); }, FailsWith("has no missing.bin"));
 }
 
+// A face is mapped, not read through the archive, so the mapping itself must not trust a damaged or changed file.
+TEST_F(Packages, AMappingTakesOnlyTheEntryItselfFromTheFileThatWasOpened) {
+    const auto filled = [](std::size_t size, int seed) {
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + seed);
+        return bytes;
+    };
+    // Too large to have its checksum compared when mapped.
+    const std::map<std::string, Bytes> entries = {{"a.bin", filled(100, 1)}, {"b.bin", filled(3 << 20, 2)}};
+    const Bytes written = WritePackage(entries, kPrefix);
+    const auto at = [&](std::string_view text) {
+        return static_cast<std::size_t>(std::ranges::search(written, AsBytes(text)).begin() - written.begin());
+    };
+    using Change = std::function<void(Bytes&)>;
+    const std::tuple<const char*, const char*, Change> cases[] = {
+        {"untouched", "b.bin", [](Bytes&) {}},
+        {"a byte of a checked entry", "a.bin", [&](Bytes& file) { file[at("a.bin") + 50] ^= 1; }},
+        {"another name in the entry's own header", "b.bin", [&](Bytes& file) { file[at("b.bin")] = 'c'; }},
+        {"a longer extra field, which moves the start", "b.bin", [&](Bytes& file) { file[at("b.bin") - 2] = 16; }},
+        {"the file cut short", "b.bin", [](Bytes& file) { file.resize(file.size() / 2); }},
+        {"another file with the same names", "b.bin",
+         [&](Bytes& file) {
+             file = WritePackage({{"a.bin", filled(100, 1)}, {"b.bin", filled(3 << 20, 3)}}, kPrefix);
+         }},
+    };
+    for (const auto& [change, entry, make] : cases) {
+        AddPackage("mapped", entries);
+        const auto package = Assets().Open("mapped");
+        Bytes file = written;
+        make(file);
+        WriteFile(folder.path / "mapped", file);
+        const auto mapped = package->Map(entry);
+        if (std::string_view(change) == "untouched") {
+            ASSERT_TRUE(mapped);
+            EXPECT_TRUE(std::ranges::equal(mapped->Span(), entries.at(entry)));
+        } else {
+            EXPECT_FALSE(mapped) << change;
+        }
+    }
+}
+
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {
     MeshGeometry triangle{.vertices = std::vector<MeshVertex>(3), .solid = {0, 1, 2}};
     const std::map<std::string, Bytes> sound = {

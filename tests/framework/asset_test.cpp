@@ -103,6 +103,27 @@ TEST_F(Packages, APreparedSceneIsReadAndCopiedOverManyFrames) {
     EXPECT_EQ(GetWorld().NodeCount() - empty, 2500);
 }
 
+// A large scene takes more frames to read than a small one, but scenes are still entered in the order asked for.
+TEST_F(Packages, ScenesPreparedOneAfterTheOtherAreEnteredInThatOrder) {
+    std::string hall = "<node name='Hall'>";
+    for (int table = 0; table < 2500; ++table) hall += "<node name='table'/>";
+    AddTemplate("Hall", hall + "</node>");
+    AddTemplate("Door", "<node name='Door'><node name='door'/></node>");
+    const auto first = Scenes().Prepare("Hall");
+    Frames(1);
+    const auto second = Scenes().Prepare("Door");
+    std::vector<std::string> entered;
+    Scenes().onLoaded.Add(&Scenes(), [&](const std::string& name) { entered.push_back(name); });
+    for (int frames = 0; !second->isDone; ++frames) {
+        ASSERT_LT(frames, 100);
+        Frames(1);
+    }
+    EXPECT_TRUE(first->isDone);
+    EXPECT_THAT(entered, testing::ElementsAre("Hall", "Door"));
+    EXPECT_EQ(Scenes().Current(), "Door");
+    EXPECT_TRUE(GetWorld().Find("door"));
+}
+
 TEST_F(Packages, APreparedSceneThatCannotBeReadSaysWhy) {
     AddPackage("hall", {{"Hall.nodes", ToBytes("garbage")}});
     Scenes().Prepare("Hall");

@@ -103,6 +103,27 @@ TEST_F(Packages, APreparedSceneIsReadAndCopiedOverManyFrames) {
     EXPECT_EQ(GetWorld().NodeCount() - empty, 2500);
 }
 
+// A large scene takes more frames to read than a small one, but scenes are still entered in the order asked for.
+TEST_F(Packages, ScenesPreparedOneAfterTheOtherAreEnteredInThatOrder) {
+    std::string hall = "<node name='Hall'>";
+    for (int table = 0; table < 2500; ++table) hall += "<node name='table'/>";
+    AddTemplate("Hall", hall + "</node>");
+    AddTemplate("Door", "<node name='Door'><node name='door'/></node>");
+    const auto first = Scenes().Prepare("Hall");
+    Frames(1);
+    const auto second = Scenes().Prepare("Door");
+    std::vector<std::string> entered;
+    Scenes().onLoaded.Add(&Scenes(), [&](const std::string& name) { entered.push_back(name); });
+    for (int frames = 0; !second->isDone; ++frames) {
+        ASSERT_LT(frames, 100);
+        Frames(1);
+    }
+    EXPECT_TRUE(first->isDone);
+    EXPECT_THAT(entered, testing::ElementsAre("Hall", "Door"));
+    EXPECT_EQ(Scenes().Current(), "Door");
+    EXPECT_TRUE(GetWorld().Find("door"));
+}
+
 TEST_F(Packages, APreparedSceneThatCannotBeReadSaysWhy) {
     AddPackage("hall", {{"Hall.nodes", ToBytes("garbage")}});
     Scenes().Prepare("Hall");
@@ -127,6 +148,47 @@ TEST_F(Packages, AMappedEntryHoldsWhatReadingItGives) {
         EXPECT_TRUE(std::ranges::equal(mapped->Span(), package->Read(name))) << name;
     }
     EXPECT_THAT([&] { package->Map("missing.bin"); }, FailsWith("has no missing.bin"));
+}
+
+// A face is mapped, not read through the archive, so the mapping itself must not trust a damaged or changed file.
+TEST_F(Packages, AMappingTakesOnlyTheEntryItselfFromTheFileThatWasOpened) {
+    const auto filled = [](std::size_t size, int seed) {
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + seed);
+        return bytes;
+    };
+    // Too large to have its checksum compared when mapped.
+    const std::map<std::string, Bytes> entries = {{"a.bin", filled(100, 1)}, {"b.bin", filled(3 << 20, 2)}};
+    const Bytes written = WritePackage(entries, kPrefix);
+    const auto at = [&](std::string_view text) {
+        return static_cast<std::size_t>(std::ranges::search(written, AsBytes(text)).begin() - written.begin());
+    };
+    using Change = std::function<void(Bytes&)>;
+    const std::tuple<const char*, const char*, Change> cases[] = {
+        {"untouched", "b.bin", [](Bytes&) {}},
+        {"a byte of a checked entry", "a.bin", [&](Bytes& file) { file[at("a.bin") + 50] ^= 1; }},
+        {"another name in the entry's own header", "b.bin", [&](Bytes& file) { file[at("b.bin")] = 'c'; }},
+        {"a longer extra field, which moves the start", "b.bin", [&](Bytes& file) { file[at("b.bin") - 2] = 16; }},
+        {"the file cut short", "b.bin", [](Bytes& file) { file.resize(file.size() / 2); }},
+        {"another file with the same names", "b.bin",
+         [&](Bytes& file) {
+             file = WritePackage({{"a.bin", filled(100, 1)}, {"b.bin", filled(3 << 20, 3)}}, kPrefix);
+         }},
+    };
+    for (const auto& [change, entry, make] : cases) {
+        AddPackage("mapped", entries);
+        const auto package = Assets().Open("mapped");
+        Bytes file = written;
+        make(file);
+        WriteFile(folder.path / "mapped", file);
+        const auto mapped = package->Map(entry);
+        if (std::string_view(change) == "untouched") {
+            ASSERT_TRUE(mapped);
+            EXPECT_TRUE(std::ranges::equal(mapped->Span(), entries.at(entry)));
+        } else {
+            EXPECT_FALSE(mapped) << change;
+        }
+    }
 }
 
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {

@@ -2,6 +2,7 @@
 #include "customers/catalogue/customer_logic.h"
 #include "customers/catalogue/customer_model.h"
 #include "engine/assets/library.h"
+#include "engine/core/clock.h"
 #include "engine/core/parse.h"
 #include "engine/text/text.h"
 #include "engine/ui/groups.h"
@@ -72,6 +73,22 @@ TEST_F(StartUp, TheStaffAndCustomersAreReadBehindTheLoadingScreenAndLetGoOnceIn)
 
     WaitUntil([] { return !UIMgr::IsShowing<LoadingPanel>(); });
     // Looks go to their pools and close their packages; the staff keep theirs, as they did before.
+    for (const customers::CustomerModelPtr& kind : customers::CustomerLogic::unlockNewCNs()) {
+        EXPECT_FALSE(AssetMgr::Instance().GetAssetBundCache(engine::ToLower(kind->cnTab->Path))) << kind->cnTab->Path;
+    }
+}
+
+// At a low frame rate, or sped up, the bar can fill before every look is read; none is then held after.
+TEST_F(StartUp, WhatIsLeftToReadAheadWhenTheChapterIsInIsNotHeldOnTo) {
+    Start();
+    Do("skip-tutorial");
+    Do("fill");
+    Do("chapter 2");
+    Time::SetScale(10);
+    SceneChangeMgr::Instance().EnterLoadIng(1);
+    WaitUntil([] { return !UIMgr::IsShowing<LoadingPanel>(); });
+    Time::SetScale(1);
+    Wait(2);
     for (const customers::CustomerModelPtr& kind : customers::CustomerLogic::unlockNewCNs()) {
         EXPECT_FALSE(AssetMgr::Instance().GetAssetBundCache(engine::ToLower(kind->cnTab->Path))) << kind->cnTab->Path;
     }

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "engine/core/error.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 /// Larger than any font; a bigger size means the directory is garbage.
 constexpr zip_uint64_t kMaxEntrySize = 64 << 20;
+/// A mapped entry up to this size has its checksum compared, which costs well under a millisecond.
+constexpr zip_uint64_t kMostChecked = 2 << 20;
 
 struct ZipError : zip_error_t {
     ZipError() { zip_error_init(this); }
@@ -31,8 +34,10 @@ bool ReadAt(int descriptor, std::uint64_t at, Bytes& into) {
 }
 
 /// Where an entry's data begins in the file, or 0 if that can't be told: libzip doesn't say, so the central directory
-/// and the entry's local header do, as the zip format lays them out.
-std::uint64_t DataStart(int descriptor, std::uint64_t zipStart, std::uint64_t fileSize, std::string_view entry) {
+/// and the entry's local header do, as the zip format lays them out. Both must agree with what libzip opened, so that a
+/// damaged header or a file changed since can't have another entry's bytes mapped, nor any past the directory.
+std::uint64_t DataStart(int descriptor, std::uint64_t zipStart, std::uint64_t fileSize, std::string_view entry,
+                        const zip_stat_t& opened) {
     constexpr std::uint32_t kEnd = 0x06054b50, kCentral = 0x02014b50, kLocal = 0x04034b50;
     constexpr std::size_t kEndSize = 22, kCentralSize = 46, kLocalSize = 30, kMostComment = 0xffff;
     constexpr std::uint32_t kWide = 0xffffffff;
@@ -60,11 +65,22 @@ std::uint64_t DataStart(int descriptor, std::uint64_t zipStart, std::uint64_t fi
             at = next;
             continue;
         }
+        if (Number<std::uint16_t>(central, at + 10) != ZIP_CM_STORE ||
+            Number<std::uint32_t>(central, at + 16) != opened.crc ||
+            Number<std::uint32_t>(central, at + 20) != opened.size ||
+            Number<std::uint32_t>(central, at + 24) != opened.size) {
+            return 0;
+        }
         const auto header = Number<std::uint32_t>(central, at + 42);
-        Bytes local(kLocalSize);
+        Bytes local(kLocalSize + nameSize);
         if (header == kWide || !ReadAt(descriptor, zipStart + header, local)) return 0;
-        if (Number<std::uint32_t>(local, 0) != kLocal) return 0;
-        return zipStart + header + kLocalSize + Number<std::uint16_t>(local, 26) + Number<std::uint16_t>(local, 28);
+        if (Number<std::uint32_t>(local, 0) != kLocal || Number<std::uint16_t>(local, 8) != ZIP_CM_STORE ||
+            Number<std::uint16_t>(local, 26) != nameSize ||
+            !std::ranges::equal(std::span(local).subspan(kLocalSize), AsBytes(entry))) {
+            return 0;
+        }
+        const std::uint64_t start = zipStart + header + kLocalSize + nameSize + Number<std::uint16_t>(local, 28);
+        return start + opened.size <= zipStart + directory ? start : 0;
     }
     return 0;
 }
@@ -134,17 +150,19 @@ std::shared_ptr<const MappedEntry> Package::Map(std::string_view entry) const {
     const auto found = entries.find(entry);
     if (found == entries.end()) Fail("the package {} has no {}", name, entry);
     zip_stat_t stat;
-    if (zip_stat_index(archive, found->second.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_COMP_METHOD) ||
-        stat.comp_method != ZIP_CM_STORE || stat.size == 0) {
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_COMP_METHOD | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
+    if (zip_stat_index(archive, found->second.index, 0, &stat) != 0 || (stat.valid & kNeeded) != kNeeded ||
+        stat.comp_method != ZIP_CM_STORE || stat.size == 0 || stat.comp_size != stat.size ||
+        stat.size > kMaxEntrySize) {
         return nullptr;
     }
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return nullptr;
     std::error_code error;
     const std::uint64_t fileSize = std::filesystem::file_size(file, error);
-    const std::uint64_t where = error ? 0 : DataStart(descriptor, offset, fileSize, entry);
+    const std::uint64_t where = error ? 0 : DataStart(descriptor, offset, fileSize, entry, stat);
     std::shared_ptr<const MappedEntry> mapped;
-    if (where != 0 && where + stat.size <= fileSize) {
+    if (where != 0) {
         const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         const std::size_t aligned = where / page * page;
         const std::size_t length = where - aligned + stat.size;
@@ -152,6 +170,12 @@ std::shared_ptr<const MappedEntry> Package::Map(std::string_view entry) const {
         if (memory != MAP_FAILED) mapped = std::make_shared<const MappedEntry>(memory, length, where - aligned);
     }
     ::close(descriptor);
+    // Checking a large one would read all of it, which mapping is there to spare; the face's own reader bounds every
+    // table by the entry's length, so damage there can draw a wrong shape but not read past it.
+    if (mapped && stat.size <= kMostChecked) {
+        const ByteSpan bytes = mapped->Span();
+        if (crc32_z(crc32_z(0, nullptr, 0), bytes.data(), bytes.size()) != stat.crc) return nullptr;
+    }
     return mapped;
 }
 

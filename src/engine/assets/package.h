@@ -57,7 +57,8 @@ public:
     /// The bytes of an entry; an Error if it is missing or damaged.
     Bytes Read(std::string_view entry) const;
     /// The same bytes mapped from the file, so that a large entry of which little is used costs little to open: a font
-    /// with every Chinese character is twenty megabytes. Null if the entry is compressed or can't be mapped.
+    /// with every Chinese character is twenty megabytes. Null if the entry is compressed, damaged or not as it was when
+    /// the package was opened, or can't be mapped.
     std::shared_ptr<const MappedEntry> Map(std::string_view entry) const;
 
 private:

@@ -102,14 +102,15 @@ bool IsComponent(const Element& element) {
 }  // namespace
 
 NodeBuild::NodeBuild(const Element& source, Node& root) {
-    pending.emplace_back(&source, &root);
+    pending.push_back({&source, nullptr, &root});
 }
 
 bool NodeBuild::Step(int pieces) {
     for (; pieces > 0 && !pending.empty(); --pieces) {
-        const auto [source, node] = pending.back();
+        const Pending next = pending.back();
         pending.pop_back();
-        Build(*source, *node);
+        // Made as it is reached, so that nodes are numbered in the order of the tree, which breaks ties in drawing.
+        Build(*next.source, next.node ? *next.node : *Node::Create("", *next.parent));
     }
     for (; pieces > 0 && read < unread.size(); ++read) {
         auto& [component, source] = unread[read];
@@ -132,7 +133,7 @@ void NodeBuild::Build(const Element& source, Node& node) {
     }
     const std::size_t firstChild = pending.size();
     for (const Element& child : source.children) {
-        if (!IsComponent(child)) pending.emplace_back(&child, Node::Create("", node).Get());
+        if (!IsComponent(child)) pending.push_back({&child, &node, nullptr});
     }
     std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
 }

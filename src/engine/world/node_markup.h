@@ -26,8 +26,13 @@ private:
     void Build(const Element& source, Node& node);
     void AddComponent(const Element& source, Node& node, std::size_t firstOfNode);
 
-    /// Nodes made but not yet read, the next last.
-    std::vector<std::pair<const Element*, Node*>> pending;
+    /// What is still to read, the next last: the root, or a child to make under its parent.
+    struct Pending {
+        const Element* source;
+        Node* parent;
+        Node* node;
+    };
+    std::vector<Pending> pending;
     std::vector<Unread> unread;
     std::size_t read = 0;
 };

@@ -26,7 +26,7 @@ void SceneDirector::Switch(std::string name) {
 std::shared_ptr<SceneLoad> SceneDirector::Prepare(std::string name) {
     auto load = std::make_shared<SceneLoad>();
     load->name = std::move(name);
-    StartRoutine(this, Load(load));
+    StartRoutine(this, Load(load, prepared++));
     return load;
 }
 
@@ -50,7 +50,7 @@ Routine SceneDirector::SwitchAtEndOfFrame(std::string name) {
     SwitchNow(name);
 }
 
-Routine SceneDirector::Load(std::shared_ptr<SceneLoad> load) {
+Routine SceneDirector::Load(std::shared_ptr<SceneLoad> load, std::uint64_t turn) {
     co_await NextFrame();
     std::optional<Instantiation> copy;
     std::string where;
@@ -70,12 +70,15 @@ Routine SceneDirector::Load(std::shared_ptr<SceneLoad> load) {
         co_await NextFrame();
     } catch (const Error& error) {
         failure = error.what() + where;
+        ++entered;
         Fail("{}", failure);
     }
     // Made ahead behind the loading screen, asleep, so that entering only has to wake it.
     while (!copy->Step(kCopiesPerFrame)) co_await NextFrame();
     load->progress = SceneLoad::kReady;
-    while (!load->allowActivation) co_await NextFrame();
+    // A small scene is read sooner than a large one asked for before it, which mustn't then replace it.
+    while (!load->allowActivation || entered != turn) co_await NextFrame();
+    ++entered;
     Enter(load->name, *copy);
     load->progress = 1;
     load->isDone = true;

@@ -25,7 +25,8 @@ public:
     void SwitchNow(const std::string& name);
     /// At the end of this frame, so that the caller's own node outlives the call.
     void Switch(std::string name);
-    /// Reads the scene in the next frame, and switches to it in the first frame after that which allows it.
+    /// Reads the scene in the next frame, and switches to it in the first frame after that which allows it, and after
+    /// every scene prepared before it.
     std::shared_ptr<SceneLoad> Prepare(std::string name);
 
     /// Why a prepared scene couldn't be read, if one couldn't. Whoever waits for it waits for ever.
@@ -37,9 +38,11 @@ public:
 private:
     void Enter(const std::string& name, Instantiation& scene);
     Routine SwitchAtEndOfFrame(std::string name);
-    Routine Load(std::shared_ptr<SceneLoad> load);
+    Routine Load(std::shared_ptr<SceneLoad> load, std::uint64_t turn);
 
     std::string current, failure;
+    /// Prepared scenes are entered in the order asked for: these count the turns given and those taken.
+    std::uint64_t prepared = 0, entered = 0;
 };
 
 inline SceneDirector& Scenes() {

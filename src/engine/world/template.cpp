@@ -48,11 +48,11 @@ public:
 Instantiation::Instantiation(AssetRef<Template> source) : source(std::move(source)) {
     if (!this->source) Fail("used a Template that is missing");
     root = NodeCopier::MakeDormantRoot();
-    pending.emplace_back(this->source->Prototype().Get(), root.Get());
+    pending.push_back({this->source->Prototype().Get(), nullptr, root.Get()});
 }
 
 Instantiation::Instantiation(const Node& original) : root(NodeCopier::MakeDormantRoot()) {
-    pending.emplace_back(&original, root.Get());
+    pending.push_back({&original, nullptr, root.Get()});
 }
 
 Instantiation::~Instantiation() {
@@ -63,9 +63,10 @@ bool Instantiation::Step(int pieces) {
     if (!root) Fail("the copy being made was destroyed");
     // Depth first, as the original is laid out, with every node made before any reference is copied.
     for (; pieces > 0 && !pending.empty(); --pieces) {
-        const auto [from, to] = pending.back();
+        const Pending next = pending.back();
         pending.pop_back();
-        CopyNode(*from, *to);
+        // Made as it is reached, so that the copy is numbered in the order of the tree, as the original is.
+        CopyNode(*next.from, next.to ? *next.to : *Node::Create("", *next.parent));
     }
     const Remap remap = [this](Object* object) {
         const auto twin = twins.find(object);
@@ -106,7 +107,7 @@ void Instantiation::CopyNode(const Node& from, Node& to) {
     }
     NodeCopier::Reserve(to, from.ChildList().size());
     const std::size_t first = pending.size();
-    for (const Node* child : from.ChildList()) pending.emplace_back(child, Node::Create("", to).Get());
+    for (const Node* child : from.ChildList()) pending.push_back({child, &to, nullptr});
     std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
 }
 

@@ -74,8 +74,13 @@ private:
 
     AssetRef<Template> source;
     Handle<Node> root;
-    /// Nodes made but not yet copied into, the next last.
-    std::vector<std::pair<const Node*, Node*>> pending;
+    /// What is still to copy, the next last: into the root, or into a new child of a copied parent.
+    struct Pending {
+        const Node* from;
+        Node* parent;
+        Node* to;
+    };
+    std::vector<Pending> pending;
     std::unordered_map<const Object*, Object*> twins;
     std::vector<std::pair<Component*, Component*>> components;
     std::size_t copied = 0;

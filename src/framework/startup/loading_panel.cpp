@@ -59,6 +59,7 @@ Routine LoadingPanel::Progress(int chapter, Handle<Image> curProgress, Handle<No
 
     const std::shared_ptr<SceneLoad> load = Scenes().Prepare(Format("Main{0}", chapter));
     load->allowActivation = false;
+    isReadingAhead = true;
     Run(LoadAhead());
     for (float timer = 0; curProgress->Fill() < 1;) {
         timer += Random::Real(0, 0.02f);
@@ -74,6 +75,7 @@ Routine LoadingPanel::Progress(int chapter, Handle<Image> curProgress, Handle<No
 
     // Whatever goes wrong in there, the player mustn't be left looking at this screen.
     Guarded([&] { SceneChangeMgr::Instance().ChangeScene(chapter); });
+    isReadingAhead = false;
     for (const std::string& name : std::exchange(loadedAhead, {})) AssetMgr::Instance().UnloadAsset(name);
     Close();
     SceneChangeMgr::Instance().isLoading = false;
@@ -83,6 +85,8 @@ Routine LoadingPanel::LoadAhead() {
     // The chapter's managers are ready once the frame that began the entry is over.
     co_await NextFrame();
     for (const std::string& name : SceneChangeMgr::Instance().TemplatesMadeOnEntry()) {
+        // A slow frame rate can bring the chapter in first; what is left is read as it is made.
+        if (!isReadingAhead) break;
         if (AssetMgr::Instance().LoadAsset<Template>(name, name)) loadedAhead.push_back(name);
         co_await NextFrame();
     }

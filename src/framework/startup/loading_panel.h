@@ -15,8 +15,6 @@ namespace framework {
 struct LoadingPanelData : UIDataBase {
     int chapter = 1;
     bool isChangeChapter = false;
-    /// Held until the chapter is in, as those who make them then would otherwise read them all in that one frame.
-    std::vector<std::string> loadedAhead;
 };
 
 class LoadingPanel : public UIBase {
@@ -43,6 +41,8 @@ private:
     bool isChangeChapter = false;
     /// Held until the chapter is in, as those who make them then would otherwise read them all in that one frame.
     std::vector<std::string> loadedAhead;
+    /// Once they have been let go, reading more ahead would hold them for ever.
+    bool isReadingAhead = false;
 };
 
 }  // namespace framework

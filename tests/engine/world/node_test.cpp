@@ -208,6 +208,16 @@ TEST_F(Nodes, TreesReadAndCopiedInPiecesAreThoseMadeAtOnce) {
       <node name="seat"/>
     </node>)";
     const auto printed = [](const Node& root) { return bake::Markup::Print(SaveNodes(root)); };
+    // Nodes are numbered in the order of the tree, as when made at once, since the number breaks ties in drawing.
+    const auto inTreeOrder = [](const Node& root) {
+        std::vector<int> ids;
+        const auto walk = [&](const auto& self, const Node& node) -> void {
+            ids.push_back(node.Id());
+            for (const Node* child : node.ChildList()) self(self, *child);
+        };
+        walk(walk, root);
+        return std::ranges::adjacent_find(ids, std::greater_equal<>()) == ids.end();
+    };
     const AssetRef<Template> atOnce = TemplateOf(xml);
 
     TemplateReader reader(bake::Markup().Expand(bake::Markup::Parse(xml, "test.xml")).Encode());
@@ -216,6 +226,7 @@ TEST_F(Nodes, TreesReadAndCopiedInPiecesAreThoseMadeAtOnce) {
     EXPECT_GT(steps, 2);
     const AssetRef<Template> inPieces = reader.Take();
     EXPECT_EQ(printed(*inPieces->Prototype()), printed(*atOnce->Prototype()));
+    EXPECT_TRUE(inTreeOrder(*inPieces->Prototype()));
 
     Instantiation copy(inPieces);
     for (steps = 0; !copy.Step(3); ++steps) Frames(1);
@@ -224,6 +235,7 @@ TEST_F(Nodes, TreesReadAndCopiedInPiecesAreThoseMadeAtOnce) {
     const auto placed = copy.Place();
     EXPECT_EQ(trace, "wake enable wake enable ");
     EXPECT_EQ(printed(*placed), printed(*atOnce->Prototype()));
+    EXPECT_TRUE(inTreeOrder(*placed));
     const auto diner = placed->Get<Diner>();
     EXPECT_EQ(diner->box->node, placed->Child(0));
     EXPECT_EQ(diner->courses.at(0).plates, placed->Child(1)->Children());

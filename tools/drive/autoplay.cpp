@@ -172,8 +172,9 @@ public:
                 nextSample += RoundHalfEven(60 / Driver::kStep);
             }
             Glance(glance % kGlancesPerShopping == 0);
+            // A glance that shopped, travelled or waited for a panel may already have run past the end.
             driver.Frames(
-                std::clamp<std::int64_t>(RoundHalfEven(kGlanceSeconds / Driver::kStep), 1, end - Time::FrameCount()));
+                std::min<std::int64_t>(RoundHalfEven(kGlanceSeconds / Driver::kStep), end - Time::FrameCount()));
         }
         series.push_back(Sample());
         driver.tally.minutes += minutes;

@@ -1,5 +1,7 @@
+#include "config/tables/missions.h"
 #include "economy/economy_test.h"
 #include "engine/core/random.h"
+#include "framework/panels/ui_common_util.h"
 #include "staff/staff_mgr.h"
 
 namespace economy {
@@ -80,6 +82,29 @@ TEST_P(ProgressionTest, ABuyerWhoObeysEveryGateReachesEverything) {
     EXPECT_EQ(Wallet().GetItemNum(CurrencyType::Star), Wallet().GetMaxStarNum());
     EXPECT_EQ(Areas().GetUnlockOrderByType(StallAreaType), BuildAreaMgr::kOrdersDone);
     EXPECT_EQ(Areas().GetUnlockOrderByType(OtherAreaType), BuildAreaMgr::kOrdersDone);
+}
+
+// Diamonds are shared by the restaurants, and nobody has to buy them: a star holds back the promotions after it.
+TEST_P(ProgressionTest, TheMissionsDiamondsPayForEveryStarAndShowpieceOfBothRestaurants) {
+    BigInteger earned = 0;
+    for (const int chapter : {1, 2}) {
+        for (const auto& mission : config::TaskList_DataBase::All(chapter)) {
+            for (const auto& [item, amount] : UICommonUtil::GetSplitArr(mission.Reward))
+                if (item == CurrencyType::Diamond) earned += amount;
+        }
+    }
+    Wallet().SetNumItem(CurrencyType::Diamond, earned);
+    for (const int chapter : {GetParam(), 3 - GetParam()}) {
+        GoToChapter(chapter);
+        GetRich();
+        EarnReviews();
+        Shop(Anything);
+        for (const Purchase& left : AllPurchases()) {
+            EXPECT_EQ(left.gate.kind, Gate::RoomInMachine)
+                << "in restaurant " << chapter << ", " << left.price << " of item " << left.currency << " with "
+                << Wallet().GetItemNum(CurrencyType::Diamond) << " diamonds left of " << earned;
+        }
+    }
 }
 
 TEST_P(ProgressionTest, WhatWasBoughtSurvivesARestartAndAVisitToTheOtherChapter) {

@@ -3,11 +3,14 @@
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/base/event_manager.h"
+#include "framework/language/languages.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/progress.h"
 #include "framework/startup/game_mgr.h"
+#include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
 #include "services/offers/ad_spot_node.h"
 #include "services/offers/ad_spot_panel.h"
@@ -64,6 +67,41 @@ TEST_F(Offers, OnlyTheWheelAndCupidTimersNameAPercentage) {
     EXPECT_EQ(words(BoostTimer::kDoubleIncome), "");
     EXPECT_EQ(words(BoostTimer::kSpeedUp), "");
     EXPECT_EQ(words(BoostTimer::kCupid), fmt::format("+{}%", Constants().comIntParam5[0]));
+}
+
+// Above its disc a name read as the end of the offer over it, and a long one ran to the screen's edge.
+TEST_F(Offers, EachActivityIsNamedOnItsOwnDiscInEveryLanguage) {
+    const auto within = [](const Rect& inner, const Rect& outer, int axis) {
+        return inner.min[axis] >= outer.min[axis] - 0.5f && inner.max[axis] <= outer.max[axis] + 0.5f;
+    };
+    for (const int activity : {Activity::kWheel, Activity::kCarnival}) {
+        Raise(EventKey::AdActivityEvent, {activity, 300});
+        const Handle<AdEventItem> item = Strip().adEvents.at(activity - 1);
+        ASSERT_TRUE(item->IsUsering()) << activity;
+        for (int row = 0; row < std::ssize(framework::kLanguages); ++row) {
+            Do(fmt::format("language {}", row));
+            // Only the carnival is joined, which renames it.
+            for (const bool joined : {false, activity == Activity::kCarnival}) {
+                if (joined) {
+                    AdEventMgr::Instance().GetCarnivalSerData().durTime = 300;
+                    item->JoinActivity();
+                }
+                Wait(0.2);
+                const Handle<Text> name = item->nameTxt;
+                const std::string where = fmt::format("{} in row {}", name->GetText(), row);
+                const Rect box = ScreenRectOf(name->node);
+                EXPECT_TRUE(within(box, ScreenRectOf(item->content), 0)) << where;
+                EXPECT_TRUE(within(box, ScreenRectOf(item->content->Find("face")), 1)) << where;
+                EXPECT_FALSE(box.Overlaps(ScreenRectOf(item->timeTxt->node->Parent()))) << where;
+                EXPECT_FALSE(name->IsClipped()) << where;
+                EXPECT_GE(name->DrawnSize(), 19.5f) << where;
+            }
+        }
+        Do("language 1");
+        Raise(EventKey::AdActivityEvent, {activity, 0});
+        // One at a time: the next waits for this one to have slid away.
+        Wait(1);
+    }
 }
 
 TEST_F(Offers, NoMoreThanThreeOffersCompete) {

@@ -2,6 +2,7 @@
 #include "config/app_const.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -69,11 +70,13 @@ TEST_F(Offers, OnlyTheWheelAndCupidTimersNameAPercentage) {
     EXPECT_EQ(words(BoostTimer::kCupid), fmt::format("+{}%", Constants().comIntParam5[0]));
 }
 
-// Above its disc a name read as the end of the offer over it, and a long one ran to the screen's edge.
+// Above its disc a name read as the end of the offer over it, and a long one ran to the screen's edge, as did the
+// red point at the item's corner.
 TEST_F(Offers, EachActivityIsNamedOnItsOwnDiscInEveryLanguage) {
     const auto within = [](const Rect& inner, const Rect& outer, int axis) {
         return inner.min[axis] >= outer.min[axis] - 0.5f && inner.max[axis] <= outer.max[axis] + 0.5f;
     };
+    const Rect screen{Vec2(0), Screen::Size()};
     for (const int activity : {Activity::kWheel, Activity::kCarnival}) {
         Raise(EventKey::AdActivityEvent, {activity, 300});
         const Handle<AdEventItem> item = Strip().adEvents.at(activity - 1);
@@ -95,6 +98,7 @@ TEST_F(Offers, EachActivityIsNamedOnItsOwnDiscInEveryLanguage) {
                 EXPECT_FALSE(box.Overlaps(ScreenRectOf(item->timeTxt->node->Parent()))) << where;
                 EXPECT_FALSE(name->IsClipped()) << where;
                 EXPECT_GE(name->DrawnSize(), 19.5f) << where;
+                EXPECT_TRUE(within(ScreenRectOf(item->redPoint), screen, 0)) << where;
             }
         }
         Do("language 1");

@@ -2,6 +2,8 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/pointer.h"
@@ -20,15 +22,41 @@ constexpr int kFinger = 7;
 const std::set<std::string, std::less<>> kResting = {"MainPanel",         "BubblePanel", "TopUIPanel",
                                                      "ScreenHandlePanel", "OfflineAnim", "LoadingPanel"};
 
-/// Panels whose lists are longer than the screen in a restaurant with everything bought.
-const std::set<std::string, std::less<>> kLongLists = {"ChairPanel",        "RepastPanel", "DataMgrPanel",
-                                                       "OpinionCollection", "CusMapPanel", "RankingListPanel"};
+/// Lists that are longer than their view in a restaurant with everything bought.
+const std::string_view kLongLists[] = {"ChairPanel/window/sheet/grid/infinity",
+                                       "DataMgrPanel/window/sheet/buildPage/stallSVIF",
+                                       "DataMgrPanel/window/sheet/staffPage/scrollViewInfinity",
+                                       "OpinionCollection/window/sheet/figures/stallSVIF",
+                                       "CusMapPanel/window/body/cusPage/cusScroll",
+                                       "RankingListPanel/window/body/infinity",
+                                       "PlayerInfoPanel/window//infinity"};
+
+/// The paths of the tabs of a panel that aren't on.
+std::vector<std::string> OtherTabs(std::string_view panel) {
+    std::vector<std::string> tabs;
+    for (const ShownNode& shown : VisibleInterfaceNodes()) {
+        const Handle<Toggle> toggle = shown.node->Get<Toggle>();
+        const std::string path = shown.node->Path();
+        if (toggle && toggle->Group() && !toggle->IsOn() && path.find(fmt::format("/{}/", panel)) != std::string::npos)
+            tabs.push_back(path);
+    }
+    return tabs;
+}
 
 class ListInput : public PlayTest {
 protected:
     void Frames(int count) { Wait(count / 60.0); }
 
     static float Zoom() { return Camera::Main()->node->Get<TouchCamera>()->Zoom(); }
+
+    /// A page of a panel may frame what it shows, and the wheel is judged by the zoom alone.
+    void SettleCamera() {
+        for (int frame = 0; frame < 300; ++frame) {
+            const float zoom = Zoom();
+            Frames(1);
+            if (Zoom() == zoom) return;
+        }
+    }
 
     void CloseWhatPoppedUp(std::string_view keep) {
         for (int round = 0; round < 5; ++round) {
@@ -43,6 +71,22 @@ protected:
         }
     }
 
+    /// Near the top corner of the panel's window, or of its sheet, which a list rarely reaches.
+    std::string WheelOverWindow(std::string_view panel) {
+        std::string path = fmt::format("{}/window/sheet", panel);
+        if (!IsShowing(path)) path = fmt::format("{}/window", panel);
+        if (!IsShowing(path)) return {};
+        const Handle<Node> window = Find(path);
+        const Rect seen = ScreenRectOf(window);
+        const Vec2 corner(Lerp(seen.min.x, seen.max.x, 0.1f), Lerp(seen.max.y, seen.min.y, 0.1f));
+        if (!HitTestInterface(corner)) return "the window lets the wheel through";
+        SettleCamera();
+        const float zoom = Zoom();
+        Input::PostWheel(1, corner);
+        Wait(0.5);
+        return Zoom() == zoom ? std::string() : fmt::format("the wheel zoomed the world to {}", Zoom());
+    }
+
     /// What is wrong with how the list answers the wheel and a flick, if anything.
     std::vector<std::string> TryList(ScrollArea& list, const Rect& seen) {
         std::vector<std::string> faults;
@@ -52,6 +96,7 @@ protected:
         if (!hit || !hit->IsWithin(list.node)) return {"is covered"};
 
         list.ScrollTo(list.MaxOffset() / 2);
+        SettleCamera();
         const float zoom = Zoom(), before = list.Offset();
         Input::PostWheel(-1, middle);
         Wait(0.5);
@@ -100,18 +145,30 @@ TEST_F(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
         }
         Wait(1);
         CloseWhatPoppedUp(name);
-        for (const ShownNode& shown : VisibleInterfaceNodes()) {
-            const Handle<ScrollArea> list = shown.node->Get<ScrollArea>();
-            if (!list || !list->IsLive() || list->MaxOffset() <= 0) continue;
-            tried.insert(name);
-            for (const std::string& fault : TryList(*list, shown.visible))
-                faults.push_back(list->node->Path() + ": " + fault);
+        if (const std::string fault = WheelOverWindow(name); !fault.empty()) faults.push_back(name + ": " + fault);
+        const auto tryLists = [&] {
+            for (const ShownNode& shown : VisibleInterfaceNodes()) {
+                const Handle<ScrollArea> list = shown.node->Get<ScrollArea>();
+                if (!list || !list->IsLive() || list->MaxOffset() <= 0) continue;
+                tried.insert(list->node->Path());
+                for (const std::string& fault : TryList(*list, shown.visible))
+                    faults.push_back(list->node->Path() + ": " + fault);
+            }
+        };
+        tryLists();
+        for (const std::string& tab : OtherTabs(name)) {
+            Tap(tab);
+            Wait(0.5);
+            CloseWhatPoppedUp(name);
+            tryLists();
         }
         if (UIMgr::IsShowing(name)) Do("hide " + name);
         Wait(0.3);
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
-    for (const std::string_view name : kLongLists) EXPECT_TRUE(tried.contains(name)) << name;
+    for (const std::string_view list : kLongLists) {
+        EXPECT_TRUE(std::ranges::any_of(tried, [&](const std::string& path) { return path.ends_with(list); })) << list;
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::vector<std::string> OtherTabs(std::string_view panel) {
     return tabs;
 }
 
-class ListInput : public PlayTest {
+class ListInput : public PlayTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void Frames(int count) { Wait(count / 60.0); }
 
@@ -128,7 +128,8 @@ protected:
 
 // Each list of the game's panels scrolls with the wheel over it, without zooming the world behind, and a flick too
 // quick for the frames between press and release still scrolls it and glides on.
-TEST_F(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
+TEST_P(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
+    options.size = GetParam();
     Start();
     // Nobody taps here, and the idle pause would stop the clock that the panels open by.
     devtools::Switches().OffPauseTag = true;
@@ -170,6 +171,10 @@ TEST_F(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
         EXPECT_TRUE(std::ranges::any_of(tried, [&](const std::string& path) { return path.ends_with(list); })) << list;
     }
 }
+
+// The shapes of window that players tried: phones of two densities.
+INSTANTIATE_TEST_SUITE_P(, ListInput, testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace drive

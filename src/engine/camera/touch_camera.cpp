@@ -78,7 +78,8 @@ void TouchCamera::FollowFingers() {
     Vec2 from = (first.previousPosition + second.previousPosition) / 2.f;
     const Vec2 to = (first.position + second.position) / 2.f;
 
-    if (grip == Grip::Resting && !pinching) {
+    const bool starting = grip == Grip::Resting;
+    if (starting && !pinching) {
         from = first.pressPosition;
         if (glm::distance(from, to) <= glm::length(Screen::Size()) * kDragThreshold) return;
     }
@@ -91,8 +92,10 @@ void TouchCamera::FollowFingers() {
         const float span = glm::distance(first.position, second.position);
         const float spanBefore = glm::distance(first.previousPosition, second.previousPosition);
         if (span > 1 && spanBefore > 1) Pinch(spanBefore / span, to);
-    } else if (Time::RealDelta() > 0) {
-        velocity = Lerp(velocity, Vec2(pull.x, pull.z) / Time::RealDelta(), Share(kVelocityRate));
+    } else if (Time::RealDelta() > 0 && !(first.ended && to == from)) {
+        // A quick flick may be over in the frame its drag begins, and lifting a finger doesn't slow the floor.
+        const Vec2 speed = Vec2(pull.x, pull.z) / Time::RealDelta();
+        velocity = starting ? speed : Lerp(velocity, speed, Share(kVelocityRate));
     }
 }
 

@@ -42,6 +42,35 @@ TEST_F(TouchCameraTest, TheFloorStaysUnderTheFingerAndGlidesOnlyAfterAFlick) {
     EXPECT_EQ(control->ScrollVelocity(), Vec2(0));
 }
 
+TEST_F(TouchCameraTest, AFlickKeepsItsSpeedAsTheFingerLifts) {
+    struct Case {
+        int movingFrames;
+        /// The last move comes with the lift, or a frame before it.
+        bool liftsWithTheLastMove;
+    };
+    std::vector<float> glides;
+    // The same 90 pixels each time, which the frames may split differently.
+    for (const Case c : {Case{1, true}, Case{3, true}, Case{3, false}}) {
+        control->node->SetPosition({0, 10, -17.32f});
+        const float start = FloorAt(kMiddle).x;
+        Input::PostTouchDown(0, {500, 640});
+        Player().Frames(1);
+        for (int frame = 1; frame <= c.movingFrames; ++frame) {
+            Input::PostTouchMove(0, {500 - 90.f * frame / c.movingFrames, 640});
+            if (frame < c.movingFrames || !c.liftsWithTheLastMove) Player().Frames(1);
+        }
+        Input::PostTouchUp(0, {410, 640});
+        Player().Frames(1);
+        const float lifted = FloorAt(kMiddle).x;
+        Wait(3);
+        EXPECT_GT(lifted - start, 1);
+        glides.push_back(FloorAt(kMiddle).x - lifted);
+    }
+    // Three times as fast, from the frame the drag began; and lifting a frame later loses nothing.
+    EXPECT_GT(glides[0], 2.5f * glides[1]);
+    EXPECT_NEAR(glides[2], glides[1], glides[1] * 0.05f);
+}
+
 TEST_F(TouchCameraTest, KeepsToItsBoundaryAndDriftsBackWhenThatShrinks) {
     control->boundaryMax = {3, 3};
     Player().Flick({700, 1200}, {20, 100});

@@ -141,7 +141,8 @@ TEST_F(ControlsTest, DraggingARowScrollsInsteadOfClickingAndSpringsBack) {
 
     Press(CenterOf("row2"));
     Slide({0, 120}, 6);
-    EXPECT_NEAR(list->Offset(), 100, 0.1);
+    // The content stays under the finger, from where it landed.
+    EXPECT_NEAR(list->Offset(), 120, 0.1);
     Lift();
     Wait(3);
     EXPECT_THAT(heard, testing::IsEmpty());
@@ -158,6 +159,39 @@ TEST_F(ControlsTest, DraggingARowScrollsInsteadOfClickingAndSpringsBack) {
     Input::PostWheel(-1, CenterOf("list"));
     Wait(0.5f);
     EXPECT_GT(list->Offset(), 50);
+}
+
+TEST_F(ControlsTest, AFlickGlidesOnHoweverQuickUnlessTheFingerRestsFirst) {
+    struct Case {
+        const char* what;
+        int movingFrames, restingFrames;
+        /// Where the view comes to rest, give or take a quarter of the way from where the finger left it.
+        float settles;
+    };
+    const Case cases[] = {
+        {"moved and lifted in one frame", 0, 0, 3770},
+        {"a 50 ms flick", 3, 0, 2290},
+        {"a slow drag let go", 20, 0, 690},
+        {"a flick held still before lifting", 3, 20, 300},
+    };
+    const Handle<VirtualList> list = ShowList();
+    list->Init(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->ScrollToTop();
+        Press(CenterOf("list") - Vec2(0, 150));
+        if (c.movingFrames == 0) {
+            Input::PostTouchMove(0, finger += Vec2(0, 300));
+        } else {
+            Slide({0, 300}, c.movingFrames);
+        }
+        Frames(c.restingFrames);
+        Lift();
+        // The whole of the finger's travel, however quick.
+        EXPECT_NEAR(list->Offset(), 300, c.settles > 1000 ? 150 : 20);
+        Wait(3);
+        EXPECT_NEAR(list->Offset(), c.settles, (c.settles - 300) / 4 + 0.1f);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ namespace {
 /// The share of a fling's speed that is left after a second.
 constexpr float kFriction = 0.1f;
 /// Rates per second.
-constexpr float kSpring = 14, kBrake = 30, kVelocitySmoothing = 20;
+constexpr float kSpring = 14, kBrake = 30;
+/// A fling takes the finger's speed over this many seconds before it lifts, so that a pause before lifting stops it.
+constexpr float kFlingWindow = 0.1f;
+/// Units a second: a flick that lands in one frame would otherwise throw the list to its end.
+constexpr float kFastestFling = 8000;
 constexpr float kRestSpeed = 8, kRestDistance = 0.2f;
 constexpr float kWheelStep = 110, kWheelSeconds = 0.15f;
 constexpr float kShortestThumb = 0.1f;
@@ -89,8 +93,11 @@ void ScrollArea::OnBeginDrag(const PointerEvent& event) {
     dragging = true;
     settled = false;
     velocity = 0;
-    lastOffset = Offset();
-    grab = Offset() - FingerAt(event);
+    // From where the finger landed, so that a quick flick isn't spent reaching the drag threshold.
+    grab = Offset() - FingerAt({event.pressPosition, event.pressPosition});
+    // The finger left in this frame at the latest.
+    trail.clear();
+    trail.push_back({Time::RealNow() - Time::RealDelta(), Offset()});
 }
 
 void ScrollArea::OnDrag(const PointerEvent& event) {
@@ -100,7 +107,23 @@ void ScrollArea::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollArea::OnEndDrag(const PointerEvent&) {
-    dragging = false;
+    if (!std::exchange(dragging, false)) return;
+    Follow();
+    velocity = FlingSpeed();
+}
+
+void ScrollArea::Follow() {
+    const double now = Time::RealNow();
+    if (trail.size() > 1 && trail.back().time == now) trail.pop_back();
+    trail.push_back({now, Offset()});
+    while (trail.size() > 2 && trail[1].time <= now - kFlingWindow) trail.pop_front();
+}
+
+float ScrollArea::FlingSpeed() const {
+    const Sample &from = trail.front(), &to = trail.back();
+    if (to.time <= from.time) return 0;
+    const auto speed = static_cast<float>((to.offset - from.offset) / (to.time - from.time));
+    return std::clamp(speed, -kFastestFling, kFastestFling);
 }
 
 bool ScrollArea::OnWheel(float steps) {
@@ -112,8 +135,7 @@ void ScrollArea::OnLateUpdate() {
     const float seconds = Time::RealDelta();
     if (settled || seconds <= 0 || glide.IsActive()) return;
     if (!dragging) return Coast(seconds);
-    const float speed = (Offset() - std::exchange(lastOffset, Offset())) / seconds;
-    velocity = Lerp(velocity, speed, Clamp01(seconds * kVelocitySmoothing));
+    Follow();
 }
 
 void ScrollArea::Coast(float seconds) {

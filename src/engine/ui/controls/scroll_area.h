@@ -1,6 +1,8 @@
 // A window onto content that is dragged, flung or wheeled. Give the node a ClipMask too.
 #pragma once
 
+#include <deque>
+
 #include "engine/ui/pointer_handler.h"
 #include "engine/world/tween.h"
 
@@ -51,10 +53,21 @@ private:
     void MoveTo(float offset);
     void Coast(float seconds);
     void PlaceThumb();
+    /// Notes where the view is now, while a finger drags it.
+    void Follow();
+    /// How fast the finger moved the view just before it lifted.
+    float FlingSpeed() const;
+
+    struct Sample {
+        double time;
+        float offset;
+    };
 
     Tween glide;
     bool dragging = false, settled = false;
-    float velocity = 0, lastOffset = 0, grab = 0, wheelTarget = 0;
+    float velocity = 0, grab = 0, wheelTarget = 0;
+    /// The drag's recent places, oldest first.
+    std::deque<Sample> trail;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/wallet/item_props_manager.h"
+#include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/globe_function.h"
@@ -13,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 using testing::Gt;
+using testing::HasSubstr;
 
 class AutoplayTest : public PlayTest {
 protected:
@@ -92,6 +94,32 @@ TEST_F(AutoplayTest, MovesOnWhenTheSecondRestaurantOpensAndComesBackForWhatIsLef
     screens::MissionMgr::Instance().SetMissionId(-1);
     EXPECT_FALSE(Autoplay(40).contains("entered"));
     EXPECT_EQ(json::parse(Do("state"))["missionsDone"], json::array({1, 2}));
+}
+
+TEST_F(AutoplayTest, WhatAPlayerCouldNotReachIsAFaultAndPlayGoesOn) {
+    NewGame(1);
+    Do("tutorial");
+    // Long enough for waiters and tips.
+    EXPECT_EQ(Autoplay(15)["faults"], json::array());
+    Do("show OffLinePanel");
+    // A mask over everything: neither the offline income's button nor a tip can be tapped.
+    InputBlock block;
+    block.Hold();
+    const json played = Autoplay(3);
+    const std::string faults = played["faults"].dump();
+    EXPECT_THAT(faults, HasSubstr("OffLinePanel can't be closed, UIRoot/"));
+    EXPECT_THAT(faults, HasSubstr("a tip can't be collected, UIRoot/"));
+    EXPECT_THAT(faults, HasSubstr("is covered by UIRoot/FrontTrans/MaskPanel"));
+    EXPECT_EQ(json::parse(Do("state"))["faults"].dump(), faults);
+    // Put away and pressed all the same, so that play went on.
+    EXPECT_FALSE(UIMgr::IsShowing("OffLinePanel"));
+    EXPECT_THAT(played["collected"].value("tips", 0), Gt(0));
+    EXPECT_THAT(played["purchases"].get<int>(), Gt(0));
+
+    // Once a player can reach everything again, nothing more.
+    block.Release();
+    ClearFaults();
+    EXPECT_EQ(Autoplay(2)["faults"], json::array());
 }
 
 TEST_F(AutoplayTest, TheSameSeedPlaysTheSameGame) {

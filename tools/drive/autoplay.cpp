@@ -23,6 +23,7 @@
 #include "framework/startup/globe_function.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "scene/bubbles/kinds/click_gain_gold.h"
+#include "scene/camera/restaurant_camera.h"
 #include "screens/main/map/map_mgr.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
@@ -188,6 +189,7 @@ public:
         reply["built"] = IsBuilt();
         reply["complete"] = IsComplete();
         reply["series"] = std::move(series);
+        reply["faults"] = faults;
     }
 
 private:
@@ -226,12 +228,7 @@ private:
 
     /// While a panel slides in.
     bool TapOnceReachable(std::string_view path) {
-        constexpr double kPatience = 2;
-        const auto isReachable = [&] {
-            const std::vector<Handle<Node>> matches = FindByPath(path);
-            return std::ranges::any_of(matches, [](Handle<Node> node) { return TryPointToTap(node).has_value(); });
-        };
-        return driver.WaitUntil(isReachable, kPatience) && TryTap(path);
+        return driver.WaitUntil([&] { return IsReachable(path); }, kPatience) && TryTap(path);
     }
 
     bool TryTap(Handle<Node> node) {
@@ -241,32 +238,90 @@ private:
         return true;
     }
 
-    /// Whatever has popped up: a payout is taken, anything else is closed as its own button would.
+    /// Whatever has popped up: a payout is taken, anything else is closed by its own button once that shows. One
+    /// that a player couldn't close is a fault; it is put away all the same, to play on.
     void ClearPanels() {
         const auto panels = UIPanelManager::Existing();
         if (!panels) return;
         for (const std::string& name : panels->ShowingNames()) {
             if (!WaitsForPlayer(name) || !UIMgr::IsShowing(name)) continue;
-            if (name == "GamePausePanel")
-                TryTap("GamePausePanel/close");
-            else if (name == "OffLinePanel")
-                TryTap("colse_btn");
-            else if (name == "ComRewardPanel")
-                TryTap("ComRewardPanel/window/getBtn");
+            const std::vector<std::string_view> buttons = ClosingButtons(name);
+            if (!buttons.empty()) {
+                const bool isTapped = driver.WaitUntil(
+                                          [&] {
+                                              return std::ranges::any_of(
+                                                  buttons, [&](std::string_view path) { return IsReachable(path); });
+                                          },
+                                          kPatience) &&
+                                      std::ranges::any_of(buttons, [&](std::string_view path) { return TryTap(path); });
+                if (!isTapped)
+                    Fault(fmt::format("autoplay: {} can't be closed, {}", name, WhyNotTappable(buttons)));
+                else if (!driver.WaitUntil([&] { return !UIMgr::IsShowing(name); }, kPatience))
+                    Fault(fmt::format("autoplay: {} stays open after a tap on its button", name));
+            }
             if (UIMgr::IsShowing(name)) UIMgr::HideUI(name);
             closed[name] = closed.value(name, 0) + 1;
             driver.Frames(1);
         }
     }
 
-    /// The money that waits over waiters and the vending machine.
+    /// What a player taps to close each, of what turns up in play.
+    static std::vector<std::string_view> ClosingButtons(std::string_view name) {
+        if (name == "GamePausePanel") return {"GamePausePanel/close"};
+        if (name == "OffLinePanel") return {"colse_btn"};
+        if (name == "ComRewardPanel") return {"ComRewardPanel/window/getBtn"};
+        // A new customer's card, or a couple's.
+        if (name == "NewHandBookPanel") return {"blue_btn", "red_btn"};
+        return {};
+    }
+
+    static bool IsReachable(std::string_view path) {
+        return std::ranges::any_of(FindByPath(path), [](Handle<Node> node) { return TryPointToTap(node).has_value(); });
+    }
+
+    /// The money that waits over waiters and the vending machine. Off screen, a player scrolls to it, and behind a
+    /// panel, closes that and waits for the way to clear; one that can't be reached even so is a fault, and its press
+    /// is made all the same, to play on.
     void Collect() {
         for (const Handle<scene::ClickGainGold>& bubble : GetWorld().FindAll<scene::ClickGainGold>()) {
             if (!bubble->node->IsActiveInTree() || !bubble->GetGameObjectActive() || bubble->GoldNum() <= 0) continue;
-            // Off screen, a player scrolls to it; the press is the same.
-            if (!TryTap(bubble->button->node)) bubble->button->Submit();
+            const Handle<Node> button = bubble->button->node;
+            if (!TryPointToTap(button)) {
+                if (bubble->followTf) ScrollTo(bubble->followTf);
+                ClearPanels();
+                driver.WaitUntil([&] { return TryPointToTap(button).has_value(); }, kPatience);
+            }
+            if (!bubble->node->IsActiveInTree() || bubble->GoldNum() <= 0) continue;
+            if (!TryTap(button)) {
+                Fault(fmt::format("autoplay: a tip can't be collected, {} {}", button->Path(), WhyNot(button)));
+                bubble->button->Submit();
+            }
             collected["tips"] = collected.value("tips", 0) + 1;
         }
+    }
+
+    /// What a player would meet and autoplay steps around: in the reply, and with the game's own faults.
+    void Fault(const std::string& text) {
+        ReportFault(text);
+        if (std::ranges::find(faults, text) == faults.end()) faults.push_back(text);
+    }
+
+    /// As a drag would move the camera, within its bounds, to bring a place into the middle of the view.
+    void ScrollTo(Handle<Node> place) {
+        const auto camera = GetWorld().FindFirst<scene::RestaurantCamera>();
+        if (!camera || !camera->m_canMoveCamera) return;
+        camera->MMoveCamerToTargetPos(place->Position());
+        driver.Frames(1);
+    }
+
+    /// Of the first that shows, or else of the first there is.
+    static std::string WhyNotTappable(const std::vector<std::string_view>& paths) {
+        std::vector<Handle<Node>> matches;
+        for (const std::string_view path : paths) std::ranges::copy(FindByPath(path), std::back_inserter(matches));
+        if (matches.empty()) return fmt::format("there is no \"{}\"", paths.front());
+        const auto shown = std::ranges::find_if(matches, &Node::IsActiveInTree);
+        const Handle<Node> node = shown != matches.end() ? *shown : matches.front();
+        return fmt::format("{} {}", node->Path(), WhyNot(node));
     }
 
     void ClaimMission() {
@@ -282,14 +337,17 @@ private:
     void CollectDailyGift() {
         if (Time::FrameCount() < nextGiftTry || !services::DailyGiftItem::IsCollectable()) return;
         // What was just closed may still be on its way out, over the shop.
-        constexpr double kClosingSeconds = 1;
         ClearPanels();
         driver.Wait(kClosingSeconds);
         ClearPanels();
         driver.Wait(kClosingSeconds);
         UIMgr::ShowPanel("GameMallPanel", services::GameMallPanelData{});
         const bool isCollected = TapOnceReachable("GetRewardBtn");
-        if (!TapOnceReachable("GameMallPanel/window/close_btn")) UIMgr::HideUI("GameMallPanel");
+        if (!TapOnceReachable("GameMallPanel/window/close_btn")) {
+            Fault(fmt::format("autoplay: GameMallPanel can't be closed, {}",
+                              WhyNotTappable({"GameMallPanel/window/close_btn"})));
+            UIMgr::HideUI("GameMallPanel");
+        }
         driver.Frames(1);
         const char* outcome = isCollected && !services::DailyGiftItem::IsCollectable() ? "gift" : "gift missed";
         collected[outcome] = collected.value(outcome, 0) + 1;
@@ -449,6 +507,9 @@ private:
     }
 
     static constexpr int kMostPurchasesAtOnce = 20;
+    static constexpr double kClosingSeconds = 1;
+    /// While a panel slides in, or something in the way goes.
+    static constexpr double kPatience = 2;
     static constexpr double kRevisitMinutes = 30;
 
     Driver& driver;
@@ -457,6 +518,7 @@ private:
     std::int64_t lastAffordable = Time::FrameCount(), longestWait = 0, nextGiftTry = 0;
     int bought = 0, restocked = 0, claimed = 0;
     Json collected = Json::object(), closed = Json::object(), entered = Json::array();
+    std::vector<std::string> faults;
 };
 
 }  // namespace

@@ -63,22 +63,6 @@ std::string NamedPath(const Node& node) {
     return node.Parent() ? NamedPath(*node.Parent()) + "/" + own : own;
 }
 
-std::string WhyNot(Handle<Node> node) {
-    if (!node->IsActiveInTree()) return "is hidden";
-    const auto coveredBy = [](Handle<Node> cover) {
-        return cover ? "is covered by " + NamedPath(*cover) : "takes no touches";
-    };
-    if (node->HasRect()) {
-        const Vec2 middle = ScreenRectOf(node).Center();
-        return IsOnScreen(middle) ? coveredBy(HitTestInterface(middle)) : "is off screen";
-    }
-    const auto spots = ColliderSpots(node);
-    for (const auto& [point, layer] : spots) {
-        if (IsOnScreen(point)) return coveredBy(HitAt(point, layer));
-    }
-    return spots.empty() ? "takes no touches" : "is off screen";
-}
-
 }  // namespace
 
 std::vector<Handle<Node>> FindByPath(std::string_view path) {
@@ -98,6 +82,22 @@ std::optional<Vec2> TryPointToTap(Handle<Node> node) {
         if (hit && hit->IsWithin(node)) return point;
     }
     return {};
+}
+
+std::string WhyNot(Handle<Node> node) {
+    if (!node->IsActiveInTree()) return "is hidden";
+    const auto coveredBy = [](Handle<Node> cover) {
+        return cover ? "is covered by " + NamedPath(*cover) : "takes no touches";
+    };
+    if (node->HasRect()) {
+        const Vec2 middle = ScreenRectOf(node).Center();
+        return IsOnScreen(middle) ? coveredBy(HitTestInterface(middle)) : "is off screen";
+    }
+    const auto spots = ColliderSpots(node);
+    for (const auto& [point, layer] : spots) {
+        if (IsOnScreen(point)) return coveredBy(HitAt(point, layer));
+    }
+    return spots.empty() ? "takes no touches" : "is off screen";
 }
 
 Vec2 PointToTap(Handle<Node> node) {

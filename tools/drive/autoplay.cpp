@@ -247,6 +247,7 @@ private:
             if (!WaitsForPlayer(name) || !UIMgr::IsShowing(name)) continue;
             const std::vector<std::string_view> buttons = ClosingButtons(name);
             if (!buttons.empty()) {
+                if (std::ranges::none_of(buttons, IsReachable)) CloseCoinsTip();
                 const bool isTapped = driver.WaitUntil(
                                           [&] {
                                               return std::ranges::any_of(
@@ -275,6 +276,9 @@ private:
         return {};
     }
 
+    /// The coins counter's tip, while open, takes the next tap wherever it lands, and a player's tap closes it.
+    void CloseCoinsTip() { TryTap("TopUIPanel/CloseButton"); }
+
     static bool IsReachable(std::string_view path) {
         return std::ranges::any_of(FindByPath(path), [](Handle<Node> node) { return TryPointToTap(node).has_value(); });
     }
@@ -288,6 +292,7 @@ private:
             const Handle<Node> button = bubble->button->node;
             if (!TryPointToTap(button)) {
                 if (bubble->followTf) ScrollTo(bubble->followTf);
+                CloseCoinsTip();
                 ClearPanels();
                 driver.WaitUntil([&] { return TryPointToTap(button).has_value(); }, kPatience);
             }
@@ -341,6 +346,7 @@ private:
         driver.Wait(kClosingSeconds);
         ClearPanels();
         driver.Wait(kClosingSeconds);
+        CloseCoinsTip();
         UIMgr::ShowPanel("GameMallPanel", services::GameMallPanelData{});
         const bool isCollected = TapOnceReachable("GetRewardBtn");
         if (!TapOnceReachable("GameMallPanel/window/close_btn")) {
@@ -473,8 +479,7 @@ private:
         else
             driver.tally.leftUnfinished[here] = Time::FrameCount();
 
-        // The coins counter's tip, if still open, would take the first tap on the map.
-        TryTap("TopUIPanel/CloseButton");
+        CloseCoinsTip();
         UIMgr::ShowPanel("MapPanel");
         const std::string row = fmt::format("/row{}/", destination - 1);
         Handle<Node> enter;

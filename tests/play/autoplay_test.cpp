@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "drive/targets.h"
 #include "economy/wallet/item_props_manager.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/globe_function.h"
+#include "scene/bubbles/kinds/click_gain_gold.h"
+#include "scene/camera/restaurant_camera.h"
 #include "screens/main/missions/mission_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "support/play_test.h"
@@ -116,9 +119,29 @@ TEST_F(AutoplayTest, WhatAPlayerCouldNotReachIsAFaultAndPlayGoesOn) {
     EXPECT_THAT(played["collected"].value("tips", 0), Gt(0));
     EXPECT_THAT(played["purchases"].get<int>(), Gt(0));
 
-    // Once a player can reach everything again, nothing more.
+    // Once a player can reach everything again, nothing more, even with the view far from the tips.
     block.Release();
     ClearFaults();
+    const auto camera = GetWorld().FindFirst<scene::RestaurantCamera>();
+    const auto isTipOffScreen = [] {
+        return std::ranges::any_of(GetWorld().FindAll<scene::ClickGainGold>(), [](const auto& bubble) {
+            return bubble->GetGameObjectActive() && bubble->GoldNum() > 0 &&
+                   WhyNot(bubble->button->node) == "is off screen";
+        });
+    };
+    WaitUntil(
+        [] {
+            return std::ranges::any_of(GetWorld().FindAll<scene::ClickGainGold>(), [](const auto& bubble) {
+                return bubble->GetGameObjectActive() && bubble->GoldNum() > 0;
+            });
+        },
+        120);
+    for (const Vec3 far : {Vec3(-1000, 0, -1000), Vec3(1000, 0, 1000), Vec3(-1000, 0, 1000), Vec3(1000, 0, -1000)}) {
+        camera->MMoveCamerToTargetPos(far);
+        Player().Frames(1);
+        if (isTipOffScreen()) break;
+    }
+    ASSERT_TRUE(isTipOffScreen());
     EXPECT_EQ(Autoplay(2)["faults"], json::array());
 }
 

@@ -123,19 +123,16 @@ TEST_F(AutoplayTest, WhatAPlayerCouldNotReachIsAFaultAndPlayGoesOn) {
     block.Release();
     ClearFaults();
     const auto camera = GetWorld().FindFirst<scene::RestaurantCamera>();
-    const auto isTipOffScreen = [] {
-        return std::ranges::any_of(GetWorld().FindAll<scene::ClickGainGold>(), [](const auto& bubble) {
-            return bubble->GetGameObjectActive() && bubble->GoldNum() > 0 &&
-                   WhyNot(bubble->button->node) == "is off screen";
-        });
+    const auto waitingTips = [] {
+        std::vector<Handle<scene::ClickGainGold>> tips = GetWorld().FindAll<scene::ClickGainGold>();
+        std::erase_if(tips, [](const auto& tip) { return !tip->GetGameObjectActive() || tip->GoldNum() <= 0; });
+        return tips;
     };
-    WaitUntil(
-        [] {
-            return std::ranges::any_of(GetWorld().FindAll<scene::ClickGainGold>(), [](const auto& bubble) {
-                return bubble->GetGameObjectActive() && bubble->GoldNum() > 0;
-            });
-        },
-        120);
+    const auto isTipOffScreen = [&] {
+        return std::ranges::any_of(waitingTips(),
+                                   [](const auto& tip) { return WhyNot(tip->button->node) == "is off screen"; });
+    };
+    WaitUntil([&] { return !waitingTips().empty(); }, 120);
     for (const Vec3 far : {Vec3(-1000, 0, -1000), Vec3(1000, 0, 1000), Vec3(-1000, 0, 1000), Vec3(1000, 0, -1000)}) {
         camera->MMoveCamerToTargetPos(far);
         Player().Frames(1);

@@ -105,6 +105,7 @@ TEST_F(AutoplayTest, WhatAPlayerCouldNotReachIsAFaultAndPlayGoesOn) {
     // Long enough for waiters and tips.
     EXPECT_EQ(Autoplay(15)["faults"], json::array());
     Do("show OffLinePanel");
+    Do("show RankingListPanel");
     // A mask over everything: neither the offline income's button nor a tip can be tapped.
     InputBlock block;
     block.Hold();
@@ -113,9 +114,12 @@ TEST_F(AutoplayTest, WhatAPlayerCouldNotReachIsAFaultAndPlayGoesOn) {
     EXPECT_THAT(faults, HasSubstr("OffLinePanel can't be closed, UIRoot/"));
     EXPECT_THAT(faults, HasSubstr("a tip can't be collected, UIRoot/"));
     EXPECT_THAT(faults, HasSubstr("is covered by UIRoot/FrontTrans/MaskPanel"));
+    // And a panel that it has no way to close could hide one that no one can close.
+    EXPECT_THAT(faults, HasSubstr("RankingListPanel turned up, and autoplay knows no button that closes it"));
     EXPECT_EQ(json::parse(Do("state"))["faults"].dump(), faults);
     // Put away and pressed all the same, so that play went on.
     EXPECT_FALSE(UIMgr::IsShowing("OffLinePanel"));
+    EXPECT_FALSE(UIMgr::IsShowing("RankingListPanel"));
     EXPECT_THAT(played["collected"].value("tips", 0), Gt(0));
     EXPECT_THAT(played["purchases"].get<int>(), Gt(0));
 

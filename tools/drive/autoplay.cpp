@@ -248,17 +248,16 @@ private:
             const std::vector<std::string_view> buttons = ClosingButtons(name);
             if (!buttons.empty()) {
                 if (std::ranges::none_of(buttons, IsReachable)) CloseCoinsTip();
-                const bool isTapped = driver.WaitUntil(
-                                          [&] {
-                                              return std::ranges::any_of(
-                                                  buttons, [&](std::string_view path) { return IsReachable(path); });
-                                          },
-                                          kPatience) &&
-                                      std::ranges::any_of(buttons, [&](std::string_view path) { return TryTap(path); });
+                const bool isTapped =
+                    driver.WaitUntil([&] { return std::ranges::any_of(buttons, IsReachable); }, kPatience) &&
+                    std::ranges::any_of(buttons, [&](std::string_view path) { return TryTap(path); });
                 if (!isTapped)
                     Fault(fmt::format("autoplay: {} can't be closed, {}", name, WhyNotTappable(buttons)));
                 else if (!driver.WaitUntil([&] { return !UIMgr::IsShowing(name); }, kPatience))
                     Fault(fmt::format("autoplay: {} stays open after a tap on its button", name));
+            } else {
+                // Else a panel that no one can close would pass unseen.
+                Fault(fmt::format("autoplay: {} turned up, and autoplay knows no button that closes it", name));
             }
             if (UIMgr::IsShowing(name)) UIMgr::HideUI(name);
             closed[name] = closed.value(name, 0) + 1;

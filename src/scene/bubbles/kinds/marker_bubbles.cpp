@@ -1,5 +1,6 @@
 #include "scene/bubbles/kinds/marker_bubbles.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/world/fields.h"
 #include "framework/panels/ui_panel_manager.h"
@@ -15,7 +16,9 @@ void BuildTagItem::FlyBBUpdate() {
     // Pop-ups wait for the mission sheet to close, so they often land on the marker; its time starts after them.
     const bool covered =
         framework::UIPanelManager::Instance().GetDicShowingUIByLayouts({framework::UILevel::Dialog}) > 0;
-    covered ? FlyBBBase::FlyBBUpdate() : TimedBB::FlyBBUpdate();
+    // The time this frame adds is taken back first, so the marker still follows its target.
+    if (covered && isPlayAni && followTf) timer -= Time::Delta();
+    TimedBB::FlyBBUpdate();
 }
 
 void CommonEmo::Bind(Fields& fields) {

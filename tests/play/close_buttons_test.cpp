@@ -51,11 +51,7 @@ TEST_F(CloseButtons, EveryPanelsCrossClosesIt) {
         const std::string name(traits.name);
         if (kFrames.contains(name)) continue;
         // Some panels can't be shown by themselves, like the loading screens.
-        try {
-            Do("show " + name);
-        } catch (const std::exception&) {
-            continue;
-        }
+        if (!TryShow(name).empty()) continue;
         Wait(1);
         if (!UIMgr::IsShowing(name)) continue;
         const std::string cross = CloseButtonOf(name);

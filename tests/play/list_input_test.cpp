@@ -9,7 +9,6 @@
 #include "engine/ui/pointer.h"
 #include "framework/panels/panel_table.h"
 #include "framework/panels/ui_mgr.h"
-#include "framework/panels/ui_panel_manager.h"
 #include "support/play_test.h"
 
 namespace drive {
@@ -58,18 +57,7 @@ protected:
         }
     }
 
-    void CloseWhatPoppedUp(std::string_view keep) {
-        for (int round = 0; round < 5; ++round) {
-            bool closed = false;
-            for (const std::string& name : UIPanelManager::Existing()->ShowingNames()) {
-                if (kResting.contains(name) || name == keep) continue;
-                Do("hide " + name);
-                closed = true;
-            }
-            if (!closed) return;
-            Wait(0.3);
-        }
-    }
+    void CloseWhatPoppedUp(std::string_view keep) { HideAllBut(kResting, keep); }
 
     /// Near the top corner of the panel's window, or of its sheet, which a list rarely reaches.
     std::string WheelOverWindow(std::string_view panel) {
@@ -139,11 +127,7 @@ TEST_P(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
     for (const PanelTraits& traits : PanelTable()) {
         const std::string name(traits.name);
         if (kResting.contains(name)) continue;
-        try {
-            Do("show " + name);
-        } catch (const std::exception&) {
-            continue;
-        }
+        if (!TryShow(name).empty()) continue;
         Wait(1);
         CloseWhatPoppedUp(name);
         if (const std::string fault = WheelOverWindow(name); !fault.empty()) faults.push_back(name + ": " + fault);

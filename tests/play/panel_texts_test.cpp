@@ -21,7 +21,6 @@
 #include "framework/panels/panel_table.h"
 #include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_mgr.h"
-#include "framework/panels/ui_panel_manager.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/bars/top_ui_panel.h"
@@ -335,18 +334,7 @@ protected:
     }
 
     /// Closing one may let another that waited for a clear screen pop up, so until none is left.
-    void CloseWhatPoppedUp(std::string_view keep = {}) {
-        for (int round = 0; round < 5; ++round) {
-            bool closed = false;
-            for (const std::string& name : UIPanelManager::Existing()->ShowingNames()) {
-                if (kResting.contains(name) || name == keep) continue;
-                Do("hide " + name);
-                closed = true;
-            }
-            if (!closed) return;
-            Wait(0.3);
-        }
-    }
+    void CloseWhatPoppedUp(std::string_view keep = {}) { HideAllBut(kResting, keep); }
 };
 
 // Every panel that opens, in each language at each shape of screen: no text clipped, missing a glyph or a translation,
@@ -381,10 +369,8 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             const std::string name(traits.name);
             // The main screen's are read with it; hiding them would leave no main screen.
             if (kNotByThemselves.contains(name) || kResting.contains(name)) continue;
-            try {
-                Do("show " + name);
-            } catch (const std::exception& error) {
-                if (!stage.closed.contains(name)) unopened.push_back(fmt::format("{} {}", found.where, error.what()));
+            if (const std::string why = TryShow(name); !why.empty()) {
+                if (!stage.closed.contains(name)) unopened.push_back(fmt::format("{} {}", found.where, why));
                 continue;
             }
             Wait(1);

@@ -3,6 +3,7 @@
 #include "drive/commands.h"
 #include "drive/targets.h"
 #include "engine/core/clock.h"
+#include "framework/panels/ui_panel_manager.h"
 
 namespace drive {
 
@@ -37,6 +38,25 @@ std::string PlayTest::Do(std::string_view command) {
     const Answer answer = RunCommand(Player(), command);
     if (!answer.ok) Fail("{}: {}", command, answer.json);
     return answer.json;
+}
+
+std::string PlayTest::TryShow(std::string_view panel) {
+    const std::string command = fmt::format("show {}", panel);
+    const Answer answer = RunCommand(Player(), command);
+    return answer.ok ? std::string() : fmt::format("{}: {}", command, answer.json);
+}
+
+void PlayTest::HideAllBut(const std::set<std::string, std::less<>>& resting, std::string_view keep) {
+    for (int round = 0; round < 5; ++round) {
+        bool closed = false;
+        for (const std::string& name : framework::UIPanelManager::Existing()->ShowingNames()) {
+            if (resting.contains(name) || name == keep) continue;
+            Do("hide " + name);
+            closed = true;
+        }
+        if (!closed) return;
+        Wait(0.3);
+    }
 }
 
 void PlayTest::WaitUntil(const std::function<bool()>& done, double mostSeconds) {

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "drive/driver.h"
 #include "engine/world/world.h"
 #include "support/temp_folder.h"
@@ -32,6 +35,10 @@ protected:
     Driver& Player();
     /// Runs one of the driver's commands and returns its answer.
     std::string Do(std::string_view command);
+    /// Shows a panel with a typical payload: empty if it shows, else why not (some can't be shown by themselves).
+    std::string TryShow(std::string_view panel);
+    /// Hides every panel showing but `keep` and those `resting`, again while closing one lets a waiting one pop up.
+    void HideAllBut(const std::set<std::string, std::less<>>& resting, std::string_view keep = {});
     void Wait(double seconds) { Player().Wait(seconds); }
     void WaitUntil(const std::function<bool()>& done, double mostSeconds = 30);
     /// Waits a few seconds for it to be reachable, as a player would while a panel slides in.

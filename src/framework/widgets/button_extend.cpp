@@ -41,7 +41,7 @@ Signal<>& ButtonExtend::OnPress() {
 }
 
 void ButtonExtend::SetOverLongPress(bool over) {
-    m_isStartLongPress = !over;
+    isOverLongPress = over;
     if (over) ScaleTo(1);
 }
 
@@ -49,13 +49,13 @@ void ButtonExtend::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
     if (!IsInteractable()) return;
     m_timer = 0;
-    m_isStartLongPress = hasOnPress;
+    isOverLongPress = !hasOnPress;
     m_isLongPressIng = false;
     ScaleTo(kHeldScale);
 }
 
 void ButtonExtend::OnUpdate() {
-    if (!IsInteractable() || !m_isStartLongPress) return;
+    if (!IsInteractable() || isOverLongPress) return;
     m_timer += Time::RealDelta();
     if (m_timer > kLongPressSeconds) m_isLongPressIng = true;
     if (!m_isLongPressIng || m_timer <= m_longPressInterval) return;
@@ -80,7 +80,8 @@ void ButtonExtend::OnPointerClick(const PointerEvent& event) {
 void ButtonExtend::OnDisable() {
     Button::OnDisable();
     m_timer = 0;
-    m_isStartLongPress = m_isLongPressIng = false;
+    isOverLongPress = true;
+    m_isLongPressIng = false;
     scaling.Kill();
     node->SetLocalScale(1);
 }

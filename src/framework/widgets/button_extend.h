@@ -45,7 +45,9 @@ private:
     Signal<> m_onPress;
     bool hasOnPress = false;
     float m_timer = 0, m_longPressInterval = 0.1f;
-    bool m_isStartLongPress = false, m_isLongPressIng = false;
+    /// No hold is running, or the one running has been ended.
+    bool isOverLongPress = true;
+    bool m_isLongPressIng = false;
     Tween scaling;
 };
 

@@ -65,7 +65,7 @@ TEST_F(StallPanels, AllThreeRowsSellAndTheStallGrowsAndStaysSo) {
     EXPECT_EQ(Facilities().AllUsedPower(), power);
 }
 
-TEST_F(StallPanels, AHoldStopsBeforeANewDishWhichNeedsPowerAndFliesToThePage) {
+TEST_F(StallPanels, AHoldStopsBeforeANewDishAndAHoldOnItPaysForItAndGoesOn) {
     SetBalance(kFortune);
     Open("StallPanel");
     Hold("UpgradeFood_btn", 4);
@@ -76,16 +76,19 @@ TEST_F(StallPanels, AHoldStopsBeforeANewDishWhichNeedsPowerAndFliesToThePage) {
     const int spare = Facilities().RemainPower();
     Facilities().BookPower(spare);
     Hold("UpgradeFood_btn", 1.2);
-    EXPECT_EQ(tips, 1);
+    EXPECT_GE(tips, 5) << "each repeat meets the refusal again";
     EXPECT_EQ(Levels(kHotDogs).curLevel, 24);
     EXPECT_FALSE(LooksReady("UpgradeFood_btn"));
     Events().TriggerEvent(EventKey::ShowTipState, 2);
     Events().RemoveListening(Widget("window"));
 
     Facilities().BookPower(-spare);
+    const int power = Facilities().AllUsedPower();
+    const Purchase milestone = FoodUpgrade(kHotDogs);
     Wait(0.5);
     Hold("UpgradeFood_btn", 0.9);
-    EXPECT_EQ(Levels(kHotDogs).curLevel, 25) << "nothing is bought behind the pop-up";
+    EXPECT_EQ(Facilities().AllUsedPower(), power + milestone.power);
+    EXPECT_GT(Levels(kHotDogs).curLevel, 26);
     EXPECT_FALSE(IsShowing("group/close_btn"));
     EXPECT_EQ(DishShown(), DishAt(kHotDogs, 1).Icon());
     Tap("group/close_btn");
@@ -96,6 +99,28 @@ TEST_F(StallPanels, AHoldStopsBeforeANewDishWhichNeedsPowerAndFliesToThePage) {
     std::string locks;
     for (int i = 0; i < 5; ++i) locks += Widget("dishes")->Child(i)->FindDeep("lockObj")->IsActive() ? 'x' : '-';
     EXPECT_EQ(locks, "--xxx");
+}
+
+// The coins come in during the hold, and a later repeat buys with them.
+TEST_F(StallPanels, EveryHeldButtonMeetsTheWalletsRefusalAtEachRepeat) {
+    AreaPurchase(btAreaId).Grant();
+    RaiseFoodTo(kHotDogs, 8);
+    RaiseFoodTo(btId, 20);
+    Wait(4);
+    const std::pair<const char*, const char*> held[] = {{"StallPanel", "UpgradeFood_btn"},
+                                                        {"StallPanel", "UpgradeTime_btn"},
+                                                        {"BarPanel", "UpgradeTakeMeal_btn"},
+                                                        {"ReceptionPanel", "Upgrade_btn"},
+                                                        {"BuffetPanel", "build_btn"}};
+    for (const auto& [sheet, button] : held) {
+        Open(sheet);
+        SetBalance(0);
+        Timeline(UIMgr::GetUI(sheet)->node).AppendWait(0.7f).AppendCall([] { SetBalance(kFortune); });
+        Hold(button, 1.2);
+        EXPECT_LT(Balance(), kFortune) << sheet << " " << button;
+        UIMgr::HideUI(sheet);
+        Wait(0.5);
+    }
 }
 
 TEST_F(StallPanels, RunningOutOfPowerOffersTheWayToTheKitchen) {

@@ -86,8 +86,8 @@ void OfferView::Buy() {
     if (benefit_obj && benefit_obj->IsActive() && offer.IsAllowed() && !offer.CanAfford()) {
         return OfferBenefit(std::move(offer));
     }
-    // A refusal is told once, not ten times a second.
-    offer.Buy() ? AfterPurchase() : EndHold();
+    // A held button goes on asking, and each refusal is told again.
+    if (offer.Buy()) AfterPurchase();
 }
 
 void OfferView::OfferBenefit(Purchase offer) {

@@ -138,8 +138,8 @@ void CounterPage::ShowPlaces() {
 
 void CounterPage::UpgradeFood() {
     const bool isNewDish = IsMilestone(id, FoodLevel() - 1);
-    // A milestone takes a press of its own, and that press buys nothing more behind the celebration.
-    if (isNewDish || IsMilestone(id, FoodLevel())) foodOffer->EndHold();
+    // A milestone takes a press of its own; a hold on it goes on into the next stage.
+    if (IsMilestone(id, FoodLevel())) foodOffer->EndHold();
     ShowRows();
     foodBar->Sweep(StageShare());
     Pulse(value1_text);

@@ -36,7 +36,8 @@ void BuildStall(int id) {
 void OpenArea(int areaId) {
     if (areaId == kejAreaId) {
         Build(kejId);
-        Events().TriggerEvent(EventKey::ColaBubble);
+        // Elsewhere the machine first shows with its area, and puts up its bubble then.
+        if (IsFirstChapter()) Events().TriggerEvent(EventKey::ColaBubble);
     }
     if (areaId == btAreaId) {
         Build(btId);

@@ -7,7 +7,9 @@
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
+#include "scene/props/cola_machine.h"
 #include "screens/facilities/panel_data.h"
+#include "services/analytics/quor_analystic_mgr.h"
 #include "staff/restocking/stock.h"
 #include "staff/staff_controller.h"
 #include "support/facility_test.h"
@@ -23,24 +25,29 @@ constexpr int kSalads = 12014;
 
 using Unlocking = drive::StallTest;
 
-TEST_F(Unlocking, AStallIsRefusedWithoutCoinsOrPowerAndThenBuiltByTheSameButton) {
+TEST_F(Unlocking, AStallShortOfPowerIsToldSoAndAfterTheWalletIsAskedWaitsForTheNextShowing) {
     const Purchase salads = StallPurchase(kSalads);
     SetBalance(salads.price - 1);
+    const int taken = Facilities().RemainPower() - salads.power + 1;
+    Facilities().BookPower(taken);
     TapBuild(*Build(kSalads), "AreaUnlockPanel");
     EXPECT_FALSE(LooksReady("build_btn"));
     Press("build_btn");
-
-    SetBalance(salads.price);
-    const int taken = Facilities().RemainPower() - salads.power + 1;
-    Facilities().BookPower(taken);
-    Press("build_btn");
-    EXPECT_EQ(Build(kSalads)->level, 0);
-    EXPECT_EQ(Balance(), salads.price);
     Events().TriggerEvent(EventKey::ShowTipState, 2);
 
     Facilities().BookPower(-1);
+    Press("build_btn");
+    EXPECT_TRUE(UIMgr::IsShowing("TipPanel")) << "the wallet is asked once the power is there";
+    SetBalance(salads.price);
     Wait(1.1);
     EXPECT_TRUE(LooksReady("build_btn"));
+    Player().TapAt(ScreenRectOf(Widget("build_btn")).Center());
+    EXPECT_EQ(Build(kSalads)->level, 0) << "a refusal takes a new showing";
+    EXPECT_EQ(Balance(), salads.price);
+
+    Do("hide AreaUnlockPanel");
+    Wait(0.5);
+    TapBuild(*Build(kSalads), "AreaUnlockPanel");
     Press("build_btn");
     EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(Facilities().RemainPower(), 0);
@@ -106,6 +113,8 @@ protected:
         panel = "ReplenishmentPanel";
         Wait(0.3);
     }
+
+    Object listener;
 };
 
 TEST_F(Restocking, TheSignOverASoldOutStallSaysSoInWords) {
@@ -119,6 +128,9 @@ TEST_F(Restocking, TheSignOverASoldOutStallSaysSoInWords) {
 }
 
 TEST_F(Restocking, CoinsHurryThePorterOnceUntilTheSignGoesAndDiamondsFillAtOnce) {
+    std::vector<std::string> sent;
+    services::QuorAnalysticMgr::Instance().QuorAnalysticVessel.Add(
+        &listener, [&](std::string_view, std::string_view, std::string_view value) { sent.emplace_back(value); });
     SetBalance(kFortune);
     SetBalance(10, CurrencyType::Diamond);
     SellOut();
@@ -127,6 +139,8 @@ TEST_F(Restocking, CoinsHurryThePorterOnceUntilTheSignGoesAndDiamondsFillAtOnce)
     Press("moneyBtn");
     EXPECT_EQ(Balance(), kFortune - price);
     EXPECT_TRUE(staff::StaffController::Instance->FindInAreaStock(kHotDogs)->IsBoosted());
+    EXPECT_THAT(sent, testing::Contains("ad_replenish_1"));
+    sent.clear();
 
     TapSign();
     EXPECT_FALSE(Shows("moneyBtn"));
@@ -134,6 +148,7 @@ TEST_F(Restocking, CoinsHurryThePorterOnceUntilTheSignGoesAndDiamondsFillAtOnce)
     EXPECT_EQ(Balance(CurrencyType::Diamond), 10 - InstantRestock(kHotDogs).price);
     EXPECT_EQ(Stock(), BuildDataMgr::GetLibraryNum(kHotDogs));
     EXPECT_FALSE(scene::StallNoHaveFoodItem::Over(kHotDogs));
+    EXPECT_THAT(sent, testing::Not(testing::Contains("ad_replenish_1")));
 
     SellOut();
     TapSign();
@@ -204,6 +219,23 @@ TEST_F(Vending, GoodsAreUnlockedInOrderAndPutInUntilTheMachineIsFull) {
     EXPECT_EQ(TextOf("curCount_text"), "4");
     EXPECT_EQ(TextOf("yieldCount_text"), worth);
     EXPECT_TRUE(tile(2)->IsActive());
+}
+
+TEST_F(Vending, OpeningItsCornerInTheSecondRestaurantPutsUpTheMoneyBubbleUnasked) {
+    Travel(2);
+    bool toldMachine = false;
+    Object listener;
+    Events().RegisterEvent(EventKey::ColaBubble, &listener, [&](const Payload&) { toldMachine = true; });
+    Wallet().AddItem(CurrencyType::Star, 1000);
+    SetBalance(kFortune);
+    BuildUpgradeMgr::Instance().ShowUnlockAreaUI(kejAreaId, BuildAreaMgr::kArea);
+    panel = "AreaUnlockPanel";
+    Facilities().ColaIncome() = 40;
+    Press("build_btn");
+    ASSERT_EQ(Build(kejId)->level, 1);
+    EXPECT_FALSE(toldMachine);
+    Wait(1);
+    EXPECT_TRUE(scene::ColaMachine::instance->GainGold());
 }
 
 TEST_F(Vending, OpeningItsCornerKeepsAMachineThatWasBuiltAndRaisedBefore) {

@@ -8,6 +8,7 @@
 #include "framework/panels/tip_common_tool.h"
 #include "framework/widgets/button_extend.h"
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
+#include "services/analytics/quor_analystic_mgr.h"
 
 namespace screens {
 
@@ -60,6 +61,7 @@ void ReplenishmentPanel::ShowAllText() {
 void ReplenishmentPanel::MoneyReplenishment() {
     if (IsHiding()) return;
     if (!hurry.CanAfford()) return TipCommonTool::Instance().ShowTip(3, 3);
+    services::QuorAnalysticMgr::Instance().SendEvent(services::AnalysticEvent::event_ad, "ad_id", "ad_replenish_1");
     Replenishment();
 }
 

@@ -46,6 +46,7 @@ void AreaUnlockPanel::OnShow(const PanelPayload& payload) {
     DoAnimContent->SetActive(offer.IsOffered());
     if (!offer.IsOffered()) return Close();
 
+    build_btn->SetEnabled(true);
     IsStall() ? ShowStall() : ShowArea();
     m_moneyObj->SetActive(offer.price != 0);
     coin_text->SetText(offer.price != 0 ? NumberConvert::ConvertBigIntegerToFloat(offer.price) : "Free");
@@ -101,9 +102,13 @@ void AreaUnlockPanel::RefreshStatus() {
     build_btn->SetCanInteractable(offer.IsReady());
 }
 
-// What is bought is no longer offered, so a second tap while the dialog closes costs nothing.
+// A requirement that isn't met is only told, but once the wallet has been asked, paid or not, the button waits for the
+// next showing: a second tap while the dialog closes costs nothing, and a refusal isn't told twice.
 void AreaUnlockPanel::UnlockArea() {
-    if (Offer().Buy()) Close();
+    Purchase offer = Offer();
+    const bool asksWallet = offer.IsAllowed();
+    if (offer.Buy()) Close();
+    if (asksWallet) build_btn->SetEnabled(false);
 }
 
 }  // namespace screens

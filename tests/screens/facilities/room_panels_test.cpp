@@ -2,6 +2,7 @@
 #include "economy/placed/main_space.h"
 #include "economy/purchases/purchases.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/controls/virtual_list.h"
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "screens/facilities/shell/item_grid.h"
@@ -76,7 +77,7 @@ TEST_P(EachRoom, TapsBuildAnItemAtThePriceShownAndItOutlastsARestart) {
     EXPECT_TRUE(LooksReady("build_btn") && HasMark(index, "buildable"));
     Press("build_btn");
     EXPECT_EQ(Balance(), 7);
-    EXPECT_FALSE(Shows("lock_obj"));
+    EXPECT_FALSE(Widget("RepastLock_obj") && Shows("RepastLock_obj"));
     Wait(2.5);
     EXPECT_TRUE(StandsInTheScene(*ItemOf(areaId, index)));
 
@@ -126,6 +127,48 @@ TEST_F(RoomPanels, ReviewsOnlyDimAToiletAndItsMarkIgnoresPower) {
     Facilities().AddGoodCommentNum(1000);
     Wait(1.1);
     EXPECT_TRUE(HasMark(0, "ready"));
+}
+
+TEST_F(RoomPanels, OnlyADiningPieceNotYetBuiltIsShownUnderALock) {
+    OpenArea(wcAreaId);
+    for (const auto& [areaId, name] : {std::pair(ptAreaId, "RepastPanel"), std::pair(wcAreaId, "ToiletPanel")}) {
+        Open(name);
+        Choose(FirstUnbuilt(areaId));
+        const bool isLocked = std::ranges::any_of(std::array{"lock_obj", "RepastLock_obj"},
+                                                  [this](const char* lock) { return Widget(lock) && Shows(lock); });
+        EXPECT_EQ(isLocked, areaId == ptAreaId) << name;
+        Do(fmt::format("hide {}", name));
+        Wait(0.5);
+    }
+}
+
+TEST_F(RoomPanels, TheDiningTabComesBackAtItsFirstLineWithItsChoiceKept) {
+    Open("RepastPanel");
+    const int last = std::ssize(BuildUpgradeMgr::GetOrderBuilds(ptAreaId)) - 1;
+    Choose(last);
+    const Handle<VirtualList> list = Widget("infinity")->Get<VirtualList>();
+    ASSERT_GT(list->Offset(), 0);
+    Press("staff_tab");
+    Press("facility_tab");
+    EXPECT_EQ(list->Offset(), 0);
+    EXPECT_EQ(Widget("grid")->Get<ItemGrid>()->Index(), last);
+}
+
+TEST_F(RoomPanels, AChairTileShowsItsLevelFromZeroAndDimsOnlyWhenLockedAndNotChosen) {
+    const auto tile = [this](int index, std::string_view part) {
+        return Widget(fmt::format("row{}", index))->FindDeep(part)->IsActive();
+    };
+    Open("ChairPanel");
+    const economy::Builds& pieces = BuildUpgradeMgr::GetCurAreaById(ptAreaId);
+    int locked = 0;
+    while (pieces.at(locked)->level > 0) ++locked;
+    EXPECT_TRUE(tile(locked, "level") && tile(locked, "mask") && tile(locked, "locked"));
+    EXPECT_EQ(Widget(fmt::format("row{}", locked))->FindDeep("buildLevel")->Get<Text>()->GetText(), "0");
+    EXPECT_FALSE(tile(locked, "ready") || tile(locked, "buildable"));
+    EXPECT_TRUE(tile(0, "level") && !tile(0, "mask"));
+
+    Choose(locked);
+    EXPECT_TRUE(tile(locked, "lockBG") && !tile(locked, "mask"));
 }
 
 TEST_F(RoomPanels, AHeldTrayLineStopsAtEachStageAndAtTheTop) {

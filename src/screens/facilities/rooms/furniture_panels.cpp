@@ -96,7 +96,7 @@ void RepastPanel::InitInterface() {
 
 void RepastPanel::OnFacilityPage() {
     grid->Choose(grid->Index());
-    grid->ScrollToItem(grid->Index());
+    grid->ScrollToItem(0);
 }
 
 void RepastPanel::SwitchItem() {

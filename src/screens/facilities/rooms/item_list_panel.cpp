@@ -14,7 +14,8 @@ using economy::BuildUpgradeMgr;
 
 void ItemListPanel::Bind(Fields& fields) {
     FacilityPanel::Bind(fields);
-    BIND(grid, offer, value1_text, Icon_img, lock_obj, name_text, desc_text, kind_text);
+    BIND(grid, offer, value1_text, Icon_img, name_text, desc_text, kind_text);
+    BIND_OPTIONAL(lock_obj);
 }
 
 void ItemListPanel::OnInit() {
@@ -66,7 +67,7 @@ void ItemListPanel::RefreshButton() {
 void ItemListPanel::UpdateUI() {
     const bool isBuilt = Chosen().level > 0;
     Icon_img->SetSprite(StateOf(grid->Index()).icon);
-    lock_obj->SetActive(!isBuilt);
+    if (lock_obj) lock_obj->SetActive(!isBuilt);
     offer->SetVerb(LanguageMgr::GetTranstion(4, isBuilt ? 6 : 7));
     offer->Show();
     ShowItem();

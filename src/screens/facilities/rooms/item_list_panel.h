@@ -60,6 +60,7 @@ private:
     std::pair<int, int> openOn{0, economy::kWholeBuild};
 
     Handle<Image> Icon_img;
+    /// Over an item not yet built: the dining areas' RepastLock_obj. The toilets have none.
     Handle<Node> lock_obj;
     Handle<Text> name_text, desc_text, kind_text;
 };

@@ -13,6 +13,12 @@ void MItemBase::Bind(Fields& fields) {
     BIND(sw, icon, mask, lockBG, buildLevel, imgObjs);
 }
 
+void MItemBase::BindData(int itemIndex, const ItemState& state) {
+    index = itemIndex;
+    shown = state;
+    SetItemLevelState(state);
+}
+
 void MItemBase::SetItemLevelState(const ItemState& state) {
     const bool isLocked = state.level <= 0, isTop = state.level >= state.maxLevel;
     const bool isGrowing = !isLocked && !isTop;
@@ -28,6 +34,40 @@ void MItemBase::SetItemLevelState(const ItemState& state) {
     buildLevel->SetText(std::to_string(state.badge));
     icon->SetSprite(state.icon);
     icon->SetEnabled(state.icon != nullptr);
+}
+
+void MItemBase::SetSwitch(bool isOn) {
+    sw->SetOn(isOn);
+}
+
+void MItemBase::SetSwitch() {
+    if (!sw->IsOn()) SetSwitch(true);
+}
+
+void ChairItem::Bind(Fields& fields) {
+    MItemBase::Bind(fields);
+    BIND(imgObj);
+}
+
+void ChairItem::OnWake() {
+    sw->onValueChanged.Add(this, [this](bool) { ShowMask(); });
+}
+
+void ChairItem::SetItemLevelState(const ItemState& state) {
+    const bool isLocked = state.level <= 0;
+    for (const Handle<Node>& mark : imgObjs) mark->SetActive(false);
+    imgObj.at(0)->SetActive(state.level < state.maxLevel);
+    imgObj.at(1)->SetActive(state.level >= state.maxLevel);
+    imgObj.at(2)->SetActive(isLocked);
+    lockBG->SetActive(isLocked);
+    ShowMask();
+    buildLevel->SetText(std::to_string(state.badge));
+    icon->SetSprite(state.icon);
+    icon->SetEnabled(state.icon != nullptr);
+}
+
+void ChairItem::ShowMask() {
+    mask->SetActive(shown.level <= 0 && !sw->IsOn());
 }
 
 void ItemGrid::Bind(Fields& fields) {
@@ -61,13 +101,13 @@ void ItemGrid::ScrollToItem(int item) {
 
 void ItemGrid::UpdateItem(int item, Handle<Node> row) {
     const Handle<MItemBase> tile = row->Get<MItemBase>();
-    if (std::exchange(tile->index, item) < 0) {
+    if (tile->index < 0) {
         tile->sw->onValueChanged.Add(this, [this, tile](bool isOn) {
             if (isOn && tile->index != index) Choose(tile->index);
         });
     }
-    tile->SetItemLevelState(describe(item));
-    tile->sw->SetOn(item == index);
+    tile->BindData(item, describe(item));
+    tile->SetSwitch(item == index);
 }
 
 AssetRef<Sprite> BuildIcon(std::string_view name) {

@@ -29,23 +29,59 @@ struct ItemState {
     bool isReady = false;
 };
 
-/// One tile.
+/// One tile. A panel's layout picks the kind that stands for its items.
 class MItemBase : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    void SetItemLevelState(const ItemState& state);
+    /// Keeps its place in the list, and draws it.
+    void BindData(int itemIndex, const ItemState& state);
+    virtual void SetItemLevelState(const ItemState& state);
+    /// Reports to the switch's listeners even when it doesn't change.
+    virtual void SetSwitch(bool isOn);
+    /// Only turns it on if it is off.
+    void SetSwitch();
 
     Handle<Switch> sw;
     /// -1 until it is first filled.
     int index = -1;
 
-private:
+protected:
     Handle<Image> icon;
     Handle<Node> mask, lockBG;
     Handle<Text> buildLevel;
     /// Locked, locked and ready, upgradable, upgradable and ready, at the top, and the level's badge.
     std::vector<Handle<Node>> imgObjs;
+    ItemState shown;
+};
+
+/// A piece of a dining area.
+class TableItem : public MItemBase {};
+
+/// A piece of the toilets.
+class ToiletItem : public TableItem {};
+
+/// An appliance of the kitchen.
+class KitchenItem : public MItemBase {};
+
+/// A tray line, whose badge is its stage.
+class BuffetItem : public MItemBase {};
+
+/// A piece that ChairPanel leafs through. Its badge shows even before it is built, and only a locked piece that isn't
+/// chosen is dimmed.
+class ChairItem : public MItemBase {
+public:
+    void Bind(Fields& fields) override;
+    void SetItemLevelState(const ItemState& state) override;
+
+protected:
+    void OnWake() override;
+
+private:
+    void ShowMask();
+
+    /// The level's badge, the top's and the lock.
+    std::vector<Handle<Node>> imgObj;
 };
 
 class ItemGrid : public Component {

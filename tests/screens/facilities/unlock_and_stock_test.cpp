@@ -1,9 +1,12 @@
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "engine/assets/library.h"
+#include "engine/audio/audio_source.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "framework/audio/music_mgr.h"
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "scene/bubbles/kinds/stall_no_have_food_item.h"
@@ -219,6 +222,30 @@ TEST_F(Vending, GoodsAreUnlockedInOrderAndPutInUntilTheMachineIsFull) {
     EXPECT_EQ(TextOf("curCount_text"), "4");
     EXPECT_EQ(TextOf("yieldCount_text"), worth);
     EXPECT_TRUE(tile(2)->IsActive());
+}
+
+TEST_F(Vending, ShowingLaterGoodsClicksAndOnlyUnlockedGoodsCountTheStock) {
+    AreaPurchase(kejAreaId).Grant();
+    Wait(4);
+    const Handle<AudioSource> speaker = MusicMgr::Existing()->defaultEffectAudioSource;
+    const auto clicked = [&] {
+        return std::exchange(speaker->clip, nullptr) == LoadAsset<AudioClip>("sounds/c_shop_tab");
+    };
+    speaker->clip = nullptr;
+    Open("ColaMachinePanel");
+    EXPECT_FALSE(clicked());
+    EXPECT_TRUE(Shows("goodCount_text"));
+
+    Player().Tap(Widget("row1")->FindDeep("unlockObj"));
+    EXPECT_TRUE(clicked());
+    EXPECT_FALSE(Shows("goodCount_text"));
+
+    GoodsPurchase(1).Grant();
+    Do("hide ColaMachinePanel");
+    Wait(0.5);
+    Open("ColaMachinePanel");
+    EXPECT_TRUE(clicked()) << "it opens on the second goods";
+    EXPECT_TRUE(Shows("goodCount_text"));
 }
 
 TEST_F(Vending, OpeningItsCornerInTheSecondRestaurantPutsUpTheMoneyBubbleUnasked) {

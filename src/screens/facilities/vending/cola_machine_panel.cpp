@@ -73,8 +73,8 @@ void ColaMachinePanel::OnShow(const PanelPayload&) {
     title1_text->SetText(LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(kejId)->title));
     yield_text->SetText(LanguageMgr::GetTranstion(11, 10) + ":");
     profit_text->SetText(LanguageMgr::GetTranstion(4, 9) + ":");
-    index = std::max(UnlockedCount() - 1, 0);
-    ShowAll();
+    lastIndex = 0;
+    SwitchItem(std::max(UnlockedCount() - 1, 0));
     Events().RegisterEvent(EventKey::PutOnGoodsBtn, this, &ColaMachinePanel::UpdatePutOnBtn);
     Events().RegisterEvent(EventKey::CommonEvent, this, &ColaMachinePanel::RefreshButtonStatus);
 }
@@ -114,6 +114,7 @@ void ColaMachinePanel::ShowImageAndText() {
     icon_img->SetSprite(IconOf(index));
     coin_text->SetText(ConvertBigIntegerToFloat(row.sell));
     count_obj->SetActive(goods.isUnlock);
+    goodCount_text->node->SetActive(goods.isUnlock);
     curCount_text->SetText(FormatNumber(goods.goodCount));
     goodsOffer->SetVerb(LanguageMgr::GetTranstion(11, goods.isUnlock ? 20 : 12));
     goodsOffer->Show();
@@ -127,8 +128,8 @@ void ColaMachinePanel::UpdateItem(int item, Handle<Node> row) {
 }
 
 void ColaMachinePanel::SwitchItem(int item) {
-    if (std::exchange(index, item) == item) return;
-    PlaySound("c_shop_tab");
+    index = item;
+    if (std::exchange(lastIndex, index) != index) PlaySound("c_shop_tab");
     ShowAll();
 }
 

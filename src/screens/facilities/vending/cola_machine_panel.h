@@ -47,8 +47,9 @@ private:
     /// Stands for goods that aren't unlocked yet.
     AssetRef<Sprite> defaultSprite;
 
-    /// The chosen goods, by their place in the saved list.
-    int index = 0;
+    /// The chosen goods, by their place in the saved list, and the goods chosen before, which each showing takes to be
+    /// the first.
+    int index = 0, lastIndex = 0;
     /// The goods that may be unlocked now, or -1.
     int canUnlockIndex = -1;
 };

@@ -43,7 +43,8 @@ TEST_F(FacilitiesTest, FoodPricesClimbThroughTheStagesAndStayExact) {
     const auto& first = *FacilityTables::GetStallLevel(7, 1);
     EXPECT_EQ(FacilityTables::GetStallUpgradeNeedPrice(7, 10, first), 150);
     EXPECT_EQ(FacilityTables::GetStallUpgradeNeedPrice(7, 30, first), 220);
-    EXPECT_EQ(FacilityTables::GetIncreaseFoodSell(7, 25), 30);
+    const std::pair<int, std::int64_t> steps[] = {{2, 30}, {25, 30}, {26, 40}, {100, kLast}, {101, -1}};
+    for (const auto& [level, step] : steps) EXPECT_EQ(FacilityTables::GetIncreaseFoodSell(7, level), step) << level;
 }
 
 TEST_F(FacilitiesTest, StallNamesAreListedAsTheLanguageListsThem) {

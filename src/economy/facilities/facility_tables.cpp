@@ -112,8 +112,12 @@ std::int64_t FacilityTables::GetFoodSell(int id, int level) {
 }
 
 std::int64_t FacilityTables::GetIncreaseFoodSell(int id, int level) {
-    const auto stage = OrLog(StageHolding(id, level - 1), "摊位 id：{}  等级：{} 食物售价有误", id, level);
-    return stage ? stage->AddFoodPrice : -1;
+    // Not by StageHolding, whose top level stands for the last stage: past that stage there is no step to take.
+    const std::span<const Stage> stages = StagesOf(id);
+    const auto found =
+        std::ranges::find_if(stages, [=](const Stage& stage) { return stage.FoodMaxLevel + 1 >= level; });
+    const RowPtr<Stage> stage = found == stages.end() ? nullptr : &*found;
+    return OrLog(stage, "摊位 id：{}  等级：{} 食物售价有误", id, level) ? stage->AddFoodPrice : -1;
 }
 
 std::int64_t FacilityTables::GetStallUpgradeNeedPrice(int id, int level, const Stage& row) {

@@ -48,9 +48,18 @@ std::vector<int>& CustomerMgr::Cells(int key, int num) {
 }
 
 int CustomerMgr::GetOccupyDic(int key, int num, bool isOcSeat) {
+    if (num <= 0) return kUnset;
+    std::vector<int>& cells = occupyDic[key];
+    // A grown array hands out its first new cell.
+    const int oldLength = static_cast<int>(cells.size());
+    if (oldLength < num) {
+        cells.resize(num);
+        if (isOcSeat) cells[oldLength] = 1;
+        return oldLength;
+    }
     const std::vector<int> free = GetOccupyList(key, num);
     if (free.empty()) return kUnset;
-    if (isOcSeat) occupyDic[key][free.front()] = 1;
+    if (isOcSeat) cells[free.front()] = 1;
     return free.front();
 }
 

@@ -105,6 +105,19 @@ TEST_F(VisitTest, ACrowdAtTheToiletsFillsTheCubiclesAndTheirLinesAndTheRestAreTu
     Drain();
 }
 
+TEST_F(VisitTest, CellsAreHandedOutInOrderAndAGrownArrayGivesItsFirstNewCell) {
+    OpenEmpty();
+    constexpr int kKey = -7;
+    const std::tuple<int, bool, int> asks[] = {// cells asked for, taken, answer
+                                               {0, true, -1}, {3, true, 0}, {3, true, 1},  {3, false, 2}, {5, true, 3},
+                                               {5, true, 2},  {5, true, 4}, {5, true, -1}, {2, true, -1}};
+    for (const auto& [num, isOcSeat, answer] : asks) {
+        EXPECT_EQ(Crowd().GetOccupyDic(kKey, num, isOcSeat), answer) << num << " " << isOcSeat;
+    }
+    EXPECT_EQ(Crowd().occupyDic.at(kKey), (std::vector<int>{1, 1, 1, 1, 1}));
+    Crowd().occupyDic.erase(kKey);
+}
+
 TEST_F(VisitTest, APartnerWhoLagsBehindBlocksNoLine) {
     OpenEmpty();
     using Moment = bool (*)(const CustomerNor& first);

@@ -396,6 +396,20 @@ TEST_F(DeveloperTools, OnlyTheOfflineIncomeSwitchOutlastsARestartAndItStopsTheOf
     WaitUntil([] { return UIMgr::IsShowing("OffLinePanel"); }, 5);
 }
 
+TEST_F(DeveloperTools, TheSavingSwitchIsStoredEvenAsItTurnsSavingOff) {
+    Open();
+    Submit(12, "0");
+    Start();
+    Wait(4);
+    EXPECT_FALSE(PlayerDataMgr::Record().gameComSettingSer->isSaveData);
+    Tap("gm_btn");
+    EXPECT_EQ(Find("switch12/Input")->Get<InputField>()->GetText(), "0");
+    Submit(12, "1");
+    Start();
+    Wait(4);
+    EXPECT_TRUE(PlayerDataMgr::Record().gameComSettingSer->isSaveData);
+}
+
 TEST_F(DeveloperTools, TheModelCounterCountsNothingWithoutALoadTestAndRunsNoSwitch) {
     Open();
     Tap("gm_btn");

@@ -27,6 +27,8 @@
 #include "framework/save/player_data.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/records/profile.h"
+#include "framework/save/save_paths.h"
+#include "framework/save/serializ_help.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "scene/reviews/cus_evaluate.h"
 #include "screens/main/missions/mission_mgr.h"
@@ -212,7 +214,8 @@ void SwitchOnOffElements::Run(SwitchOnoffKey key, int v) {
             break;
         case K::KeepNum:
             PlayerDataMgr::Record().gameComSettingSer->isSaveData = v == 1;
-            PlayerDataMgr::SaveData(false);
+            // Past the rule that stops saving, or turning saving off would never be stored.
+            SerializHelp::SerializeFile(AB_ResFilePath::PlayerMainDataSavePath(), PlayerDataMgr::Record());
             break;
         case K::ADActivity:
             // Only the wheel and the carnival have an offer; any other number would name nothing.

@@ -50,8 +50,10 @@ int CollectEveryCouple() {
     int collected = 0;
     while (!couples.canUnlockList().empty()) {
         const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
-        EXPECT_TRUE(couples.ShowLoveTypePanel(Partner(row->triggerConditionId2), row->moodValue,
-                                              Partner(row->triggerConditionId1), row->moodValue));
+        const LoveEntry entry = couples.canUnlockList().front();
+        couples.ShowLoveTypePanel(Partner(row->triggerConditionId2), row->moodValue, Partner(row->triggerConditionId1),
+                                  row->moodValue);
+        EXPECT_TRUE(entry->isUnlock);
         ++collected;
     }
     return collected;
@@ -100,8 +102,9 @@ TEST_F(Couples, BothMustBeInTheMoodInEitherOrderAndACoupleIsCollectedOnce) {
 
     EXPECT_FALSE(couples.ShowLoveTypePanel(one, row->moodValue - 1, other, row->moodValue));
     EXPECT_FALSE(first->isUnlock);
-    EXPECT_TRUE(couples.ShowLoveTypePanel(other, row->moodValue, one, row->moodValue));
+    EXPECT_FALSE(couples.ShowLoveTypePanel(other, row->moodValue, one, row->moodValue)) << "its card shows at once";
     EXPECT_TRUE(first->isUnlock && first->isNew);
+    EXPECT_TRUE(UIMgr::IsShowing<NewHandBookPanel>());
     EXPECT_TRUE(couples.IsNew());
     EXPECT_EQ(couples.canUnlockList().size(), LoveDataMgr::kCanUnlockLimit) << "the next one waits in its place";
     EXPECT_FALSE(couples.ShowLoveTypePanel(one, 100, other, 100)) << "collected couples go by chance";
@@ -385,30 +388,42 @@ TEST_F(Activities, AChapterChangeMidSpinOrMidDrawStillPaysOnceAndLeavesNothingOp
     EXPECT_LT(Wallet().GetItemNum(1) - before, 2 * award);
 }
 
-TEST_F(Activities, NewCouplesWaitForAClearScreenAndShowOneAtATime) {
+TEST_F(Activities, ANewCouplesCardWaitsWhileTwoPanelsShowAndCardsComeOneAtATime) {
     CustomerLogic::UpdateUnlockAllData();
     LoveDataMgr& couples = LoveDataMgr::Instance();
     couples.Init();
-    Do("show CusMapPanel");
     std::vector<std::string> names;
-    for (int collected = 0; collected < 2; ++collected) {
+    const auto collect = [&] {
         const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
         names.push_back(LanguageMgr::GetTranstion(row->typeName));
-        couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), row->moodValue, Partner(row->triggerConditionId2),
-                                  row->moodValue);
-    }
-    EXPECT_EQ(couples.QueuedPopUps(), 2);
-    EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());
+        return couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), row->moodValue,
+                                         Partner(row->triggerConditionId2), row->moodValue);
+    };
     const auto shownName = [] { return Find("typeName_text")->Get<Text>()->GetText(); };
-    Tap("close_btn");
-    WaitUntil([] { return UIMgr::IsShowing<NewHandBookPanel>(); });
+    const auto cardShows = [] { return UIMgr::IsShowing<NewHandBookPanel>(); };
+
+    Do("show CusMapPanel");
+    Do("show SettingPanel");
+    EXPECT_TRUE(collect()) << "a card that waits answers that the couple is collected";
+    EXPECT_EQ(couples.QueuedPopUps(), 1);
+    EXPECT_FALSE(cardShows());
+    Do("hide SettingPanel");
+    WaitUntil(cardShows);
+    EXPECT_EQ(couples.QueuedPopUps(), 0);
+    EXPECT_EQ(shownName(), names[0]);
+
+    EXPECT_TRUE(collect()) << "a card already showing isn't replaced";
     EXPECT_EQ(couples.QueuedPopUps(), 1);
     EXPECT_EQ(shownName(), names[0]);
     Tap("red_btn");
-    WaitUntil([&] { return couples.QueuedPopUps() == 0 && UIMgr::IsShowing<NewHandBookPanel>(); });
+    WaitUntil([&] { return couples.QueuedPopUps() == 0 && cardShows(); });
     EXPECT_EQ(shownName(), names[1]);
     Tap("red_btn");
-    WaitUntil([] { return !UIMgr::IsShowing<NewHandBookPanel>(); });
+    WaitUntil([&] { return !cardShows(); });
+
+    EXPECT_FALSE(collect()) << "over one panel the card shows at once, and the match is left to chance";
+    EXPECT_TRUE(cardShows());
+    EXPECT_EQ(shownName(), names[2]);
 }
 
 TEST_F(Activities, AMetGuestsCardTurnsItsRays) {
@@ -473,6 +488,7 @@ TEST_F(Activities, ACoupleCollectedInOneChapterIsAnnouncedOnlyThere) {
     LoveDataMgr& couples = LoveDataMgr::Instance();
     couples.Init();
     Do("show CusMapPanel");
+    Do("show SettingPanel");
     const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
     couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), row->moodValue, Partner(row->triggerConditionId2),
                               row->moodValue);

@@ -166,14 +166,13 @@ bool LoveDataMgr::ShowLoveTypePanel(Variant one, int oneMood, Variant other, int
         }
         const int needed = devtools::Switches().LoveMoodValue(row->id, row->moodValue);
         if (oneMood < needed || otherMood < needed) return false;
-        Unlock(entry, *row);
-        return true;
+        return Unlock(entry, *row);
     }
     return false;
 }
 
 // By value: the caller's entry lives in the list that this takes it out of.
-void LoveDataMgr::Unlock(LoveEntry entry, const LoveMap_Property& row) {
+bool LoveDataMgr::Unlock(LoveEntry entry, const LoveMap_Property& row) {
     entry->isUnlock = entry->isNew = true;
     AddIntoDic(PlayerDataMgr::Record().curChapterID, entry);
     unlocked.push_back(entry);
@@ -184,8 +183,12 @@ void LoveDataMgr::Unlock(LoveEntry entry, const LoveMap_Property& row) {
         LogInfo(" 好评引导 ----- 解锁了第二个恋爱图鉴  ");
         services::PraiseGuideMgr::Instance().ShowPraiseGuidePanel();
     }
+    if (CanShowPopUp()) {
+        ShowPopUp(entry);
+        return false;
+    }
     dataQueue.push_back({PlayerDataMgr::Record().curChapterID, entry});
-    CheckLoveDataQueue();
+    return true;
 }
 
 void LoveDataMgr::LoveHandBookUnlock() {
@@ -205,21 +208,25 @@ void LoveDataMgr::LoveHandBookUnlock() {
     }
 }
 
-bool LoveDataMgr::ScreenIsClear() {
+bool LoveDataMgr::CanShowPopUp() {
     // A chapter change hides every panel before it leaves; the pop-up waits for the chapter it belongs to.
     if (framework::SceneChangeMgr::Instance().isLoading) return false;
-    return framework::UIPanelManager::Instance().IsInMainUI() && !UIMgr::IsShowing<NewHandBookPanel>();
+    // The card shows one couple at a time: showing it again would drop the one in it.
+    if (UIMgr::IsShowing<NewHandBookPanel>()) return false;
+    using enum framework::UILevel;
+    return framework::UIPanelManager::Instance().GetDicShowingUIByLayouts({View, Dialog}) < 2;
 }
 
 void LoveDataMgr::CheckLoveDataQueue() {
-    if (dataQueue.empty()) return;
     const int chapter = PlayerDataMgr::Record().curChapterID;
-    const auto mine = std::ranges::find(dataQueue, chapter, &QueuedPopUp::chapter);
-    if (mine == dataQueue.end() || !ScreenIsClear()) return;
-    LogInfo("Count: " + std::to_string(dataQueue.size()));
-    const LoveEntry entry = mine->entry;
-    dataQueue.erase(mine);
-    ShowPopUp(entry);
+    while (true) {
+        const auto mine = std::ranges::find(dataQueue, chapter, &QueuedPopUp::chapter);
+        if (mine == dataQueue.end() || !CanShowPopUp()) return;
+        LogInfo("Count: " + std::to_string(dataQueue.size()));
+        const LoveEntry entry = mine->entry;
+        dataQueue.erase(mine);
+        ShowPopUp(entry);
+    }
 }
 
 void LoveDataMgr::ShowPopUp(const LoveEntry& entry) {

@@ -33,11 +33,13 @@ public:
     bool UnlockNewLoveHandBook(const customers::CustomerNor& cn);
     /// The same, by variant.
     bool UnlockNewLoveHandBook(int id, int index);
-    /// A couple that has finished dining. True when they are a collected couple: already, or from now on.
+    /// A couple that has finished dining. True when they were collected before, or are collected now and their pop-up
+    /// waits; false when they aren't collected, or are and their pop-up shows at once, which leaves the match to
+    /// chance.
     bool ShowLoveTypePanel(const customers::CustomerNor& cn, const customers::CustomerNor& cp);
     bool ShowLoveTypePanel(std::array<int, 2> one, int oneMood, std::array<int, 2> other, int otherMood);
     void LoveHandBookUnlock();
-    /// Shows the next waiting pop-up of this chapter, one at a time, once the screen is clear.
+    /// Shows the waiting pop-ups of this chapter, one at a time, while fewer than two sheets or dialogs show.
     void CheckLoveDataQueue();
 
     /// An id that the chapter doesn't have counts as unlocked.
@@ -71,8 +73,9 @@ private:
     };
 
     bool AddCanUnlock(const LoveEntry& entry);
-    void Unlock(LoveEntry entry, const config::LoveMap_Property& row);
-    static bool ScreenIsClear();
+    /// True when the pop-up waits.
+    bool Unlock(LoveEntry entry, const config::LoveMap_Property& row);
+    static bool CanShowPopUp();
     static void ShowPopUp(const LoveEntry& entry);
 
     std::vector<LoveEntry> canUnlock, unlocked, locked;

@@ -35,10 +35,14 @@ bool CheckGuiRaycastObjects() {
     return static_cast<bool>(hit);
 }
 
-/// The floor comes last, so that tapping someone who stands on it doesn't open its panel as well.
+/// True when the tap should click. The floor comes last, so that tapping someone who stands on it doesn't open its
+/// panel as well; an area answers without the click.
 bool Tap(Vec2 point) {
-    return OnClickBuild(point) || PublicizePanelClick(point) || OnClickSuggestBox(point) || RayCastObject(point) ||
-           OnClickAreaBuild(point);
+    if (OnClickBuild(point) || PublicizePanelClick(point) || OnClickSuggestBox(point) || RayCastObject(point)) {
+        return true;
+    }
+    OnClickAreaBuild(point);
+    return false;
 }
 
 }  // namespace

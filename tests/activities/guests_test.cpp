@@ -191,6 +191,13 @@ TEST_F(Guests, TheDancersShowRestartsTheMagiciansClockToo) {
     EXPECT_EQ(Director().P(*config::CustomerSpecial_DataBase::GetPropertyByID(kMagician)), -1);
 }
 
+TEST_F(Guests, TappingAnyWaitingGuestHoldsItsOfferWhileItsDialogIsOpen) {
+    Bring(kMagician);
+    Tap("guest_magician");
+    WaitUntil([] { return UIMgr::IsShowing("RoleDialoguePanel"); });
+    EXPECT_EQ(AdSpotMgr::Instance().selectCsId, kMagician);
+}
+
 TEST_F(Guests, TheInvestorComesSoonerWhileHerMoneyHasRarelyBeenTaken) {
     const auto& investor = *config::CustomerSpecial_DataBase::GetPropertyByID(kInvestor);
     auto& clock = Director().onlineTime[investor.RoleIndex];

@@ -245,6 +245,34 @@ TEST_F(Restaurant, OnlyAShortTouchClearOfTheInterfaceIsATap) {
     EXPECT_EQ(guest->taps, 1);
 }
 
+TEST_F(Restaurant, ATapOnABuildClicksAndOneOnAnAreaOpensItsPanelSilently) {
+    FillRestaurant();
+    Wait(5);
+    const auto clicked = [this](const Node& box, std::string_view panel) {
+        const LogCapture log;
+        const Vec3 middle = box.Get<BoxCollider>()->WorldBounds().Center();
+        CarmerMgr::Instance().TouchCamera()->MMoveCamerToTargetPos(middle);
+        UIBBNode::Instance().RecycleAllBB();
+        Player().TapAt(OnScreen(middle));
+        EXPECT_TRUE(UIMgr::IsShowing(panel)) << box.Path() << " " << panel;
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+        Wait(1);
+        return log.Contains("d_click");
+    };
+    EXPECT_TRUE(clicked(*Item(APPConst::zdtId)->node->GetInChildren<BoxCollider>()->node, "ReceptionPanel"));
+    int areas = 0;
+    for (const Handle<BuildAreaItem>& area : BuildArea::Instance->areaItems) {
+        const Handle<Node> box = area->GetBoxTf();
+        const Vec3 middle = box->Get<BoxCollider>()->WorldBounds().Center();
+        const Ray ray = Camera::Main()->ScreenRay(OnScreen(middle));
+        // Only where nothing built stands in front of the floor.
+        if (!box->IsActiveInTree() || Raycast(ray, 1000, MaskOf(TapLayer::buildLayout))) continue;
+        EXPECT_FALSE(clicked(*box, BuildUpgradeMgr::PanelFor(nullptr, area->id).name)) << area->id;
+        ++areas;
+    }
+    EXPECT_GT(areas, 0);
+}
+
 TEST_F(Restaurant, TheHeartBeatsOnceASecondOfGameTime) {
     int beats = 0;
     Events().RegisterEvent(EventKey::CommonEvent, MainSpace::Instance, [&](auto&) { ++beats; });

@@ -98,14 +98,12 @@ void CustomerSpe::RoleBehaviourAtEndPoint() {
 
 bool CustomerSpe::OnSceneTap() {
     if (curSRoleStage != SRoleStage::Action || isClicked) return false;
-    services::AdSpotMgr& offers = services::AdSpotMgr::Instance();
+    // Its offer stands still while the player reads, as when the offer's button is tapped.
+    services::AdSpotMgr::Instance().selectCsId = Id();
     if (Id() == GuestKind::kCupid) {
-        offers.selectCsId = GuestKind::kCupid;
         UIMgr::ShowPanel<services::AdSpotPanel>(services::AdSpotPanelData{.index = GuestKind::kCupid});
         return true;
     }
-    // Its offer stands still while the player reads, as when the offer's button is tapped.
-    if (Id() == GuestKind::kClown || Id() == GuestKind::kInvestor) offers.selectCsId = Id();
     UIMgr::ShowPanel("RoleDialoguePanel", RoleDialoguePanelData{.csp = this});
     return true;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/world/picking.h"
 #include "framework/assets/pool_mgr.h"
 #include "framework/base/event_manager.h"
@@ -183,8 +184,17 @@ TEST_F(Restaurant, ATablesDishesMatchItsLevel) {
     LocalCommonUtil::SendWUI(7, table, table->Id(), {APPConst::ptSeatId, 1}, Vec3(0));
     const auto meal = WUINode::Instance->GetCBBItem(7, table->Id()).As<RubbleFullItem>();
     for (int look = 0; look < 4; ++look) EXPECT_EQ(meal->nodeList[look]->IsActive(), look == 2);
+    const Handle<Image> dishes = meal->nodeList[2]->GetInChildren<Image>();
+    Wait(0.5);
+    EXPECT_GT(dishes->color.a, 0.2f);
+    EXPECT_LT(dishes->color.a, 0.8f) << "a new one fades in";
+    Wait(0.6);
     LocalCommonUtil::SendHideWUI(7, table->Id());
     EXPECT_FALSE(meal->node->IsActive());
+    LocalCommonUtil::SendWUI(7, table, table->Id(), {APPConst::ptSeatId, 1}, Vec3(0));
+    EXPECT_EQ(WUINode::Instance->GetCBBItem(7, table->Id()), meal);
+    Wait(0.1);
+    EXPECT_EQ(dishes->color.a, 1) << "one back from the pool appears at once";
 }
 
 TEST_F(Restaurant, TheSkinCountNeverOverrunsASlotWithFewerSkins) {

@@ -31,13 +31,6 @@ void RubbleFullItem::Bind(Fields& fields) {
     BIND(nodeList);
 }
 
-void RubbleFullItem::OnDisable() {
-    for (const Handle<Image>& look : node->GetAllInChildren<Image>(Search::IncludeHidden)) {
-        KillTweens(look);
-        look->SetAlpha(0);
-    }
-}
-
 int RubbleFullItem::Look() const {
     const int buildId = Data.data.at(0), seat = Data.data.at(1);
     if (Data.type % kChairTypes == kBarChairType) return seat == kCornerStool ? 1 : 0;
@@ -49,6 +42,7 @@ void RubbleFullItem::UpateContent() {
     const int look = Look();
     for (int i = 0; i < std::ssize(nodeList); ++i) {
         nodeList[i]->SetActive(i == look);
+        // From its template's clear look the first time; a widget back from the pool keeps what it reached.
         if (i == look) tween::Fade(nodeList[i]->GetInChildren<Image>(), 1, kFadeSeconds);
     }
 }

@@ -33,9 +33,6 @@ public:
     /// A look for each level of the table; at the bar, one for the last stool but one and one for the others.
     std::vector<Handle<Node>> nodeList;
 
-protected:
-    void OnDisable() override;
-
 private:
     int Look() const;
 };

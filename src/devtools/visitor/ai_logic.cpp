@@ -4,98 +4,140 @@
 #include "devtools/visitor/simple_navigate.h"
 
 namespace devtools {
+
+struct AiLogic::Room {
+    RoomPaths& (*paths)();
+    void (AiLogic::*queueIn)();
+    void (AiLogic::*moveTo)();
+    bool AiLogic::*isQueueOver;
+    const char *full, *seated;
+};
+
 namespace {
 
 constexpr float kLookAroundSeconds = 1, kStaySeconds = 10, kGiveUpSeconds = 0.5f;
 
-constexpr struct {
-    const char *full, *seated;
-} kRemarks[] = {
-    {"餐厅没空位了 去咖啡厅了", "坐下吃饭"},
-    {"咖啡厅没有空位 去超市了", "坐下喝咖啡"},
-    {"超市没有空位", "坐下吃零食"},
-    {"酒吧没有空位 无路可走", "坐下喝酒"},
-};
-
-RoomPaths& PathsOf(BuildArea room) {
-    switch (room) {
-        case BuildArea::BA_CanTing: return CanTingPathMgr::Instance();
-        case BuildArea::BA_Coffee: return CoffeePathMgr::Instance();
-        case BuildArea::BA_Market: return MarketPathMgr::Instance();
-        default: return QBarPathMgr::Instance();
-    }
+template <class Paths>
+RoomPaths& PathsOf() {
+    return Paths::Instance();
 }
 
-int GetEmptySitIndex(const std::vector<bool>& taken) {
-    const auto free = std::find(taken.begin(), taken.end(), false);
-    return free == taken.end() ? -1 : static_cast<int>(free - taken.begin());
+int GetEmptySitIndex(const std::vector<bool>& _chairStateList) {
+    const auto free = std::find(_chairStateList.begin(), _chairStateList.end(), false);
+    return free == _chairStateList.end() ? -1 : static_cast<int>(free - _chairStateList.begin());
 }
 
 /// The head of a queue is its last point.
-int GetEmptyPathIndex(const std::vector<bool>& taken) {
-    return static_cast<int>(taken.rend() - std::find(taken.rbegin(), taken.rend(), false)) - 1;
+int GetEmptyPathIndex(const std::vector<bool>& _pathStateList) {
+    const auto free = std::find(_pathStateList.rbegin(), _pathStateList.rend(), false);
+    return static_cast<int>(_pathStateList.rend() - free) - 1;
 }
 
 }  // namespace
 
-void AiLogic::MoveToTarget(std::vector<Vec3> targetList, Action action) {
-    if (action) m_aiLogicActionQue.push_back(std::move(action));
-    node->Get<SimpleNavigate>()->MoveToPoint(std::move(targetList));
+const AiLogic::Room& AiLogic::RoomOf(BuildArea room) {
+    static constexpr Room kRooms[] = {
+        {PathsOf<CanTingPathMgr>, &AiLogic::QueueInCanTing, &AiLogic::MoveToCanTing, &AiLogic::isQueueOver,
+         "餐厅没空位了 去咖啡厅了", "坐下吃饭"},
+        {PathsOf<CoffeePathMgr>, &AiLogic::QueueInCoffee, &AiLogic::MoveToCoffee, &AiLogic::isQueueOver2,
+         "咖啡厅没有空位 去超市了", "坐下喝咖啡"},
+        {PathsOf<MarketPathMgr>, &AiLogic::QueueInMarket, &AiLogic::MoveToMarket, &AiLogic::isQueueOver3,
+         "超市没有空位", "坐下吃零食"},
+        {PathsOf<QBarPathMgr>, &AiLogic::QueueInQBar, &AiLogic::MoveToQBar, &AiLogic::isQueueOver4,
+         "酒吧没有空位 无路可走", "坐下喝酒"},
+    };
+    return kRooms[static_cast<int>(room)];
 }
 
-void AiLogic::OnUpdate() {
-    if (m_aiLogicActionQue.empty() || node->Get<SimpleNavigate>()->IsMoving()) return;
+Handle<SimpleNavigate> AiLogic::_SimpleNavigate() {
+    if (!simpleNavigate) simpleNavigate = node->Get<SimpleNavigate>();
+    return simpleNavigate;
+}
+
+void AiLogic::MoveToTarget(std::vector<Vec3> targetList, Action action) {
+    EnqueueAction(std::move(action));
+    _SimpleNavigate()->MoveToPoint(std::move(targetList));
+}
+
+void AiLogic::EnqueueAction(Action action) {
+    if (!action) return;
+    m_aiLogicActionQue.push_back(std::move(action));
+    queueCount = static_cast<int>(m_aiLogicActionQue.size());
+}
+
+void AiLogic::DeQueue() {
     const Action oldest = std::move(m_aiLogicActionQue.front());
     m_aiLogicActionQue.pop_front();
+    queueCount = static_cast<int>(m_aiLogicActionQue.size());
     oldest();
 }
 
+void AiLogic::OnUpdate() {
+    for (const BuildArea room :
+         {BuildArea::BA_CanTing, BuildArea::BA_Coffee, BuildArea::BA_Market, BuildArea::BA_QBar}) {
+        if (std::exchange(this->*RoomOf(room).isQueueOver, false)) Delay(room);
+    }
+    if (!m_aiLogicActionQue.empty() && !_SimpleNavigate()->IsMoving()) DeQueue();
+}
+
 void AiLogic::Approach(BuildArea room) {
-    const std::vector<Vec3>& path = PathsOf(room).MoveList();
-    if (!path.empty()) MoveToTarget(path, [this, room] { QueueIn(room); });
+    const std::vector<Vec3>& path = RoomOf(room).paths().MoveList();
+    if (!path.empty()) MoveToTarget(path, [this, room] { (this->*RoomOf(room).queueIn)(); });
 }
 
 void AiLogic::QueueIn(BuildArea room) {
-    const int place = GetEmptyPathIndex(PathsOf(room).PathStates());
-    const std::vector<Vec3>& points = PathsOf(room).PosList();
+    RoomPaths& paths = RoomOf(room).paths();
+    const int place = GetEmptyPathIndex(paths.PathStates());
+    const std::vector<Vec3>& points = paths.PosList();
     if (place < 0) return;
-    PathsOf(room).PathStates()[place] = true;
+    paths.PathStates()[place] = true;
 
     const Action finish = [this, room, place] {
-        PathsOf(room).PathStates()[0] = PathsOf(room).PathStates()[place] = false;
-        After(kLookAroundSeconds, [this, room] { TakeSeat(room); });
+        RoomOf(room).paths().PathStates()[0] = RoomOf(room).paths().PathStates()[place] = false;
+        this->*RoomOf(room).isQueueOver = true;
     };
     MoveToTarget(points.at(0), [this, finish, point = points.at(place)] { MoveToTarget(point, finish); });
 }
 
+void AiLogic::Delay(BuildArea room) {
+    After(kLookAroundSeconds, [this, room] { (this->*RoomOf(room).moveTo)(); });
+}
+
 void AiLogic::TakeSeat(BuildArea room) {
-    const int seat = GetEmptySitIndex(PathsOf(room).GetSitStateList());
+    RoomPaths& paths = RoomOf(room).paths();
+    const int seat = GetEmptySitIndex(paths.GetSitStateList());
     if (seat >= 0) {
-        PathsOf(room).GetSitStateList()[seat] = true;
-        return MoveToTarget(PathsOf(room).GetSitPosList().at(seat), [this, room, seat] { Stay(room, seat); });
+        paths.GetSitStateList()[seat] = true;
+        return MoveToTarget(paths.GetSitPosList().at(seat), [this, room, seat] { EatWait(room, seat); });
     }
-    LogInfo(kRemarks[static_cast<int>(room)].full);
+    LogInfo(RoomOf(room).full);
     if (room != BuildArea::BA_QBar) return GoToNextRoom(room);
     After(kGiveUpSeconds, [this] { Destroy(); });
 }
 
-void AiLogic::Stay(BuildArea room, int seat) {
-    LogInfo(kRemarks[static_cast<int>(room)].seated);
-    After(kStaySeconds, [this, room, seat] {
-        // The tour ends at the bar, and the body stays on its stool.
-        if (room == BuildArea::BA_QBar) return Destroy();
-        PathsOf(room).GetSitStateList()[seat] = false;
-        GoToNextRoom(room);
-    });
+void AiLogic::EatWait(BuildArea _type, int num) {
+    LogInfo(RoomOf(_type).seated);
+    // The tour ends at the bar, and the body stays on its stool.
+    After(kStaySeconds, [this, _type, num] { _type == BuildArea::BA_QBar ? Destroy() : HaveAMeal(_type, num); });
 }
 
-void AiLogic::GoToNextRoom(BuildArea room) {
-    Approach(static_cast<BuildArea>(static_cast<int>(room) + 1));
+void AiLogic::HaveAMeal(BuildArea _buildArea, int _num) {
+    RoomOf(_buildArea).paths().GetSitStateList()[_num] = false;
+    GoToNextRoom(_buildArea);
+}
+
+void AiLogic::GoToNextRoom(BuildArea _buildArea) {
+    Approach(static_cast<BuildArea>(static_cast<int>(_buildArea) + 1));
 }
 
 std::deque<Vec3>* QueueSystem::QueueOf(BuildArea type) {
-    const auto index = static_cast<std::size_t>(type);
-    return index < queues.size() ? &queues[index] : nullptr;
+    switch (type) {
+        case BuildArea::BA_CanTing: return &cantingQueuePos;
+        case BuildArea::BA_Coffee: return &coffeeQueuePos;
+        case BuildArea::BA_Market: return &marketQueuePos;
+        case BuildArea::BA_QBar: return &qbarPathQueue;
+    }
+    return nullptr;
 }
 
 void QueueSystem::LineUp(Handle<Node> trans, BuildArea type) {

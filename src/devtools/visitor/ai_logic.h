@@ -8,7 +8,7 @@
 
 namespace devtools {
 
-class RoomPaths;
+class SimpleNavigate;
 
 enum class BuildArea { BA_CanTing, BA_Coffee, BA_Market, BA_QBar };
 
@@ -22,17 +22,40 @@ public:
     void QueueInCanTing() { QueueIn(BuildArea::BA_CanTing); }
     void MoveToCanTing() { TakeSeat(BuildArea::BA_CanTing); }
 
+    /// Set as a queue is done with, and cleared the next frame, when the second's look around begins.
+    bool isQueueOver = false, isQueueOver2 = false, isQueueOver3 = false, isQueueOver4 = false;
+    /// The arrivals still to come.
+    int queueCount = 0;
+
 protected:
     void OnStart() override { Approach(BuildArea::BA_CanTing); }
     void OnUpdate() override;
 
 private:
+    struct Room;
+    static const Room& RoomOf(BuildArea room);
+
+    void QueueInCoffee() { QueueIn(BuildArea::BA_Coffee); }
+    void MoveToCoffee() { TakeSeat(BuildArea::BA_Coffee); }
+    void QueueInMarket() { QueueIn(BuildArea::BA_Market); }
+    void MoveToMarket() { TakeSeat(BuildArea::BA_Market); }
+    void QueueInQBar() { QueueIn(BuildArea::BA_QBar); }
+    void MoveToQBar() { TakeSeat(BuildArea::BA_QBar); }
+
+    Handle<SimpleNavigate> _SimpleNavigate();
     void Approach(BuildArea room);
     void QueueIn(BuildArea room);
     void TakeSeat(BuildArea room);
-    void Stay(BuildArea room, int seat);
-    void GoToNextRoom(BuildArea room);
+    /// Looks around for a second before it looks for a seat.
+    void Delay(BuildArea room);
+    void EatWait(BuildArea _type, int num);
+    /// Frees the seat and walks on.
+    void HaveAMeal(BuildArea _buildArea, int _num);
+    void GoToNextRoom(BuildArea _buildArea);
+    void EnqueueAction(Action action);
+    void DeQueue();
 
+    Handle<SimpleNavigate> simpleNavigate;
     std::deque<Action> m_aiLogicActionQue;
 };
 
@@ -44,7 +67,7 @@ public:
     void ClearQueueSystem(BuildArea type);
     void VipJumpQueue() {}
 
-    std::array<std::deque<Vec3>, 4> queues;
+    std::deque<Vec3> cantingQueuePos, coffeeQueuePos, marketQueuePos, qbarPathQueue;
 
 private:
     std::deque<Vec3>* QueueOf(BuildArea type);

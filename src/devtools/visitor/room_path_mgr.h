@@ -18,6 +18,9 @@ class ChairState : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    bool IsSit() const { return isSit; }
+    void IsSit(bool value) { isSit = value; }
+
     bool isSit = false;
 };
 
@@ -41,7 +44,7 @@ protected:
     RoomPaths(const Component& owner, Names names) : owner(owner), names(std::move(names)) {}
 
 private:
-    Handle<Node> Child(const char* suffix, LogKind kind, const char* complaint) const;
+    Handle<Node> GetChildTransByName(const char* suffix, LogKind kind, const char* complaint) const;
 
     const Component& owner;
     Names names;

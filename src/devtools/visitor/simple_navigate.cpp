@@ -11,8 +11,9 @@ void SimpleNavigate::Bind(Fields& fields) {
 
 void SimpleNavigate::MoveToPoint(std::vector<Vec3> pointList) {
     m_pointList = std::move(pointList);
+    m_pointCount = static_cast<int>(m_pointList.size());
     m_curIndex = 0;
-    MoveToIndex(static_cast<int>(m_pointList.size()) - 1);
+    MoveToIndex(m_pointCount - 1);
 }
 
 void SimpleNavigate::MoveToIndex(int index) {
@@ -28,8 +29,7 @@ Vec3 SimpleNavigate::GetTargetPoint() const {
 
 Vec3 SimpleNavigate::NextPoint() {
     if (m_pointList.empty()) return GetTargetPoint();
-    if (m_curIndex < std::ssize(m_pointList))
-        return m_pointList[m_endIndex < 0 || m_curIndex <= m_endIndex ? m_curIndex : 0];
+    if (m_curIndex < m_pointCount) return m_pointList[m_endIndex < 0 || m_curIndex <= m_endIndex ? m_curIndex : 0];
     if (IsLoop) return m_pointList[m_curIndex = 0];
     Stop();
     return m_pointList.back();
@@ -37,9 +37,9 @@ Vec3 SimpleNavigate::NextPoint() {
 
 void SimpleNavigate::OnUpdate() {
     if (!m_isMoving) return;
-    const Vec3 point = NextPoint();
-    node->SetPosition(MoveTowards(node->Position(), point, MoveSpeed * Time::Delta()));
-    const Vec3 left = point - node->Position();
+    m_nextPoint = NextPoint();
+    node->SetPosition(MoveTowards(node->Position(), m_nextPoint, MoveSpeed * Time::Delta()));
+    const Vec3 left = m_nextPoint - node->Position();
     if (EnableRotation && left != Vec3(0)) TurnTowards(left);
 
     if (glm::length(left) >= StopDistanc) return;
@@ -53,7 +53,8 @@ void SimpleNavigate::OnUpdate() {
 }
 
 void SimpleNavigate::TurnTowards(Vec3 offset) {
-    const Vec3 forward = Normalized(Lerp(node->Forward(), offset, Clamp01(RotationSpeed * Time::Delta())));
+    newRotatinForward = Lerp(node->Forward(), offset, Clamp01(RotationSpeed * Time::Delta()));
+    const Vec3 forward = Normalized(newRotatinForward);
     node->SetEuler(
         glm::degrees(Vec3(-std::asin(std::clamp(forward.y, -1.f, 1.f)), std::atan2(forward.x, forward.z), 0)));
 }

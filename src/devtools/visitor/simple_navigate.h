@@ -40,8 +40,9 @@ private:
     void TurnTowards(Vec3 offset);
 
     std::vector<Vec3> m_pointList;
-    int m_curIndex = 0, m_endIndex = -1;
+    int m_pointCount = 0, m_curIndex = 0, m_endIndex = -1;
     bool m_isMoving = false;
+    Vec3 m_nextPoint{0}, newRotatinForward{0};
 };
 
 }  // namespace devtools

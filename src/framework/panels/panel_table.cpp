@@ -51,7 +51,7 @@ constexpr PanelTraits kPanels[] = {
 
     // Dialogs.
     {"AreaUnlockPanel", Dialog, DoScale},
-    {"ExplainPanel", Dialog, DoScale},
+    {"ExplainPanel", Dialog, DoNothing},
     {"ReplenishmentPanel", Dialog, DoScale},
     {"InitNamePanel", Dialog, DoScale},
     {"MissionPanel", Dialog, DoScale},

@@ -74,6 +74,30 @@ TEST_F(Reception, TheArrivalsBonusIsTheHelpCardsRowForTheReviews) {
     EXPECT_EQ(matched, 1);
 }
 
+TEST_F(Reception, TheHelpCardGrowsEasingOutOverALinearDimAndShrinksAwayEasingIn) {
+    constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+    Press("tipBtn");
+    const Handle<Node> root = UIMgr::GetUI("ExplainPanel")->node, window = root->FindDeep("window");
+    // The dim goes evenly, so it tells how far each tween has gone.
+    const auto halfway = [&] {
+        Wait(0.1);
+        return std::pair(root->Get<Image>()->color.a / 0.7f, window->LocalScale().x);
+    };
+    const auto [opened, grown] = halfway();
+    ASSERT_GT(opened, 0.3f);
+    ASSERT_LT(opened, 0.9f);
+    EXPECT_NEAR(grown, std::sin(opened * kQuarterTurn), 0.02f);
+    Wait(0.2);
+
+    Tap(window->FindDeep("closeBtn")->Path());
+    const auto [left, shrunk] = halfway();
+    ASSERT_GT(left, 0.1f);
+    ASSERT_LT(left, 0.7f);
+    EXPECT_NEAR(shrunk, std::cos((1 - left) * kQuarterTurn), 0.02f);
+    Wait(0.2);
+    EXPECT_FALSE(UIMgr::IsShowing("ExplainPanel"));
+}
+
 TEST_F(Reception, AHeldDeskStopsAtEachStageAndBothHoldsAtTheTop) {
     for (const int stage : {1, 2, 3, 4}) {
         WaitUntil([] { return !InputBlock::IsAnyHeld(); });

@@ -3,17 +3,30 @@
 
 #include "framework/panels/ui_base.h"
 
+namespace engine {
+class Image;
+}
+
 namespace screens {
 
 class ExplainPanel : public UIBase {
 public:
     void Bind(Fields& fields) override;
+    void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
+    void OnHide() override;
 
 private:
+    void ShowAnim();
+    /// Shrinks away, and then hides the panel.
+    void HideAnim();
     /// The table of flow factors, a row each.
     void DataExplain();
 
+    /// The window, and the backdrop that dims the screen.
+    Handle<Node> animScale;
+    Handle<Image> backFade;
+    Handle<Button> closeBtn;
     /// Its children are the table's rows, each with a "range" and a "count".
     Handle<Node> obj;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/virtual_list.h"
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
+#include "framework/save/player_data_mgr.h"
 #include "screens/facilities/shell/item_grid.h"
 #include "support/facility_test.h"
 
@@ -169,6 +170,26 @@ TEST_F(RoomPanels, AChairTileShowsItsLevelFromZeroAndDimsOnlyWhenLockedAndNotCho
 
     Choose(locked);
     EXPECT_TRUE(tile(locked, "lockBG") && !tile(locked, "mask"));
+}
+
+TEST_F(RoomPanels, ATrayLineHasItsLevelRecordOnceItIsDrawnAndItOutlastsARestart) {
+    const auto hasRecord = [](int index) {
+        return PlayerDataMgr::Record().GetUIComDataSer().mDatas.contains(
+            {ItemOf(ckAreaId, index)->id, index, ckAreaId});
+    };
+    const int unbuilt = FirstUnbuilt(ckAreaId);
+    ASSERT_FALSE(hasRecord(unbuilt));
+    Open("BuffetPanel");
+    EXPECT_TRUE(hasRecord(unbuilt));
+    EXPECT_EQ(Facilities().GetData(ItemOf(ckAreaId, unbuilt)->id, unbuilt, ckAreaId, 1).curLevel, 0);
+
+    SetBalance(kFortune);
+    Choose(unbuilt);
+    Press("build_btn");
+    EXPECT_EQ(TextOf("curLevel_text"), "Lv.1");
+    EXPECT_EQ(ItemOf(ckAreaId, unbuilt)->level, 1);
+    Restart();
+    EXPECT_EQ(Facilities().GetData(ItemOf(ckAreaId, unbuilt)->id, unbuilt, ckAreaId, 0).curLevel, 1);
 }
 
 TEST_F(RoomPanels, AHeldTrayLineStopsAtEachStageAndAtTheTop) {

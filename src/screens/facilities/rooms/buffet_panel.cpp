@@ -21,9 +21,10 @@ Purchase BuffetPanel::OfferFor(int index) const {
     return BuffetUpgrade(index);
 }
 
+// Its record is made the first time it is drawn or chosen, from its building's level.
 int BuffetPanel::LevelOf(int index) const {
     const BuildDataModel& line = *builds.at(index);
-    return line.level > 0 ? Facilities().GetData(line.id, index, areaId, line.level).curLevel : 0;
+    return Facilities().GetData(line.id, index, areaId, line.level).curLevel;
 }
 
 ItemState BuffetPanel::StateOf(int index) const {

@@ -54,6 +54,24 @@ TEST_F(Reception, SellsDeskBenchAndTimeAndKeepsThem) {
     EXPECT_EQ(std::ssize(BuildMgr::State().restSeat), 1);
 }
 
+TEST_F(Reception, TheBenchTipNamesItsLevelAtARowsEndAndEachSecondJudgesTheBenchesThereAre) {
+    const auto benchRow = [](int seats) { return *FacilityTables::GetRestArea(seats); };
+    ASSERT_EQ(Levels().seatLevel, 0);
+    ASSERT_LT(Levels().curLevel, benchRow(1).level);
+    EXPECT_FALSE(Shows("Tip2_obj")) << "no bench yet fills a row";
+    EXPECT_FALSE(LooksReady("rest_btn"));
+
+    Press("rest_btn");
+    ASSERT_EQ(benchRow(1).max, 1);
+    EXPECT_TRUE(Shows("Tip2_obj"));
+    while (Levels().curLevel < benchRow(1).level) Press("Upgrade_btn");
+    ASSERT_LT(Levels().curLevel, benchRow(2).level);
+    EXPECT_FALSE(LooksReady("rest_btn"));
+    Wait(1.1);
+    EXPECT_TRUE(LooksReady("rest_btn")) << "the second looks bought at the first bench's level";
+    EXPECT_TRUE(Shows("Tip2_obj"));
+}
+
 TEST_F(Reception, TheArrivalsBonusIsTheHelpCardsRowForTheReviews) {
     const int rate = Facilities().GetGoodCommentRate();
     ASSERT_GE(rate, 0);

@@ -15,6 +15,7 @@
 #include "framework/language/local_text.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/widgets/button_extend.h"
 #include "screens/facilities/benefit/benefit_mgr.h"
 #include "screens/facilities/reception/explain_panel.h"
 #include "screens/facilities/shell/item_grid.h"
@@ -45,7 +46,7 @@ float TimeProgress() {
 
 void ReceptionPanel::Bind(Fields& fields) {
     FacilityPanel::Bind(fields);
-    BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, seats);
+    BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, seats, Tip2_obj);
     BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text);
 }
 
@@ -76,7 +77,15 @@ void ReceptionPanel::InitInterface() {
 }
 
 void ReceptionPanel::RefreshButton() {
-    for (const Handle<OfferView>& offer : {deskOffer, restOffer, timeOffer}) offer->RefreshButton();
+    deskOffer->RefreshButton();
+    timeOffer->RefreshButton();
+    // Each second the bench is judged by the row of the benches there are, not by the next one's.
+    const int seatNum = Levels().seatLevel;
+    const Purchase bench = RestSeatPurchase();
+    const bool isReached = Levels().curLevel >= FacilityTables::GetRestArea(seatNum)->level;
+    const auto& rows = config::RecepRestArea_DataBase::All();
+    const bool hasRoom = seatNum < rows[rows.Count() - 1].max;
+    restOffer->build_btn->SetCanInteractable(bench.IsOffered() && bench.CanAfford() && isReached && hasRoom);
 }
 
 void ReceptionPanel::UpgradeUI() {
@@ -116,7 +125,15 @@ void ReceptionPanel::ShowRecepText() {
 }
 
 void ReceptionPanel::ShowRestArea() {
-    for (int i = 0; i < std::ssize(seats); ++i) seats[i]->SetOn(i < Levels().seatLevel);
+    const int seatNum = Levels().seatLevel;
+    for (int i = 0; i < std::ssize(seats); ++i) seats[i]->SetOn(i < seatNum);
+    ShowTip2Info(*FacilityTables::GetRestArea(seatNum));
+}
+
+// The level that the next bench asks for is named only once the benches fill their row.
+void ReceptionPanel::ShowTip2Info(const config::RecepRestArea_Property& row) {
+    const Purchase bench = RestSeatPurchase();
+    Tip2_obj->SetActive(bench.IsOffered() && !bench.gate.isOpen && Levels().seatLevel == row.max);
 }
 
 void ReceptionPanel::SetGiftBox(bool isReset) {

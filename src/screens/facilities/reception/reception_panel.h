@@ -1,6 +1,7 @@
 // The reception's panel: the desk's level, which brings the customers, the benches, and the time to take a number.
 #pragma once
 
+#include "config/tables/areas.h"
 #include "screens/facilities/panel_data.h"
 #include "screens/facilities/shell/facility_panel.h"
 
@@ -27,6 +28,7 @@ private:
     void ShowFlow();
     void ShowRecepText();
     void ShowRestArea();
+    void ShowTip2Info(const config::RecepRestArea_Property& row);
     void SetGiftBox(bool isReset);
     static void ShowExplainPanel();
 
@@ -40,7 +42,7 @@ private:
     Handle<LevelBar> deskBar, timeRing;
     Handle<Image> Icon_img;
     Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text;
-    Handle<Node> next_obj, noSeatTipObj;
+    Handle<Node> next_obj, noSeatTipObj, Tip2_obj;
     Handle<Button> tipBtn;
     /// One for each bench.
     std::vector<Handle<Toggle>> seats;

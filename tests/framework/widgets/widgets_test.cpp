@@ -7,6 +7,7 @@
 #include "framework/widgets/components.h"
 #include "framework/widgets/frame_animation.h"
 #include "framework/widgets/switch.h"
+#include "framework/widgets/ui_walk_light.h"
 #include "support/interface_test.h"
 
 namespace framework {
@@ -112,6 +113,24 @@ TEST_F(WidgetsTest, SpriteAnimationPlaysOnceHidesAndStartsAfresh) {
         }
         EXPECT_FALSE(node->IsActive());
     }
+}
+
+TEST_F(WidgetsTest, TheWalkLightLiesOverTheFilledPartAndWalksAcrossOnce) {
+    Show("<node name='bar' size='200 24'><node name='light' anchor='left' size='0 24'/></node>");
+    UIWalkLight& light = UIWalkLight::Instance();
+    light.StartWalkLight(*At("light"), 0.5f);
+    EXPECT_EQ(At("light")->Size(), Vec2(100, 24));
+    EXPECT_EQ(At("light")->AnchoredPosition(), Vec2(-5, 0));
+
+    float lowest = 1;
+    for (int frame = 0; frame < 120 && light.isLoop; ++frame) {
+        Frames(1);
+        light.UpdateEff();
+        lowest = std::min(lowest, light.mainOffset.x);
+    }
+    EXPECT_FALSE(light.isLoop);
+    EXPECT_LT(lowest, -0.7f);
+    EXPECT_EQ(light.mainOffset.x, 1) << "a finished walk waits at its start";
 }
 
 TEST_F(WidgetsTest, AutoHideCountsFromTheLatestShow) {

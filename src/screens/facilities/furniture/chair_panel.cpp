@@ -9,6 +9,7 @@
 #include "engine/world/fields.h"
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
+#include "framework/widgets/ui_walk_light.h"
 
 namespace screens {
 
@@ -18,16 +19,10 @@ namespace {
 
 constexpr int kChair = 1, kDecoration = 2;
 constexpr float kNoTimeEffect = -1;
-constexpr float kFillSeconds = 0.3f, kLightLag = 10;
+constexpr float kFillSeconds = 0.3f;
 
 BigInteger Charge(float price) {
     return BigInteger(std::ceil(price));
-}
-
-/// Lays the light over the filled part of its bar.
-void StartWalkLight(Node& light, float length) {
-    light.SetAnchoredPosition({-kLightLag * length, 0});
-    light.SetSize({light.Parent()->Size().x * length, light.Size().y});
 }
 
 }  // namespace
@@ -42,6 +37,7 @@ void ChairPanel::Bind(Fields& fields) {
 void ChairPanel::OnInit() {
     AreaBrowserPanel::OnInit();
     build_btn->onClick.Add(this, &ChairPanel::ClickUpgradeBtn);
+    WalkLight_img->Get<Image>()->material = UIWalkLight::Instance().material;
 }
 
 RowPtr<ChairPanel::Chair> ChairPanel::GetChairByIndex(int index) const {
@@ -77,7 +73,7 @@ void ChairPanel::ShowItem() {
     ShowChairStatus(*chair);
     KillTweens(chairFill_img);
     chairFill_img->SetFill(static_cast<float>(Saved().curLevel) / static_cast<float>(chair->maxLevel));
-    StartWalkLight(*WalkLight_img, 0);
+    UIWalkLight::Instance().StartWalkLight(*WalkLight_img, 0);
 }
 
 void ChairPanel::ShowChairStatus(const Chair& chair) {
@@ -168,7 +164,7 @@ void ChairPanel::RaiseBuilding() {
 void ChairPanel::PlayFillAmount(const Chair& chair) {
     const float fraction = static_cast<float>(Saved().curLevel) / static_cast<float>(chair.maxLevel);
     tween::Fill(chairFill_img, fraction, kFillSeconds);
-    StartWalkLight(*WalkLight_img, fraction);
+    UIWalkLight::Instance().StartWalkLight(*WalkLight_img, fraction);
 }
 
 }  // namespace screens

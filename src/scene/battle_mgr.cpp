@@ -69,6 +69,7 @@ bool BattleMgr::HandlePointer() {
         pressIgnored = !isClear;
         if (pressIgnored) return true;
         lastMouPos = point;
+        mouseMoveDistance = MostTapTravel();
         ShowDjEffect();
         if (CheckGuiRaycastObjects()) return false;
         if (inTutorial && !OnClickBuild(point)) OnClickAreaBuild(point);
@@ -76,7 +77,7 @@ bool BattleMgr::HandlePointer() {
     }
 
     if (CheckGuiRaycastObjects()) return false;
-    const bool isTap = isClear && !pressIgnored && !inTutorial && glm::distance(lastMouPos, point) <= MostTapTravel();
+    const bool isTap = isClear && !pressIgnored && !inTutorial && glm::distance(lastMouPos, point) <= mouseMoveDistance;
     if (isTap && Tap(point)) ClickGameObjectAuidoEffect();
     return true;
 }

@@ -19,6 +19,8 @@ private:
     void CountMinute();
 
     Vec2 lastMouPos{0};
+    /// The most a press may travel and still be a tap, in pixels; taken at each press, as the window may have changed.
+    float mouseMoveDistance = 10;
     /// The press came while a panel was open, so its release is no tap.
     bool pressIgnored = false;
     float timer = 0;

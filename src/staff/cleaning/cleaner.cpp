@@ -18,7 +18,7 @@ using enum CleanerStatus;
 namespace APPConst = config::APPConst;
 
 /// In the order of the scene's work lines.
-constexpr std::array kAreaIds{APPConst::ptSeatId, APPConst::ltSeatId, APPConst::btSeatId, APPConst::elSeatId};
+constexpr std::array areaIds{APPConst::ptSeatId, APPConst::ltSeatId, APPConst::btSeatId, APPConst::elSeatId};
 /// The decoration that speeds up the hall's cleaners.
 constexpr int kCleaningGear = 32013;
 /// The bar stool that is cleaned from the other side.
@@ -37,7 +37,7 @@ std::string_view Cleaner::Activity() const {
 }
 
 void Cleaner::InitPosition(Handle<Node>, int) {
-    const int line = static_cast<int>(std::ranges::find(kAreaIds, areaId) - kAreaIds.begin());
+    const int line = static_cast<int>(std::ranges::find(areaIds, areaId) - areaIds.begin());
     const auto points = StaffPathLineMgr::Instance().GetAllPointsTf(Role::kCleaner, birthPoint, line);
     EnterPath = points.at(0);
     cleanerWorkLine = points.at(1);
@@ -67,7 +67,7 @@ float Cleaner::MinDistance(int seat) const {
     return glm::distance(EnterPath->Child(0)->Position(), WorkPoint(seat));
 }
 
-void Cleaner::StartWork(int seat) {
+void Cleaner::InitPath(int seat) {
     QueueLine(EnterPath, 0, LastOf(EnterPath));
     WorkStatus(seat);
 }
@@ -94,7 +94,7 @@ void Cleaner::SetLine() {
     if (cleanerStatus == Move) return StartCleaning();
     const int seat = Controller().TriggerCleanerMessage(areaId);
     if (cleanerStatus == Work) return WorkStatus(seat);
-    seat == StaffController::kNoSeat ? SetStatus(Breath) : StartWork(seat);
+    seat == StaffController::kNoSeat ? SetStatus(Breath) : InitPath(seat);
 }
 
 void Cleaner::StartCleaning() {
@@ -122,14 +122,14 @@ void Cleaner::SetStatus(CleanerStatus status) {
 
 void Cleaner::Animate() {
     if (isMove) {
-        SetDir(targetPoint);
+        SetDirection(targetPoint);
         PlayAnim("move", moveAccelerate);
     } else if (cleanerStatus == Work) {
-        SetDir(areaId == APPConst::btSeatId && lastIndex == kCornerStool ? DefaultDir::Left : workDir);
+        SetDirection(areaId == APPConst::btSeatId && lastIndex == kCornerStool ? DefaultDir::Left : workDir);
         curIndex = kBack;
         PlayAnim("work", 1);
     } else {
-        SetDir(direction);
+        SetDirection(direction);
         PlayAnim("breath", 1);
     }
 }

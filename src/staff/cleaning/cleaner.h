@@ -17,7 +17,7 @@ public:
     void InitPosition(Handle<Node> birth, int index) override;
     void ReadyMode();
     /// From the rest point.
-    void StartWork(int seat);
+    void InitPath(int seat);
     /// From the rest point to the seat.
     float MinDistance(int seat) const;
     void CleanerAccelerateEvent();

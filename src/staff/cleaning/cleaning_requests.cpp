@@ -9,7 +9,7 @@ void StaffController::UpdateCleaner(const std::array<int, 2>& buildAndSeat) {
     for (auto& [buildId, requests] : cleanerDic) {
         for (const int seat : requests.Pending()) {
             const auto cleaner = FindIdleCleaner(buildId, seat);
-            if (cleaner && requests.Take(seat)) cleaner->StartWork(seat);
+            if (cleaner && requests.Take(seat)) cleaner->InitPath(seat);
         }
     }
 }

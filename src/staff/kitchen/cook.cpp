@@ -60,7 +60,7 @@ float Cook::RandomRest() {
 }
 
 void Cook::OnStart() {
-    Events().RegisterEvent(EventKey::UnlockCookStatus, this, &Cook::JudgeCookStatus);
+    Events().RegisterEvent(EventKey::UnlockCookStatus, this, &Cook::UpdateCook);
 }
 
 void Cook::InitPosition(Handle<Node> birth, int) {
@@ -141,10 +141,10 @@ void Cook::SetStatus(CookStatus status) {
 
 void Cook::Animate() {
     if (cook == Work) {
-        SetDir(workDir);
+        SetDirection(workDir);
         curIndex = kBack;
     } else {
-        SetDir(cook == Connect ? connectStock->Position() : targetPoint);
+        SetDirection(cook == Connect ? connectStock->Position() : targetPoint);
     }
     PlayAnim(LookOf(cook).clips[curIndex], isMove ? moveAccelerate : 1);
 }

@@ -44,6 +44,8 @@ protected:
     /// What follows Idle, Move, Work or Move_Meal.
     virtual void NextPhase();
     void SetStatus(CookStatus status);
+    /// The kitchen's builds changed.
+    void UpdateCook() { JudgeCookStatus(); }
     void JudgeCookStatus();
     /// Counts this frame, and starts again from 0 once the time is up.
     bool TimeIsUp(float seconds);

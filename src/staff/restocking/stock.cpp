@@ -79,9 +79,9 @@ void Stock::SetStatus(StockStatus next) {
 
 void Stock::Animate() {
     if (status == Breath) {
-        SetDir(direction);
+        SetDirection(direction);
     } else {
-        SetDir(status == PutOn && targetBDM ? Target()->Position() : targetPoint);
+        SetDirection(status == PutOn && targetBDM ? Target()->Position() : targetPoint);
     }
     PlayAnim(LookOf(status).clip, BoostFactor() + (isMove ? moveAccelerate - 1 : 0));
 }

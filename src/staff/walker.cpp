@@ -47,12 +47,12 @@ void Walker::QueueWayHome(const customers::WalkGraph& graph, Handle<Node> enterP
     QueueLine(enterPath, LastOf(enterPath), 0);
 }
 
-void Walker::SetDirection(DefaultDir dir) {
+void Walker::SetDir(DefaultDir dir) {
     curIndex = dir == DefaultDir::Back || dir == DefaultDir::Left ? kBack : kFront;
     SetMirrored(dir == DefaultDir::Left || dir == DefaultDir::Right);
 }
 
-void Walker::SetDirection(Vec3 point) {
+void Walker::SetDir(Vec3 point) {
     const Vec3 dir = point - Position();
     // Somebody who already stands there keeps their heading, instead of spinning round for a frame.
     if (dir.x == 0 && dir.z == 0) return;

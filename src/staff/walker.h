@@ -40,8 +40,8 @@ protected:
     static int LastOf(Handle<Node> line) { return line->ChildCount() - 1; }
 
     /// A fixed heading, or one toward a point.
-    void SetDirection(DefaultDir dir);
-    void SetDirection(Vec3 point);
+    void SetDir(DefaultDir dir);
+    void SetDir(Vec3 point);
     /// On the view that the last turn chose.
     void PlayAnim(std::string_view name, float playSpeed);
     void WearSkin(int index);

@@ -120,18 +120,18 @@ void Cleaner::SetStatus(CleanerStatus status) {
     Animate();
 }
 
+void Cleaner::SetDirection() {
+    isMove ? SetDir(targetPoint) : SetDir(direction);
+}
+
 void Cleaner::Animate() {
-    if (isMove) {
-        SetDirection(targetPoint);
-        PlayAnim("move", moveAccelerate);
-    } else if (cleanerStatus == Work) {
-        SetDirection(areaId == APPConst::btSeatId && lastIndex == kCornerStool ? DefaultDir::Left : workDir);
+    if (!isMove && cleanerStatus == Work) {
+        SetDir(areaId == APPConst::btSeatId && lastIndex == kCornerStool ? DefaultDir::Left : workDir);
         curIndex = kBack;
-        PlayAnim("work", 1);
-    } else {
-        SetDirection(direction);
-        PlayAnim("breath", 1);
+        return PlayAnim("work", 1);
     }
+    SetDirection();
+    isMove ? PlayAnim("move", moveAccelerate) : PlayAnim("breath", 1);
 }
 
 }  // namespace staff

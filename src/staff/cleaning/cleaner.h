@@ -38,6 +38,8 @@ private:
     float CleaningSeconds() const { return skillParam.at(0); }
     Vec3 WorkPoint(int seat) const { return cleanerWorkLine->Child(seat)->Position(); }
     void SetStatus(CleanerStatus status);
+    /// Toward the next waypoint while walking, else the rest facing.
+    void SetDirection();
     /// Goes on to that seat, or home for none.
     void WorkStatus(int seat);
     void StartCleaning();

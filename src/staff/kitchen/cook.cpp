@@ -141,10 +141,10 @@ void Cook::SetStatus(CookStatus status) {
 
 void Cook::Animate() {
     if (cook == Work) {
-        SetDirection(workDir);
+        SetDir(workDir);
         curIndex = kBack;
     } else {
-        SetDirection(cook == Connect ? connectStock->Position() : targetPoint);
+        SetDir(cook == Connect ? connectStock->Position() : targetPoint);
     }
     PlayAnim(LookOf(cook).clips[curIndex], isMove ? moveAccelerate : 1);
 }

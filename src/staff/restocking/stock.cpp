@@ -77,12 +77,13 @@ void Stock::SetStatus(StockStatus next) {
     Animate();
 }
 
+void Stock::SetDirection() {
+    if (status == Breath) return SetDir(direction);
+    SetDir(status == PutOn && targetBDM ? Target()->Position() : targetPoint);
+}
+
 void Stock::Animate() {
-    if (status == Breath) {
-        SetDirection(direction);
-    } else {
-        SetDirection(status == PutOn && targetBDM ? Target()->Position() : targetPoint);
-    }
+    SetDirection();
     PlayAnim(LookOf(status).clip, BoostFactor() + (isMove ? moveAccelerate - 1 : 0));
 }
 

@@ -62,6 +62,8 @@ private:
     Handle<Node> Target() const;
 
     void SetStatus(StockStatus next);
+    /// At rest, the rest facing; at work, toward the stall; else toward the next waypoint.
+    void SetDirection();
     StallRef GetBuild();
     void SetConnectInfo(StockStatus fallback);
     void ReleasePickUpPoint();

@@ -1,5 +1,6 @@
 #include "scene/battle_mgr.h"
 
+#include "config/app_const.h"
 #include "devtools/m_debug_mgr.h"
 #include "economy/effects/build_effect_utils.h"
 #include "economy/effects/build_trans_effect.h"
@@ -46,6 +47,10 @@ bool Tap(Vec2 point) {
 }
 
 }  // namespace
+
+void BattleMgr::OnStart() {
+    minuteLimit = config::AppConst().RobotGainRoseTimeLimit;
+}
 
 void BattleMgr::OnUpdate() {
     if (!HandlePointer()) return;
@@ -101,7 +106,7 @@ void BattleMgr::Beat() {
 
 void BattleMgr::CountMinute() {
     services::PraiseGuideMgr::Instance().AddOnlineTimeLength();
-    screens::RobotDataMgr::Instance().CountOnlineMinute();
+    screens::RobotDataMgr::Instance().CountOnlineMinute(minuteLimit);
 }
 
 }  // namespace scene

@@ -8,6 +8,7 @@ namespace scene {
 
 class BattleMgr : public Component {
 protected:
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
@@ -25,6 +26,8 @@ private:
     bool pressIgnored = false;
     float timer = 0;
     int perMin = 0;
+    /// The last online minute of the day at which the rivals still gain.
+    int minuteLimit = 0;
 };
 
 }  // namespace scene

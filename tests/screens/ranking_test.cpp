@@ -1,3 +1,4 @@
+#include "config/app_const.h"
 #include "drive/targets.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/clock.h"
@@ -69,7 +70,7 @@ TEST_F(Ranking, RivalsGainEachHalfHourOnceTheBoardIsOpen) {
         int gains = 0;
         for (int minute = 0; minute < minutes; ++minute) {
             const int before = RivalRoses();
-            Board().CountOnlineMinute();
+            Board().CountOnlineMinute(config::AppConst().RobotGainRoseTimeLimit);
             gains += RivalRoses() > before;
         }
         return gains;

@@ -21,7 +21,8 @@ void ScreenToWorldMgr::SetScale() {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return;
     if (std::exchange(measured, camera) != camera) CarmerOriginalOrthographicSize = camera->orthographicSize;
-    FollowParentTrans->SetLocalScale(canvasScale * CarmerOriginalOrthographicSize / camera->orthographicSize);
+    TargetScale = Vec3(canvasScale * CarmerOriginalOrthographicSize / camera->orthographicSize);
+    FollowParentTrans->SetLocalScale(TargetScale);
 }
 
 Vec2 ScreenToWorldMgr::GetUILocalPostion(Vec3 world) const {

@@ -25,6 +25,8 @@ public:
     Handle<Node> FollowParentTrans;
     /// The layer's scale at the zoom that the scene starts with.
     float canvasScale = 1.6f;
+    /// The scale set last.
+    Vec3 TargetScale{1};
 
 protected:
     void OnWake() override;

@@ -22,6 +22,10 @@ void OpinionCollection::Bind(Fields& fields) {
 }
 
 void OpinionCollection::OnInit() {
+    InitToggle();
+}
+
+void OpinionCollection::InitToggle() {
     for (int index = 0; index < std::ssize(toggles); ++index) {
         toggles[index]->onValueChanged.Add(this, [this, index](bool isOn) { UpdatePage(isOn, index); });
     }

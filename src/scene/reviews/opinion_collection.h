@@ -27,6 +27,8 @@ public:
     void OnHide() override;
 
 private:
+    /// Each tab shows its page.
+    void InitToggle();
     void SetToggle(int index);
     void UpdatePage(bool isOn, int index);
     void ComText();

@@ -87,7 +87,8 @@ void OpinionPage::UpdateItem(int index, Handle<Node> row) {
 void OpinionPage::OpenComment() {
     isOpen = !isOpen;
     AnimTool::Instance().DoUIMove(switchBtn->target->node, isOpen ? kKnobTravel : -kKnobTravel);
-    if (const auto speech = UIMgr::GetUI<BubblePanel>()) speech->SwitchBubble(isOpen);
+    if (!bbp) bbp = UIMgr::GetUI<BubblePanel>();
+    if (bbp) bbp->SwitchBubble(isOpen);
 }
 
 }  // namespace scene

@@ -14,6 +14,8 @@ class VirtualList;
 
 namespace scene {
 
+class BubblePanel;
+
 /// One review's row.
 class CommentItem : public Component {
 public:
@@ -52,6 +54,8 @@ private:
 
     RecordList<CommentModel> datas;
     bool isOpen = true;
+    /// Whose speech the switch turns on and off; found when first switched.
+    Handle<BubblePanel> bbp;
 };
 
 }  // namespace scene

@@ -81,10 +81,10 @@ void RobotDataMgr::IncreasePlayerRoseCount(int num) {
     AddRoses(Info().roseCount, num);
 }
 
-void RobotDataMgr::CountOnlineMinute() {
+void RobotDataMgr::CountOnlineMinute(int minuteLimit) {
     if (!rankUnlock) return;
     const int minute = PlayerDataMgr::Record().onlineTime++;
-    if (minute % kMinutesBetweenGains == 0 && minute <= AppConst().RobotGainRoseTimeLimit) RobotsGetOnlineRoseCount();
+    if (minute % kMinutesBetweenGains == 0 && minute <= minuteLimit) RobotsGetOnlineRoseCount();
 }
 
 void RobotDataMgr::RobotsGetOnlineRoseCount() {

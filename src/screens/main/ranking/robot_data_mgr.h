@@ -36,8 +36,8 @@ public:
     bool GetPlayerRank(int playerRoseCount, int& number) const;
 
     void IncreasePlayerRoseCount(int num);
-    /// One minute of play. Every half hour of it, up to a daily limit, the rivals gain.
-    void CountOnlineMinute();
+    /// One minute of play. Every half hour of it, up to the day's last such minute, the rivals gain.
+    void CountOnlineMinute(int minuteLimit);
     void RobotsGetOnlineRoseCount();
     void RobotsGetOfflineRoseCount(int maxCount);
     /// At a change of day. It adds no roses.

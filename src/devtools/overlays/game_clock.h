@@ -35,7 +35,8 @@ public:
     /// -1 for a stamp of the wrong length.
     static double ParseTableTimeToTS(std::string_view timestr);
 
-    std::array<float, 100> mLags{};
+    static constexpr int lagEvalCount = 100;
+    std::array<float, lagEvalCount> mLags{};
 
 protected:
     void OnWake() override;

@@ -415,9 +415,9 @@ void ZqDebugTools::OnPanelBtn() {
 void ZqDebugTools::OnUpdate() {
     if (meter.UpdateTick()) showFpsTxt->SetText(fmt::format("Fps:{}", meter.mLastFps));
 
-    const Handle<SwitchOnOffPanel> panel = SwitchOnOffPanel::Instance;
-    if (Input::KeyPressed(Key::W) && panel && !Input::IsTextEntry()) {
-        panel->IsShown() ? SwitchOnOffPanel::OnHide() : SwitchOnOffPanel::ShowPanel();
+    if (!switchOnOffPanel) switchOnOffPanel = SwitchOnOffPanel::Instance;
+    if (Input::KeyPressed(Key::W) && switchOnOffPanel && !Input::IsTextEntry()) {
+        switchOnOffPanel->IsShown() ? SwitchOnOffPanel::OnHide() : SwitchOnOffPanel::ShowPanel();
     }
     if (Input::KeyPressed(Key::Up)) Time::SetScale(Time::Scale() + 1);
     if (Input::KeyPressed(Key::Down)) Time::SetScale(Time::Scale() - 1);

@@ -165,6 +165,8 @@ protected:
 
 private:
     FrameRateMeter meter;
+    /// The panel of this scene, once it has woken.
+    Handle<SwitchOnOffPanel> switchOnOffPanel;
 };
 
 }  // namespace devtools

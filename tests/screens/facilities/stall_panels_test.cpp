@@ -1,8 +1,13 @@
+#include "config/app_const.h"
+#include "economy/effects/build_effect_utils.h"
 #include "economy/facilities/build_data_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/build_item.h"
 #include "economy/purchases/purchases.h"
+#include "engine/core/parse.h"
 #include "engine/ui/image.h"
+#include "framework/assets/asset_mgr.h"
+#include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "scene/helpers/local_common_util.h"
 #include "screens/facilities/panel_data.h"
@@ -36,6 +41,50 @@ protected:
     }
 
     AssetRef<Sprite> DishShown() const { return Widget("Icon_img")->Get<Image>()->GetSprite(); }
+
+    /// A gift comes first, as each use of one brings a pause. A stall is pulsed for a gift, the bar for a purchase.
+    void ExpectNewDishLooks(const char* sheet, int id) {
+        AreaPurchase(btAreaId).Grant();
+        for (const BuildRef& stall : BuildMgr::GetOrderStalls()) {
+            if (BuildMgr::GetAllUnlockStallNum() < 10) StallPurchase(stall->id).Grant();
+        }
+        Wait(4);
+        const auto pulses = [this] { return Widget("next_text")->LocalScale().x > 1.05f; };
+        for (const bool isGift : {true, false}) {
+            const std::string label = isGift ? "gift" : "paid";
+            RaiseFoodTo(id, Levels(id).curLevel + 1);
+            SetBalance(kFortune);
+            TapBuild(*Build(id), sheet);
+            Press("UpgradeFood_btn");
+            Wait(0.15);
+            EXPECT_EQ(pulses(), id == btId) << label << ": an ordinary level";
+            UIMgr::HideUI(sheet);
+            Wait(1);
+
+            while (!IsMilestone(id, Levels(id).curLevel)) FoodUpgrade(id).Grant();
+            Facilities().BookPower(-Facilities().AllUsedPower());
+            if (isGift) {
+                SetBalance(config::AppConst().BenefitSpendDiamond, CurrencyType::Diamond);
+                SetBalance(FoodUpgrade(id).price * 6 / 10);
+            }
+            TapBuild(*Build(id), sheet);
+            const int before = Levels(id).curLevel;
+            ASSERT_EQ(Shows("benefit_obj"), isGift) << label;
+            BuildEffectUtils::Instance().CanelCGradientEff();
+            Press("UpgradeFood_btn");
+            if (isGift) Tap("ensure_btn");
+            ASSERT_EQ(Levels(id).curLevel, before + 1) << label;
+            EXPECT_EQ(BuildEffectUtils::Instance().IsPlaying(), (id == btId) != isGift) << label;
+            Wait(0.15);
+            EXPECT_TRUE(pulses()) << label << ": a new dish";
+            if (id != btId) {
+                WaitUntil([this] { return IsShowing("group/close_btn"); }, 3);
+                Tap("group/close_btn");
+            }
+            UIMgr::HideUI(sheet);
+            Wait(1.5);
+        }
+    }
 };
 
 TEST_F(StallPanels, AllThreeRowsSellAndTheStallGrowsAndStaysSo) {
@@ -182,6 +231,113 @@ TEST_F(StallPanels, TheBarGrowsWithItsDrinksAndSellsStoolsAndSpeed) {
     EXPECT_EQ(SceneLevel(btId), 2);
     EXPECT_EQ(Facilities().GetBarSeats(btId), 4);
     EXPECT_EQ(TextOf("timeCount"), "11s");
+}
+
+TEST_F(StallPanels, AGiftAtANewDishPulsesAStallButNotThePaidOne) {
+    ExpectNewDishLooks("StallPanel", kHotDogs);
+}
+
+TEST_F(StallPanels, APaidNewDrinkPulsesTheBarButNotAGiftAndEachUpgradeItsPriceLine) {
+    ExpectNewDishLooks("BarPanel", btId);
+}
+
+TEST_F(StallPanels, TheBarAloneShowsTheLastStagesPowerAndOnlyAtTheTop) {
+    AreaPurchase(btAreaId).Grant();
+    Wait(4);
+    RaiseFoodTo(kHotDogs, 100);
+    TapBuild(*Build(kHotDogs), "StallPanel");
+    EXPECT_FALSE(Widget("value2_text"));
+    UIMgr::HideUI("StallPanel");
+    Wait(1);
+
+    RaiseFoodTo(btId, 99);
+    TapBuild(*Build(btId), "BarPanel");
+    EXPECT_FALSE(Shows("value2_text"));
+    SetBalance(kFortune);
+    Facilities().BookPower(-Facilities().AllUsedPower());
+    Press("UpgradeFood_btn");
+    ASSERT_EQ(Levels(btId).curLevel, 100);
+    EXPECT_TRUE(Shows("value2_text"));
+    EXPECT_EQ(TextOf("value2_text"), std::to_string(FacilityTables::GetStallLevel(btId, 100)->occupyPower));
+}
+
+TEST_F(StallPanels, TheRowsAndTheMenuAreLabelledWithTheirOwnTexts) {
+    AreaPurchase(btAreaId).Grant();
+    Wait(4);
+    struct Label {
+        const char* sheet;
+        const char* widget;
+        int sheetOfText, index;
+    };
+    for (const auto& [sheet, widget, sheetOfText, index] :
+         {Label{"StallPanel", "upgrade1_text", 4, 8}, Label{"StallPanel", "restName_text", 11, 2},
+          Label{"StallPanel", "held/words/name", 11, 17}, Label{"BarPanel", "upgrade1_text", 11, 3},
+          Label{"BarPanel", "restName_text", 11, 2}, Label{"BarPanel", "held/words/name", 12, 12}}) {
+        Open(sheet);
+        Press("detailBtn");
+        Wait(0.5);
+        const std::string_view path = widget;
+        Handle<Node> label = Widget(path.substr(0, path.find('/')));
+        if (label && path.find('/') != path.npos) label = label->Find(path.substr(path.find('/') + 1));
+        ASSERT_TRUE(label) << sheet << " " << widget;
+        EXPECT_EQ(label->Get<Text>()->GetText(), LanguageMgr::GetTranstion(sheetOfText, index))
+            << sheet << " " << widget;
+        UIMgr::HideUI(sheet);
+        Wait(1);
+    }
+}
+
+TEST_F(StallPanels, TheMenuShrinksAwayToNothing) {
+    Open("StallPanel");
+    Press("detailBtn");
+    Wait(0.5);
+    Press("closeBtn");
+    Wait(0.5);
+    EXPECT_FALSE(Shows("detailPanel"));
+    EXPECT_EQ(Widget("detailPanel")->FindDeep("background")->LocalScale().x, 0);
+}
+
+TEST_F(StallPanels, ThePageGivesBackThePicturesItTookEachTimeItCloses) {
+    const std::string package = engine::ToLower(config::StallFood_DataBase::GetPropertyByID(kHotDogs)->FoodIconAB);
+    const auto references = [&] {
+        const AssetBundleCache* cache = AssetMgr::Instance().GetAssetBundCache(package);
+        return cache ? cache->refenceCount : 0;
+    };
+    Open("StallPanel");
+    UIMgr::HideUI("StallPanel");
+    Wait(1);
+    const int held = references();
+    for (int visit = 0; visit < 3; ++visit) {
+        TapBuild(*Build(kHotDogs), "StallPanel");
+        Press("staff_tab");
+        Press("facility_tab");
+        UIMgr::HideUI("StallPanel");
+        Wait(1);
+    }
+    EXPECT_EQ(references(), held);
+}
+
+TEST_F(StallPanels, AStageIsAsLongAsTheStallsRowsMakeIt) {
+    for (auto& row : config::StallLevel_1_Data::DataArray()) {
+        if (row.ID != kHotDogs) continue;
+        row.FoodMaxLevel = 9;
+        break;
+    }
+    const auto fill = [this] { return Widget("Fill_img")->Get<Image>()->Fill(); };
+    SetBalance(kFortune);
+    Open("StallPanel");
+    EXPECT_FLOAT_EQ(fill(), 0.1f);
+    Hold("UpgradeFood_btn", 3);
+    EXPECT_EQ(Levels(kHotDogs).curLevel, 9);
+    EXPECT_TRUE(Shows("Tip1_obj"));
+    EXPECT_EQ(TextOf("upgrade0_text"), LanguageMgr::GetTranstion(11, 22));
+    UIMgr::HideUI("StallPanel");
+    Wait(1);
+
+    RaiseFoodTo(kHotDogs, 30);
+    Open("StallPanel");
+    EXPECT_FLOAT_EQ(fill(), 0.5f) << "levels 10 to 49";
+    EXPECT_FALSE(Shows("Tip1_obj"));
 }
 
 TEST_F(StallPanels, EveryDishOfBothRestaurantsReadsWholeAndSellsForItsExactPrice) {

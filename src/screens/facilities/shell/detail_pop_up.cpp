@@ -7,12 +7,12 @@
 namespace screens {
 namespace {
 
-constexpr float kSeconds = 0.3f, kDim = 0.7f, kClosedScale = 0.1f;
+constexpr float kSeconds = 0.3f, kDim = 0.7f;
 
 }  // namespace
 
 void DetailPopUp::Bind(Fields& fields) {
-    BIND(closeBtn, blackBG, background);
+    BIND(closeBtn, blackBG, background, closedScale);
 }
 
 void DetailPopUp::OnWake() {
@@ -28,7 +28,7 @@ void DetailPopUp::OnEnable() {
 
 void DetailPopUp::Close() {
     tween::Fade(blackBG, 0, kSeconds).SetEase(Ease::Linear);
-    tween::Scale(background, kClosedScale, kSeconds).SetEase(Ease::InSine).OnComplete([this] {
+    tween::Scale(background, closedScale, kSeconds).SetEase(Ease::InSine).OnComplete([this] {
         node->SetActive(false);
     });
 }

@@ -25,6 +25,8 @@ private:
     Handle<Button> closeBtn;
     Handle<Image> blackBG;
     Handle<Node> background;
+    /// What the box shrinks to before it hides.
+    float closedScale = 0.1f;
 };
 
 }  // namespace screens

@@ -20,13 +20,22 @@ void OfferView::Bind(Fields& fields) {
     BIND_OPTIONAL(build_text, benefit_obj, power_obj, meet_text, notMeet, Tip_obj, Tip_text, Tip2_obj, Tip2_text);
 }
 
-void OfferView::Sell(Source newSource, Action newOnBought) {
+void OfferView::Sell(Source newSource, Action newOnBought, Action newOnGiven) {
     if (!source) {
-        build_btn->onClick.Add(this, &OfferView::Buy);
-        if (repeats) build_btn->OnPress().Add(this, &OfferView::Buy);
+        build_btn->onClick.Add(this, &OfferView::Tap);
+        if (repeats) build_btn->OnPress().Add(this, &OfferView::Tap);
     }
     source = std::move(newSource);
     onBought = std::move(newOnBought);
+    onGiven = std::move(newOnGiven);
+}
+
+void OfferView::TakeTaps(Action newOnTap) {
+    onTap = std::move(newOnTap);
+}
+
+void OfferView::Tap() {
+    onTap ? onTap() : void(Buy());
 }
 
 void OfferView::Show() {
@@ -81,13 +90,16 @@ void OfferView::SetGiftBox(const BenefitModel& slot, bool condition, bool isRese
     benefit_obj->SetActive(BenefitMgr::Instance().IsShowBenefitObj(offer.price, slot, qualifies, isReset));
 }
 
-void OfferView::Buy() {
+bool OfferView::Buy() {
     Purchase offer = source();
     if (benefit_obj && benefit_obj->IsActive() && offer.IsAllowed() && !offer.CanAfford()) {
-        return OfferBenefit(std::move(offer));
+        OfferBenefit(std::move(offer));
+        return false;
     }
     // A held button goes on asking, and each refusal is told again.
-    if (offer.Buy()) AfterPurchase();
+    if (!offer.Buy()) return false;
+    AfterPurchase(false);
+    return true;
 }
 
 void OfferView::OfferBenefit(Purchase offer) {
@@ -95,14 +107,15 @@ void OfferView::OfferBenefit(Purchase offer) {
     const BigInteger price = offer.price;
     const auto grant = [self = Handle<OfferView>(this), offer = std::move(offer)]() mutable {
         offer.Grant();
-        if (self) self->AfterPurchase();
+        if (self) self->AfterPurchase(true);
     };
     UIMgr::ShowPanel<BenefitPanel>(BenefitPanelData{.benefit = price, .action = grant});
 }
 
-void OfferView::AfterPurchase() {
+void OfferView::AfterPurchase(bool isGift) {
     Show();
-    if (onBought) onBought();
+    const Action& then = isGift && onGiven ? onGiven : onBought;
+    if (then) then();
 }
 
 }  // namespace screens

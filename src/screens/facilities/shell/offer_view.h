@@ -26,8 +26,12 @@ public:
     void Bind(Fields& fields) override;
 
     /// `source` is asked afresh for every drawing and every tap. `onBought` follows a purchase, paid or given, once
-    /// this view shows the next offer.
-    void Sell(Source source, Action onBought);
+    /// this view shows the next offer; `onGiven`, if there is one, follows a gift in its place.
+    void Sell(Source source, Action onBought, Action onGiven = {});
+    /// Taps and repeats go to the page's own handler, which calls Buy, in place of Buy itself.
+    void TakeTaps(Action onTap);
+    /// True if it was paid for. A tap that can't be paid may open BenefitPanel instead.
+    bool Buy();
     void Show();
     /// The button's colour alone, for the refresh each second.
     void RefreshButton();
@@ -43,12 +47,12 @@ public:
 private:
     void ShowPower(const economy::Purchase& offer);
     void ShowGate(const economy::Gate& gate);
-    void Buy();
+    void Tap();
     void OfferBenefit(economy::Purchase offer);
-    void AfterPurchase();
+    void AfterPurchase(bool isGift);
 
     Source source;
-    Action onBought;
+    Action onBought, onGiven, onTap;
 
     Handle<Node> Button_obj, maxLevel_obj, money_obj, diamond_obj, benefit_obj;
     Handle<Text> build_text, Coin_text;

@@ -30,15 +30,20 @@ void StallDetailItem::BindData(const FoodBaseInfo& dish, int curLevel) {
 
 void StallDetailPanel::Bind(Fields& fields) {
     DetailPopUp::Bind(fields);
-    BIND(title, counts, items);
+    BIND(title, names, counts, items);
 }
 
-void StallDetailPanel::InitDetailInfo(int id, int level, int foodLevel) {
+void StallDetailPanel::InitDetailInfo(int id, int level, const UIData& data) {
+    const int foodLevel = data.curLevel;
     title->SetText(LanguageMgr::GetTranstion(config::StallFood_DataBase::GetPropertyByID(id)->title));
     const std::vector<FoodBaseInfo> dishes = GetStallAllInfo(id);
     for (std::size_t i = 0; i < items.size(); ++i) items[i]->BindData(dishes.at(i), foodLevel);
 
     const bool isBar = id == APPConst::btId;
+    names.at(0)->SetText(LanguageMgr::GetTranstion(11, 15));
+    names.at(1)->SetText(LanguageMgr::GetTranstion(11, 16));
+    names.at(2)->SetText(isBar ? LanguageMgr::GetTranstion(12, 12) : LanguageMgr::GetTranstion(11, 17));
+    names.at(3)->SetText(LanguageMgr::GetTranstion(11, 18));
     counts.at(0)->SetText(ConvertBigIntegerToFloat(FacilityTables::GetFoodSell(id, foodLevel)));
     counts.at(1)->SetText(Format("{0}s", FacilityTables::GetStallTimeProperty(id, level)->time));
     counts.at(2)->SetText(

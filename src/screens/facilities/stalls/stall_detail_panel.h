@@ -7,6 +7,10 @@ namespace engine {
 class Text;
 }
 
+namespace framework {
+struct UIData;
+}
+
 namespace screens {
 
 struct FoodBaseInfo;
@@ -27,13 +31,13 @@ private:
 class StallDetailPanel : public DetailPopUp {
 public:
     void Bind(Fields& fields) override;
-    /// `level` is the building's.
-    void InitDetailInfo(int id, int level, int foodLevel);
+    /// `level` is the building's, and `data` the stall's levels.
+    void InitDetailInfo(int id, int level, const UIData& data);
 
 private:
     Handle<Text> title;
-    /// The price, the serving time, the stock or the seats, and the power.
-    std::vector<Handle<Text>> counts;
+    /// The price, the serving time, the stock or the seats, and the power: what they are and what they stand at.
+    std::vector<Handle<Text>> names, counts;
     std::vector<Handle<StallDetailItem>> items;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/world/fields.h"
 #include "framework/language/language_mgr.h"
-#include "screens/facilities/stalls/counter_page.h"
+#include "screens/facilities/stalls/stall_interface.h"
 
 namespace screens {
 
@@ -20,7 +20,9 @@ std::optional<int> StallPanel::TakePayload(const PanelPayload& payload) {
     if (const auto bar = payload.As<BarPanelData>()) mPanelData = bar;
     // Merely reading the levels of a stall that isn't built would give it places.
     if (!mPanelData || BuildMgr::GetUserBuildLevelById(mPanelData->id) <= 0) return std::nullopt;
-    stall->Init(mPanelData->id, mPanelData->pos);
+    const auto stallFood = config::StallFood_DataBase::GetPropertyByID(mPanelData->id);
+    if (!stallFood) return std::nullopt;
+    stall->Init(mPanelData->id, mPanelData->level, mPanelData->pos, *stallFood);
     return mPanelData->unlockAreaId;
 }
 
@@ -40,7 +42,7 @@ void StallPanel::RefreshButton() {
 }
 
 void StallPanel::RefreshGiftBox() {
-    stall->SetBenefitActive(false);
+    stall->RefreshGiftBox();
 }
 
 }  // namespace screens

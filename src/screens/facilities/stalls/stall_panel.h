@@ -6,7 +6,7 @@
 
 namespace screens {
 
-class CounterPage;
+class StallInterface;
 
 class StallPanel : public FacilityPanel {
 public:
@@ -21,7 +21,7 @@ protected:
 
 private:
     std::shared_ptr<StallPanelData> mPanelData;
-    Handle<CounterPage> stall;
+    Handle<StallInterface> stall;
 };
 
 /// The same sheet round a BarInterface.

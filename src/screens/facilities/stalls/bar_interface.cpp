@@ -2,6 +2,7 @@
 
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "economy/wallet/item_props_manager.h"
 #include "engine/animation/particles.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -65,7 +66,8 @@ void BarInterface::OnNewDish() {
 
 void BarInterface::UpgradeTakeMealBtn() {
     const int capacityNeedPower = CapacityUpgrade(id).power;
-    const int remainPower = Facilities().RemainPower();
+    const int allUsedPower = Facilities().AllUsedPower();
+    const int remainPower = Wallet().GetMaxPower() - allUsedPower;
     LogInfo(Format(" capacityNeedPower:   {0}    remainPower: {1}    ", capacityNeedPower, remainPower));
     StallInterface::UpgradeTakeMealBtn();
 }

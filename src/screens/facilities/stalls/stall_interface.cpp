@@ -79,12 +79,12 @@ void StallInterface::OnEnable() {
     Events().RegisterEvent(EventKey::UpdateStallInventory, this, &StallInterface::UpdateStallInventory);
 }
 
-// The page's own picture of the dish is given back: each filling took one.
 void StallInterface::OnDisable() {
     if (foodAnim) foodAnim->node->SetActive(false);
     if (detailPanel) detailPanel->node->SetActive(false);
     Events().RemoveListening(this);
-    if (stallFood) AssetMgr::Instance().UnloadAsset(stallFood->FoodIconAB, false, false);
+    // The picture that the filling took is given back, once.
+    if (stallFood && std::exchange(holdsIcon, false)) AssetMgr::Instance().UnloadAsset(stallFood->FoodIconAB);
 }
 
 void StallInterface::Init(int stallId, int buildLevel, int slot, const config::StallFood_PropertyBase& food) {
@@ -97,6 +97,7 @@ void StallInterface::Init(int stallId, int buildLevel, int slot, const config::S
 void StallInterface::InitInterface() {
     detailPanel->node->SetActive(false);
     Icon_img->SetSprite(ShowRows().Icon());
+    if (std::exchange(holdsIcon, true)) AssetMgr::Instance().UnloadAsset(stallFood->FoodIconAB);
     foodBar->Set(StageShare());
     ShowThirdRow();
     SetBenefitActive(false);
@@ -166,10 +167,11 @@ void StallInterface::ShowNextPrice() {
     next_text->SetText("+" + ConvertBigIntegerToFloat(FacilityTables::GetStallLevel(id, foodLevel)->AddFoodPrice));
 }
 
+// A stall has as many places as its capacity level.
 void StallInterface::ShowPlaces() {
-    const int unlocked = Facilities().GetData(id).seatLevel;
-    types = GetQueueType(id, unlocked);
-    places_text->SetText(Format("{0}/{1}", unlocked, types.size()));
+    const int capacityLevel = Facilities().GetData(id).seatLevel;
+    types = GetQueueType(id, capacityLevel);
+    places_text->SetText(Format("{0}/{1}", capacityLevel, types.size()));
     for (std::size_t i = 0; i < points.size(); ++i) {
         points[i]->node->SetActive(i < types.size());
         if (i < types.size()) UpdatePoint(static_cast<int>(i), points[i]);
@@ -177,11 +179,11 @@ void StallInterface::ShowPlaces() {
 }
 
 void StallInterface::UpdatePoint(int index, Handle<QueuePoint> item) {
-    const int unlocked = Facilities().GetData(id).seatLevel;
+    const int capacityLevel = Facilities().GetData(id).seatLevel;
     QueueModel& place = types.at(index);
-    place.isUnlock = index < unlocked;
+    place.isUnlock = index < capacityLevel;
     item->BindData(place);
-    if (index + 1 == unlocked) point = item;
+    if (index + 1 == capacityLevel) point = item;
 }
 
 void StallInterface::UpgradeFoodBtn() {

@@ -106,6 +106,8 @@ private:
     std::vector<QueueModel> types;
     /// The last place that is unlocked.
     Handle<QueuePoint> point;
+    /// One reference to the package of the dishes' pictures, which the filling takes.
+    bool holdsIcon = false;
 
     /// The bar has none of these.
     Handle<Text> inventText;

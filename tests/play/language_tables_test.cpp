@@ -43,5 +43,43 @@ TEST_F(ShippedLanguages, EveryShippedTableReadsAsItsDocument) {
     }
 }
 
+TEST_F(ShippedLanguages, CountsReadRightInEveryLanguage) {
+    Start();
+    const std::map<std::string_view, std::array<const char*, 3>> kGuests = {
+        {"zh-Hans", {"0 位客人", "1 位客人", "2 位客人"}},
+        {"en", {"0 guests", "1 guest", "2 guests"}},
+        {"zh-Hant", {"0 位客人", "1 位客人", "2 位客人"}},
+        {"th", {"0 คน", "1 คน", "2 คน"}},
+        {"id", {"0 tamu", "1 tamu", "2 tamu"}},
+        {"fr", {"0 client", "1 client", "2 clients"}},
+        {"ja", {"0人", "1人", "2人"}},
+        {"ko", {"0명", "1명", "2명"}},
+        {"es", {"0 clientes", "1 cliente", "2 clientes"}},
+        {"pt", {"0 cliente", "1 cliente", "2 clientes"}},
+        {"de", {"0 Gäste", "1 Gast", "2 Gäste"}},
+        {"hi", {"0 मेहमान", "1 मेहमान", "2 मेहमान"}},
+        {"ms", {"0 tetamu", "1 tetamu", "2 tetamu"}}};
+    for (const Language& language : kLanguages) {
+        LanguageMgr::LoadLanguage(language.code);
+        for (int count = 0; count < 3; ++count) {
+            EXPECT_EQ(LanguageMgr::GetTranstion(1, 10, count), kGuests.at(language.tag)[count]) << language.tag;
+        }
+        // Every plural that a translator wrote picks a case for any count.
+        for (const auto& sheet : LanguageMgr::State().languageData.LanguageArray) {
+            for (const std::string& text : sheet) {
+                if (text.find(", plural,") == std::string::npos) continue;
+                for (const int count : {0, 1, 2, 5, 21}) {
+                    const FormatArg args[] = {count, count, count};
+                    EXPECT_NO_THROW(FormatList(text, args, LanguageMgr::State().plural)) << text;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(LanguageMgr::GetTranstion(10, 41, 1), "1 mawar");
+    LanguageMgr::LoadLanguage(DeviceLanguage::English);
+    EXPECT_EQ(LanguageMgr::GetTranstion(10, 41, 1), "1 rose");
+    EXPECT_EQ(LanguageMgr::GetTranstion(10, 40, 1.5f), "A rating of 1.5 stars");
+}
+
 }  // namespace
 }  // namespace drive

@@ -1,7 +1,10 @@
 #include "engine/core/format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/core/big_integer.h"
 #include "engine/core/error.h"
@@ -106,7 +109,73 @@ std::string WholeText(std::string digits, std::string_view style) {
     return style.empty() ? digits : Styled(Decimal::OfWhole(digits), style);
 }
 
-std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArg> args) {
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// Where the brace at `open` is closed, counting the ones inside.
+std::size_t ClosingBrace(std::string_view pattern, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < pattern.size(); ++i) {
+        if (pattern[i] == '{') ++depth;
+        if (pattern[i] == '}' && --depth == 0) return i;
+    }
+    Fail("a stray brace in \"{}\"", pattern);
+}
+
+/// Only a plain decimal has a category; a shortened "1.5K" or a word has none.
+std::optional<double> PluralOperand(const FormatArg& arg) {
+    const auto& value = arg.value;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<float>(&value)) return *real;
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    const std::string& text = std::holds_alternative<FormatArg::Digits>(value) ? std::get<FormatArg::Digits>(value).text
+                                                                               : std::get<std::string>(value);
+    std::string_view digits = text;
+    if (digits.starts_with('-')) digits.remove_prefix(1);
+    const bool plain =
+        !digits.empty() &&
+        std::ranges::all_of(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }) &&
+        std::ranges::count(digits, '.') <= 1 && digits.front() != '.' && digits.back() != '.';
+    if (!plain) return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+/// "one {# seat} other {# seats}": the case that the number takes, or "other".
+std::string_view PluralCase(std::string_view cases, std::optional<double> number, const PluralRule& plural) {
+    const std::string category = number ? plural(*number) : "other";
+    std::optional<std::string_view> exact, chosen, other;
+    while (!(cases = TrimBlanks(cases)).empty()) {
+        const std::size_t open = cases.find('{');
+        if (open == std::string_view::npos) Fail("a plural case without words in \"{}\"", cases);
+        const std::string_view selector = TrimBlanks(cases.substr(0, open));
+        const std::size_t close = ClosingBrace(cases, open);
+        const std::string_view words = cases.substr(open + 1, close - open - 1);
+        if (selector == "other") other = words;
+        if (selector == category) chosen = words;
+        if (selector.starts_with('=') && number && TryParseInt(selector.substr(1)) == *number) exact = words;
+        cases.remove_prefix(close + 1);
+    }
+    if (!other) Fail("a plural without an \"other\" case");
+    return exact ? *exact : chosen ? *chosen : *other;
+}
+
+std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArg> args, const PluralRule& plural) {
+    const std::size_t comma = placeholder.find(',');
+    if (comma != std::string_view::npos) {
+        const int index = ParseCount(TrimBlanks(placeholder.substr(0, comma)), static_cast<int>(args.size()) - 1);
+        std::string_view rest = placeholder.substr(comma + 1);
+        const std::size_t kindEnd = rest.find(',');
+        if (kindEnd == std::string_view::npos || TrimBlanks(rest.substr(0, kindEnd)) != "plural") {
+            Fail("unknown choice \"{}\"", placeholder);
+        }
+        const std::string_view words = PluralCase(rest.substr(kindEnd + 1), PluralOperand(args[index]), plural);
+        std::string filled;
+        for (const char letter : words) filled += letter == '#' ? FormatNumber(args[index]) : std::string(1, letter);
+        return FormatList(filled, args, plural);
+    }
     const std::size_t colon = placeholder.find(':');
     const int index = ParseCount(placeholder.substr(0, colon), static_cast<int>(args.size()) - 1);
     return FormatNumber(args[index], colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
@@ -125,7 +194,11 @@ std::string FormatNumber(const FormatArg& number, std::string_view style) {
     return std::get<std::string>(value);
 }
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+std::string EnglishPlural(double number) {
+    return number == 1 ? "one" : "other";
+}
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args, const PluralRule& plural) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char letter = pattern[i];
@@ -134,9 +207,9 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
         } else if (i + 1 < pattern.size() && pattern[i + 1] == letter) {
             text += pattern[++i];
         } else {
-            const std::size_t close = pattern.find('}', i);
-            if (letter == '}' || close == std::string_view::npos) Fail("a stray brace in \"{}\"", pattern);
-            text += FillPlaceholder(pattern.substr(i + 1, close - i - 1), args);
+            if (letter == '}') Fail("a stray brace in \"{}\"", pattern);
+            const std::size_t close = ClosingBrace(pattern, i);
+            text += FillPlaceholder(pattern.substr(i + 1, close - i - 1), args, plural);
             i = close;
         }
     }

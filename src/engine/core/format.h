@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,20 @@ struct FormatArg {
 /// A text ignores the style. An unknown style is an error.
 std::string FormatNumber(const FormatArg& number, std::string_view style = {});
 
+/// A number's plural category as a language names it: "zero", "one", "two", "few", "many" or "other".
+using PluralRule = std::function<std::string(double)>;
+
+/// English's: 1 is "one", and every other number "other".
+std::string EnglishPlural(double number);
+
 /// Fills in {0} or {0:style}; {{ and }} are braces. A stray brace or a missing argument is an error.
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
+///
+///     {0, plural, =0 {no seats} one {# seat} other {# seats}}
+///
+/// picks a case by the argument's plural category (an exact "=N" first), with # as its number. A text that isn't a
+/// plain number, such as "1.5K", is "other".
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args,
+                       const PluralRule& plural = EnglishPlural);
 
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

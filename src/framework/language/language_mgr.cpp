@@ -1,5 +1,8 @@
 #include "framework/language/language_mgr.h"
 
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/library.h"
@@ -105,6 +108,18 @@ std::optional<LanguageData> ParseLanguageTable(std::string_view json) {
     return table;
 }
 
+PluralRule PluralRuleOf(const std::string& tag) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+    std::shared_ptr<const icu::PluralRules> rules(U_SUCCESS(status) ? icu::PluralRules::forLocale(locale, status)
+                                                                    : nullptr);
+    if (U_FAILURE(status) || !rules) return EnglishPlural;
+    return [rules](double number) {
+        std::string category;
+        return rules->select(number).toUTF8String(category);
+    };
+}
+
 LanguageMgr& LanguageMgr::State() {
     return Service<LanguageMgr>();
 }
@@ -132,6 +147,7 @@ void LanguageMgr::LoadLanguage(DeviceLanguage code) {
         return LogError(fmt::format("加载语言表失败:{}", error.what()));
     }
     SetTextLanguage(language.tag);
+    State().plural = PluralRuleOf(language.tag);
     State().onLoaded.Raise();
 }
 
@@ -139,7 +155,7 @@ std::string LanguageMgr::GetTranstionList(int index1, int index2, Arguments pObj
     const std::span<const std::string> sheet = GetLanguageArr(index1);
     try {
         if (index2 < 0 || index2 >= std::ssize(sheet)) Fail("there is no such text");
-        return pObjects.empty() ? sheet[index2] : FormatList(sheet[index2], pObjects);
+        return pObjects.empty() ? sheet[index2] : FormatList(sheet[index2], pObjects, State().plural);
     } catch (const Error&) {
         return Refuse(LogKind::Warning, fmt::format("找不到多语言下标：{}:{},或者参数错误,请检查！", index1, index2));
     }

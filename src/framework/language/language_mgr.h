@@ -54,9 +54,14 @@ public:
 
     LanguageData languageData;
     std::string loadLuanguageName;
+    /// The loaded language's, for the texts' plural cases.
+    PluralRule plural = EnglishPlural;
     /// Raised whenever the table has been replaced, the first time too.
     Signal<> onLoaded;
 };
+
+/// ICU's rules for a tag such as "fr" or "zh-Hans"; English's if it has none.
+PluralRule PluralRuleOf(const std::string& tag);
 
 /// The sheets of a table file, or none if it holds no array. An Error if it isn't JSON.
 std::optional<LanguageData> ParseLanguageTable(std::string_view json);

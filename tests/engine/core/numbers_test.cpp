@@ -73,6 +73,31 @@ TEST(Format, FillsPatternsAndRefusesBrokenOnes) {
     }
 }
 
+TEST(Format, PicksPluralCasesByTheRuleGiven) {
+    constexpr const char* kSeats = "{0, plural, =0 {no seats} one {# seat at {1}} other {# seats at {1}}}";
+    const PluralRule zeroIsOne = [](double n) { return n < 2 ? "one" : "other"; };
+    const std::tuple<FormatArg, const PluralRule*, const char*> kCases[] = {
+        {0, nullptr, "no seats"},
+        {1, nullptr, "1 seat at the bar"},
+        {2, nullptr, "2 seats at the bar"},
+        {1.5f, nullptr, "1.5 seats at the bar"},
+        {BigInteger(1), nullptr, "1 seat at the bar"},
+        {"1", nullptr, "1 seat at the bar"},
+        // A shortened number has no category of its own.
+        {"1.0K", nullptr, "1.0K seats at the bar"},
+        {0, &zeroIsOne, "no seats"},
+        {1.5f, &zeroIsOne, "1.5 seat at the bar"},
+    };
+    for (const auto& [count, rule, text] : kCases) {
+        const FormatArg args[] = {count, "the bar"};
+        EXPECT_EQ(FormatList(kSeats, args, rule ? *rule : EnglishPlural), text) << text;
+    }
+    for (const char* pattern : {"{0, plural, one {#}}", "{0, choose, other {#}}", "{0, plural, one {#} other {#}",
+                                "{0, plural, other}", "{1, plural, other {#}}"}) {
+        EXPECT_THROW(Format(pattern, 1), Error) << pattern;
+    }
+}
+
 TEST(OrderedMap, KeepsOrderAndAddressesThroughGrowthErasureAndCopies) {
     OrderedMap<int, int> map{{5, 50}, {1, 10}, {3, 30}};
     const int* kept = map.Find(3);

@@ -35,7 +35,7 @@ std::string CoinsPerMinute(std::int64_t coins) {
 }
 
 std::string People(int count) {
-    return FormatNumber(count) + " " + LanguageMgr::GetTranstion(1, 10);
+    return LanguageMgr::GetTranstion(1, 10, count);
 }
 
 std::int64_t BarIncome() {

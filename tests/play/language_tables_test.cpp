@@ -76,6 +76,13 @@ TEST_F(ShippedLanguages, CountsReadRightInEveryLanguage) {
         }
     }
     EXPECT_EQ(LanguageMgr::GetTranstion(10, 41, 1), "1 mawar");
+    // The week is one word, which Chinese line breaking would split anywhere.
+    for (const DeviceLanguage code : {DeviceLanguage::ChineseSimplified, DeviceLanguage::ChineseTraditional}) {
+        LanguageMgr::LoadLanguage(code);
+        for (const auto& sheet : LanguageMgr::State().languageData.LanguageArray) {
+            for (const std::string& text : sheet) EXPECT_EQ(text.find("星期"), std::string::npos) << text;
+        }
+    }
     LanguageMgr::LoadLanguage(DeviceLanguage::English);
     EXPECT_EQ(LanguageMgr::GetTranstion(10, 41, 1), "1 rose");
     EXPECT_EQ(LanguageMgr::GetTranstion(10, 40, 1.5f), "A rating of 1.5 stars");

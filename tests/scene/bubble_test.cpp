@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/base/event_manager.h"
+#include "framework/language/language_mgr.h"
+#include "framework/language/languages.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/staff.h"
 #include "scene/bubbles/kinds/can_build_item.h"
@@ -186,6 +188,19 @@ TEST_F(Bubbles, TheReviewSwitchSilencesWordsButNotFaces) {
     EXPECT_EQ(shown(), 1u);
     Wait(0.2);
     EXPECT_EQ(shown(), 0u);
+}
+
+TEST_F(Bubbles, WordsGoWithTheLanguageTheyWereSaidIn) {
+    UIMgr::OpenUIAndReturnThis<BubblePanel>();
+    for (const int kind : {BubbleData::kText, BubbleData::kPicture}) {
+        Events().TriggerEvent(EventKey::SendBubbleData, BubbleData{1, "Lovely!", target, kind, 0});
+    }
+    Wait(0.5);
+    LanguageMgr::LoadLanguage(DeviceLanguage::French);
+    Wait(0.1);
+    const auto shown = GetWorld().FindAll<Bubble>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0]->txtParent->IsActive());
 }
 
 TEST_F(Bubbles, WordsRiseClearOfAFaceOverTheSameHead) {

@@ -2,6 +2,7 @@
 
 #include "framework/assets/asset_mgr.h"
 #include "framework/base/event_manager.h"
+#include "framework/language/language_mgr.h"
 #include "scene/camera/screen_to_world_mgr.h"
 #include "scene/speech/bubble.h"
 
@@ -20,6 +21,12 @@ void BubblePanel::OnInit() {
     ScreenToWorldMgr::Instance().onFollow.Add(this, &BubblePanel::FollowAll);
     Events().RegisterEvent(EventKey::SendBubbleData, this, &BubblePanel::ShowBubble);
     Events().RegisterEvent(EventKey::RecycleAllCBBData, this, &BubblePanel::RecycleBubbles);
+    // Words already said stay in the language they were said in, so they go with it.
+    LanguageMgr::State().onLoaded.Add(this, [this] {
+        for (const Handle<Bubble>& bubble : bubbles) {
+            if (bubble->IsUse() && bubble->txtParent->IsActive()) bubble->Free();
+        }
+    });
 }
 
 void BubblePanel::ShowBubble(const BubbleData& remark) {

@@ -436,6 +436,25 @@ TEST_F(Activities, AMetGuestsCardTurnsItsRays) {
     EXPECT_NE(rays->LocalEuler().z, before);
 }
 
+TEST_F(Activities, OnlyAMetGuestWearsTheNewMarkInThePlayersLanguage) {
+    const auto marked = [] {
+        std::map<int, std::string> marks;
+        for (const Handle<CusMapItem>& cell : GetWorld().FindAll<CusMapItem>()) {
+            if (cell->type == 2 && cell->newObj->IsActiveInTree()) marks[cell->id] = cell->newText->GetText();
+        }
+        return marks;
+    };
+    Do("show CusMapPanel");
+    EXPECT_THAT(marked(), testing::IsEmpty());
+    Do("hide CusMapPanel");
+
+    const int met = config::CustomerSpecial_DataBase::All().front().ID;
+    CustomerLogic::AddCsId(met);
+    Do("language 10");
+    Do("show CusMapPanel");
+    EXPECT_THAT(marked(), testing::ElementsAre(std::pair(met, std::string("Neu"))));
+}
+
 TEST_F(Activities, ANewCustomersCardSaysWhatTheyLoveAndHowTheySpend) {
     const auto card = [] { return Find("traits_text")->Get<Text>()->GetText(); };
     int described = 0;

@@ -148,7 +148,7 @@ void CusMapItem::BindData(const CusMapData& cmd, int i) {
         name_text->SetText(LanguageMgr::GetTranstion(CustomerLogic::GetCharacter(row.Personality, index)));
         if (isUnlock) {
             newObj->SetActive(CustomerLogic::IsContainLUCnData(id, i) != -1);
-            newText->SetText("New");
+            newText->SetText(LanguageMgr::GetTranstion(10, 47));
         }
         image_img->SetSprite(Portrait(row.CusIcons[index], isUnlock));
     } else {
@@ -160,8 +160,9 @@ void CusMapItem::BindData(const CusMapData& cmd, int i) {
         name_text->SetText(LanguageMgr::GetTranstion(guest.Name));
         animator->SetActive(isUnlock);
         if (isUnlock) animator->Get<Animator>()->Play("VipWrapEffect");
-        newObj->SetActive(CustomerLogic::IsNewTagCS(id));
-        newText->SetText("New");
+        // A guest not yet met has nothing new to show.
+        newObj->SetActive(isUnlock && CustomerLogic::IsNewTagCS(id));
+        newText->SetText(LanguageMgr::GetTranstion(10, 47));
         image_img->SetSprite(Portrait(guest.IconName, isUnlock));
     }
     unlock_obj->SetActive(isUnlock);

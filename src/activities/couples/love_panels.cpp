@@ -72,7 +72,7 @@ void LoveItem::BindData(const LoveEntry& entry) {
     desc->SetText(LanguageMgr::GetTranstion(row->typeName));
     if (!entry->isUnlock) return;
     icon->SetSprite(PictureOf(*row));
-    if (entry->isNew) newText->SetText("New");
+    if (entry->isNew) newText->SetText(LanguageMgr::GetTranstion(10, 47));
 }
 
 void LoveItem::OpenDetailPanel() {

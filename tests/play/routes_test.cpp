@@ -4,6 +4,7 @@
 #include "economy/purchases/purchases.h"
 #include "engine/world/picking.h"
 #include "project_folder.h"
+#include "staff/kitchen/cook.h"
 #include "staff/staff_behaviour.h"
 #include "support/restaurant_test.h"
 
@@ -56,6 +57,25 @@ TEST_P(Routes, NobodyWalksThroughAnythingAndOnlyLeaversPassTheDoorInALongRun) {
     }
     EXPECT_THAT(collisions, testing::IsEmpty());
     EXPECT_GT(leavers, 25);
+}
+
+TEST_P(Routes, CooksAtWorkStandClearOfEachOther) {
+    float closest = 100;
+    int together = 0;
+    for (int tick = 0; tick < 400; ++tick) {
+        Wait(0.15);
+        const auto cooks = GetWorld().FindAll<staff::Cook>();
+        for (std::size_t a = 0; a < cooks.size(); ++a) {
+            for (std::size_t b = a + 1; b < cooks.size(); ++b) {
+                if (cooks[a]->Status() != staff::CookStatus::Work || cooks[b]->Status() != staff::CookStatus::Work)
+                    continue;
+                ++together;
+                closest = std::min(closest, glm::distance(cooks[a]->Position(), cooks[b]->Position()));
+            }
+        }
+    }
+    ASSERT_GT(together, 0);
+    EXPECT_GT(closest, 1.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter, Routes, testing::Values(1, 2));

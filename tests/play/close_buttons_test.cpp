@@ -2,6 +2,7 @@
 #include <set>
 
 #include "drive/head_start.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspect.h"
 #include "framework/panels/panel_table.h"
@@ -68,6 +69,27 @@ TEST_F(CloseButtons, EveryPanelsCrossClosesIt) {
         Wait(0.5);
     }
     EXPECT_GT(tried, 30);
+}
+
+// A round button's disc fills 74 of its 80 units; a finger wants 64 of them.
+TEST_F(CloseButtons, HelpAndPagingDiscsAreAFingerWide) {
+    constexpr float kDiscShare = 74.f / 80;
+    const std::pair<const char*, std::set<std::string, std::less<>>> kPanels[] = {
+        {"ReceptionPanel", {"tipBtn"}}, {"CusMapInfoPanel", {"left_btn", "right_btn"}}};
+    for (const auto& [panel, buttons] : kPanels) {
+        Do(std::string("show ") + panel);
+        Wait(1);
+        int seen = 0;
+        for (const ShownNode& shown : VisibleInterfaceNodes()) {
+            if (!buttons.contains(shown.node->name) || !shown.node->Get<Button>()) continue;
+            ++seen;
+            const Vec2 disc = ScreenRectOf(shown.node).Size() * kDiscShare;
+            EXPECT_GE(std::min(disc.x, disc.y), 64) << shown.node->Path();
+        }
+        EXPECT_EQ(seen, std::ssize(buttons)) << panel;
+        Do(std::string("hide ") + panel);
+        Wait(0.5);
+    }
 }
 
 }  // namespace

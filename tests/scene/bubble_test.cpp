@@ -190,6 +190,21 @@ TEST_F(Bubbles, TheReviewSwitchSilencesWordsButNotFaces) {
     EXPECT_EQ(shown(), 0u);
 }
 
+TEST_F(Bubbles, WordsStopGrowingAsTheCameraClosesIn) {
+    UIMgr::OpenUIAndReturnThis<BubblePanel>();
+    Events().TriggerEvent(EventKey::SendBubbleData, BubbleData{1, "Save room for seconds!", target, 0, 0});
+    const float start = Camera::Main()->orthographicSize;
+    const auto height = [&](float zoom) {
+        Camera::Main()->orthographicSize = start / zoom;
+        Wait(0.05);
+        return ScreenRectOf(GetWorld().FindAll<Bubble>().at(0)->txtParent).Size().y;
+    };
+    const float usual = height(1);
+    EXPECT_NEAR(height(1.2f) / usual, 1.2f, 0.02f);
+    EXPECT_NEAR(height(4) / usual, 1.25f, 0.02f);
+    EXPECT_NEAR(height(0.5f) / usual, 0.5f, 0.02f);
+}
+
 TEST_F(Bubbles, WordsGoWithTheLanguageTheyWereSaidIn) {
     UIMgr::OpenUIAndReturnThis<BubblePanel>();
     for (const int kind : {BubbleData::kText, BubbleData::kPicture}) {

@@ -296,6 +296,15 @@ TEST_F(MissionPlaces, TheCompleteStripShowsAboveTheSheetThatFinishedTheMission) 
         const Handle<Node> hit = engine::HitTestInterface(point);
         EXPECT_FALSE(hit && hit->IsWithin(sheet)) << hit->Path();
     }
+    // Nor does it cover the side buttons' names, or the rating.
+    Wait(0.5);
+    const Rect settled = engine::ScreenRectOf(strip);
+    for (const char* neighbour : {"playerInfoBtn", "Setting_btn", "starButton/star"}) {
+        for (const Handle<engine::Text>& label : Find(neighbour)->GetAllInChildren<engine::Text>()) {
+            EXPECT_FALSE(settled.Overlaps(engine::ScreenRectOf(label->node))) << neighbour;
+        }
+        EXPECT_FALSE(settled.Overlaps(engine::ScreenRectOf(Find(neighbour)))) << neighbour;
+    }
 }
 
 }  // namespace

@@ -156,6 +156,13 @@ TEST_F(TileGameTest, TheClockPutsOutAStarAtEachMarkAndWarnsOnceEachTimeItRunsLow
     EXPECT_EQ(Panel().FillSlide_img->Fill(), 0);
 }
 
+TEST_F(TileGameTest, ARestaurantsCoinsFitTheirPill) {
+    Own(economy::CurrencyType::Coin, 160283522);
+    Open(1);
+    EXPECT_EQ(Panel().GoldTxt_text->GetText(), "160M");
+    EXPECT_FALSE(Panel().GoldTxt_text->IsClipped());
+}
+
 TEST_F(TileGameTest, TheMainBarOpensTheLevelReachedAndShowsItAfterwards) {
     StartIn(app::kFirstScene);
     Do("skip-tutorial");

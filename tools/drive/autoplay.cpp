@@ -289,7 +289,8 @@ private:
         for (const Handle<scene::ClickGainGold>& bubble : GetWorld().FindAll<scene::ClickGainGold>()) {
             if (!bubble->node->IsActiveInTree() || !bubble->GetGameObjectActive() || bubble->GoldNum() <= 0) continue;
             const Handle<Node> button = bubble->button->node;
-            if (!TryPointToTap(button)) {
+            // A card that pops up while the way clears is closed too, as a player would close it.
+            for (int tries = 0; tries < 2 && !TryPointToTap(button); ++tries) {
                 if (bubble->followTf) ScrollTo(bubble->followTf);
                 CloseCoinsTip();
                 ClearPanels();

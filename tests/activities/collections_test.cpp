@@ -251,7 +251,7 @@ TEST_F(Activities, TheOffersWheelAndCarnivalArePlayedByTapsAndPayOnce) {
 }
 
 // The wheel's name runs to the button's edge, where its badge sits.
-TEST_F(Activities, AnOffersBadgeLeavesItsNameReadable) {
+TEST_F(Activities, AnOffersNameLeavesItsBadgeAndPictureReadable) {
     LoveDataMgr::Instance().UnlockAllHandBook();
     for (const auto& guest : config::CustomerSpecial_DataBase::All()) CustomerLogic::AddCsId(guest.ID);
     WaitUntil([] { return IsShowing("activities/wheel"); }, 900);
@@ -262,6 +262,10 @@ TEST_F(Activities, AnOffersBadgeLeavesItsNameReadable) {
     const Rect name = ScreenRectOf(wheel->FindDeep("nameTxt"));
     const Rect dot = ScreenRectOf(badge);
     EXPECT_FALSE(name.Overlaps(dot));
+    // Nor does the name cover the offer's picture.
+    const Handle<Node> face = wheel->FindDeep("face");
+    for (const Handle<Node>& picture : face->Children()) EXPECT_FALSE(name.Overlaps(ScreenRectOf(picture)));
+    EXPECT_GE(name.min.x, 0);
 }
 
 TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {

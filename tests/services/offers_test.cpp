@@ -71,8 +71,8 @@ TEST_F(Offers, OnlyTheWheelAndCupidTimersNameAPercentage) {
 }
 
 // Above its disc a name read as the end of the offer over it, and a long one ran to the screen's edge, as did the
-// red point at the item's corner.
-TEST_F(Offers, EachActivityIsNamedOnItsOwnDiscInEveryLanguage) {
+// red point at the item's corner. Over the disc it hid the offer's picture.
+TEST_F(Offers, EachActivityIsNamedBesideItsOwnDiscInEveryLanguage) {
     const auto within = [](const Rect& inner, const Rect& outer, int axis) {
         return inner.min[axis] >= outer.min[axis] - 0.5f && inner.max[axis] <= outer.max[axis] + 0.5f;
     };
@@ -93,8 +93,12 @@ TEST_F(Offers, EachActivityIsNamedOnItsOwnDiscInEveryLanguage) {
                 const Handle<Text> name = item->nameTxt;
                 const std::string where = fmt::format("{} in row {}", name->GetText(), row);
                 const Rect box = ScreenRectOf(name->node);
-                EXPECT_TRUE(within(box, ScreenRectOf(item->content), 0)) << where;
-                EXPECT_TRUE(within(box, ScreenRectOf(item->content->Find("face")), 1)) << where;
+                const Handle<Node> face = item->content->Find("face");
+                EXPECT_TRUE(within(box, screen, 0)) << where;
+                EXPECT_TRUE(within(box, ScreenRectOf(face), 1)) << where;
+                for (const Handle<Node>& picture : face->Children()) {
+                    EXPECT_FALSE(box.Overlaps(ScreenRectOf(picture))) << where;
+                }
                 EXPECT_FALSE(box.Overlaps(ScreenRectOf(item->timeTxt->node->Parent()))) << where;
                 EXPECT_FALSE(name->IsClipped()) << where;
                 EXPECT_GE(name->DrawnSize(), 19.5f) << where;

@@ -190,19 +190,23 @@ TEST_F(Bubbles, TheReviewSwitchSilencesWordsButNotFaces) {
     EXPECT_EQ(shown(), 0u);
 }
 
-TEST_F(Bubbles, WordsStopGrowingAsTheCameraClosesIn) {
+TEST_F(Bubbles, WordsAndSignsStopGrowingAsTheCameraClosesIn) {
     UIMgr::OpenUIAndReturnThis<BubblePanel>();
     Events().TriggerEvent(EventKey::SendBubbleData, BubbleData{1, "Save room for seconds!", target, 0, 0});
+    const auto sign = Show<CanBuildItem>(BBType::StallSign, 12014, 1);
     const float start = Camera::Main()->orthographicSize;
-    const auto height = [&](float zoom) {
+    const auto heights = [&](float zoom) {
         Camera::Main()->orthographicSize = start / zoom;
         Wait(0.05);
-        return ScreenRectOf(GetWorld().FindAll<Bubble>().at(0)->txtParent).Size().y;
+        return Vec2(ScreenRectOf(GetWorld().FindAll<Bubble>().at(0)->txtParent).Size().y,
+                    ScreenRectOf(sign->canBuildBtn->node).Size().y);
     };
-    const float usual = height(1);
-    EXPECT_NEAR(height(1.2f) / usual, 1.2f, 0.02f);
-    EXPECT_NEAR(height(4) / usual, 1.25f, 0.02f);
-    EXPECT_NEAR(height(0.5f) / usual, 0.5f, 0.02f);
+    const Vec2 usual = heights(1);
+    for (const auto& [zoom, growth] : {std::pair(1.2f, 1.2f), std::pair(4.f, 1.25f), std::pair(0.5f, 0.5f)}) {
+        const Vec2 grown = heights(zoom) / usual;
+        EXPECT_NEAR(grown.x, growth, 0.02f) << zoom;
+        EXPECT_NEAR(grown.y, growth, 0.02f) << zoom;
+    }
 }
 
 TEST_F(Bubbles, WordsGoWithTheLanguageTheyWereSaidIn) {

@@ -49,7 +49,9 @@ void FlyBBBase::RecycleIfUnfollowed() {
 
 void FlyBBBase::Follow() {
     if (!followTf) return;
-    const Vec2 point = ScreenToWorldMgr::Instance().GetUILocalPostion(followTf->Position() + data.offPos);
+    const ScreenToWorldMgr& layer = ScreenToWorldMgr::Instance();
+    node->SetLocalScale(layer.FollowerScale());
+    const Vec2 point = layer.GetUILocalPostion(followTf->Position() + data.offPos);
     node->SetLocalPosition({point.x, point.y + kLift, 0});
     if (StaysClearOfButtons()) StayClearOfButtons();
 }

@@ -25,6 +25,12 @@ void ScreenToWorldMgr::SetScale() {
     FollowParentTrans->SetLocalScale(TargetScale);
 }
 
+float ScreenToWorldMgr::FollowerScale() const {
+    constexpr float kMostGrowth = 1.25f;
+    const float grown = FollowParentTrans->LocalScale().x / canvasScale;
+    return grown > kMostGrowth ? kMostGrowth / grown : 1.f;
+}
+
 Vec2 ScreenToWorldMgr::GetUILocalPostion(Vec3 world) const {
     const Handle<Camera> camera = Camera::Main();
     return camera ? ScreenToLocal(FollowParentTrans, Vec2(camera->WorldToScreen(world))) : Vec2(0);

@@ -18,6 +18,9 @@ public:
     /// At the layer's middle, unscaled.
     void AddChild(Handle<Node> child) const;
     void SetScale();
+    /// The scale for something that follows the scene within the layer: it grows with the zoom only a quarter past
+    /// its size at the starting zoom, so that close up it doesn't cover what the player came to look at.
+    float FollowerScale() const;
 
     /// Raised every frame once the camera has moved, so that followers never trail behind a drag.
     Signal<> onFollow;

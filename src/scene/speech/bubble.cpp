@@ -18,8 +18,6 @@ namespace {
 constexpr float kAboveOthers = 60;
 /// In screen pixels.
 constexpr float kScreenMargin = 8;
-/// How far past its size at the starting zoom a bubble may grow as the camera closes in.
-constexpr float kMostGrowth = 1.25f;
 
 bool HasOverheadBubble(const Node& speaker) {
     return std::ranges::any_of(std::array{BBType::Emotion, BBType::MoodBar}, [&](int kind) {
@@ -43,9 +41,7 @@ void Bubble::Init(Handle<Node> speaker) {
 void Bubble::Follow() {
     if (!trans) return Free();
     const ScreenToWorldMgr& layer = ScreenToWorldMgr::Instance();
-    // The layer grows with the zoom; close up, words that kept growing would cover what the player came to look at.
-    const float grown = layer.FollowParentTrans->LocalScale().x / layer.canvasScale;
-    node->SetLocalScale(grown > kMostGrowth ? kMostGrowth / grown : 1.f);
+    node->SetLocalScale(layer.FollowerScale());
     const Vec2 point = layer.GetUILocalPostion(trans->Position() + Vec3(0, offsetY, 0));
     const Vec3 place(point.x, point.y + (HasOverheadBubble(*trans.Get()) ? kAboveOthers : 0), 0);
     node->SetLocalPosition(place);

@@ -71,7 +71,7 @@ bool OnClickAreaBuild(Vec2 point) {
         areas.TriggerUnlockArea(BuildAreaMgr::kMask, item->id);
     } else if (!areas.GetIsUnLockAreaById(item->id)) {
         if (!areas.ISCanUnLockData(OtherAreaType, item->id)) return false;
-        BuildUpgradeMgr::Instance().ShowUnlockAreaUI(item->id, item->type);
+        BuildUpgradeMgr::Instance().ShowUnlockAreaUI(*item);
     } else if (item->id != APPConst::kejAreaId || !CollectVendingMoney()) {
         BuildUpgradeMgr::Instance().BuildUnLockAndUpgrade(nullptr, item->id);
     }

@@ -101,6 +101,10 @@ void BuildUpgradeMgr::ShowUnlockAreaUI(int id, int type) {
     UIMgr::ShowPanel("AreaUnlockPanel", AreaUnlockPanelData(id, type));
 }
 
+void BuildUpgradeMgr::ShowUnlockAreaUI(const BuildAreaItem& item) {
+    UIMgr::ShowPanel("AreaUnlockPanel", AreaUnlockPanelData(item));
+}
+
 Vec3 BuildUpgradeMgr::GetPositionById(const BuildDataModel& bdm) {
     const Handle<BuildItem> item = PlacedItem(bdm);
     const Handle<Node> box = item ? item->GetShowBuildBoxTf(bdm.pos) : nullptr;

@@ -11,6 +11,7 @@
 
 namespace economy {
 
+class BuildAreaItem;
 using ChairEffs = SavedArray<std::shared_ptr<ChairEff>>;
 
 class BuildUpgradeMgr : public SingleClass<BuildUpgradeMgr> {
@@ -32,6 +33,7 @@ public:
     void PointOut(int buildId, int pos = kWholeBuild) { pointedId = buildId, pointedPos = pos; }
     /// With the id and the type of the tapped area object.
     void ShowUnlockAreaUI(int id, int type);
+    void ShowUnlockAreaUI(const BuildAreaItem& item);
 
     /// Where a panel's item stands in the scene, and its highlight: a ghost, if it isn't built yet.
     static Vec3 GetPositionById(const BuildDataModel& bdm);

@@ -31,7 +31,7 @@ namespace screens {
 void RegisterFacilityComponents() {
     Components().Add<DetailPopUp, LevelBar, OfferView, BenefitPanel, StaffCtrl, StaffItem, StaffElement>();
     Components().Add<ItemGrid, TableItem, ToiletItem, KitchenItem, BuffetItem, ChairItem>();
-    Components().Add<RepastPanel, ToiletPanel, KitchenPanel, BuffetPanel>();
+    Components().Add<RepastPanel, RapastDetailPanel, ToiletPanel, KitchenPanel, BuffetPanel>();
     Components().Add<ReceptionPanel, ExplainPanel, ChairPanel, CookPanel>();
     Components().Add<StallPanel, BarPanel, StallInterface, BarInterface, QueuePoint>();
     Components().Add<StallDetailPanel, StallDetailItem, FoodUpgradePop>();

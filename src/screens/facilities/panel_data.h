@@ -1,6 +1,7 @@
 // What each facility panel is opened with.
 #pragma once
 
+#include "economy/placed/build_area_item.h"
 #include "framework/panels/ui_base.h"
 #include "framework/save/records/builds.h"
 
@@ -43,6 +44,8 @@ struct AreaUnlockPanelData : UIDataBase {
     explicit AreaUnlockPanelData(std::shared_ptr<BuildDataModel> build)
         : id(build->id), level(build->level), type(build->type), data(std::move(build)) {}
     AreaUnlockPanelData(int areaId, int tappedKind) : id(areaId), areaIndex(tappedKind) {}
+    explicit AreaUnlockPanelData(const economy::BuildAreaItem& build)
+        : AreaUnlockPanelData(build.id, build.AreaType()) {}
 
     int id;
     int level = 0;

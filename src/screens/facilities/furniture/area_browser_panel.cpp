@@ -24,7 +24,7 @@ void AreaBrowserPanel::Bind(Fields& fields) {
 
 void AreaBrowserPanel::OnInit() {
     grid->describe = [this](int index) { return StateOf(index); };
-    grid->onChosen.Add(this, &AreaBrowserPanel::SwitchItem);
+    grid->onChosen.Add(this, &AreaBrowserPanel::ClickSwitchChangeImage);
     left_btn->onClick.Add(this, &AreaBrowserPanel::LeftBtn);
     right_btn->onClick.Add(this, &AreaBrowserPanel::RightBtn);
 }
@@ -37,15 +37,26 @@ void AreaBrowserPanel::OnHide() {
 
 void AreaBrowserPanel::ShowArea(int area, int id, int entry) {
     areaIndex = area;
-    builds = BuildUpgradeMgr::GetCurAreaById(area);
+    InitBuildsList();
     if (builds.empty()) return Close();
     SwitchTitle();
     LeftAndRightBtn();
 
+    const int count = std::ssize(builds), chosen = GetIndexById(id, entry);
+    grid->Init(count, chosen >= 0 && chosen < count ? chosen : 0);
+}
+
+int AreaBrowserPanel::GetIndexById(int id, int entry) const {
     const auto first = std::ranges::find(builds, id, &BuildDataModel::id);
-    if (first == builds.end()) LogError(fmt::format("没有找到{}", id));
-    const int count = std::ssize(builds), chosen = first - builds.begin() + std::max(entry, 0);
-    grid->Init(count, chosen < count ? chosen : 0);
+    if (first == builds.end()) {
+        LogError(fmt::format("没有找到{}", id));
+        return -1;
+    }
+    return static_cast<int>(first - builds.begin()) + std::max(entry, 0);
+}
+
+void AreaBrowserPanel::InitBuildsList() {
+    builds = BuildUpgradeMgr::GetCurAreaById(areaIndex);
 }
 
 void AreaBrowserPanel::SwitchTitle() {
@@ -58,7 +69,7 @@ void AreaBrowserPanel::LeftAndRightBtn() {
     right_btn->node->SetActive(btns[1] != -1);
 }
 
-void AreaBrowserPanel::SwitchItem() {
+void AreaBrowserPanel::ClickSwitchChangeImage() {
     targetPos = BuildUpgradeMgr::GetPositionById(Chosen());
     Events().TriggerEvent(EventKey::MoveCamerToTargetPos2, scene::CameraViewMove{*targetPos, true, 0});
     ShowItem();

@@ -40,6 +40,8 @@ protected:
     const BuildDataModel& Chosen() const { return *builds.at(grid->Index()); }
     /// What missions call the chosen item stands over its name.
     void ShowText(const config::Ints& name, const config::Ints& desc);
+    /// The area's pieces, a building of several positions once for each.
+    void InitBuildsList();
     /// Pulses the piece in the scene, or stops every pulse if it isn't built.
     void Highlight() const;
 
@@ -58,7 +60,10 @@ private:
     void LeftAndRightBtn();
     void LeftBtn() { GoTo(btns[0]); }
     void RightBtn() { GoTo(btns[1]); }
-    void SwitchItem();
+    /// The chosen piece: the camera goes to it, and the panel describes it.
+    void ClickSwitchChangeImage();
+    /// Its first entry, or the one `entry` places after it; -1 if the area has none.
+    int GetIndexById(int id, int entry) const;
     void GoTo(int area);
 
     Handle<Text> title_text, name_text, desc_text, kind_text;

@@ -45,7 +45,8 @@ RowPtr<ChairPanel::Chair> ChairPanel::GetChairByIndex(int index) const {
 }
 
 ChairEff& ChairPanel::Saved() const {
-    return *BuildUpgradeMgr::Instance().GetCurAreaItem(areaIndex, std::ssize(builds)).at(grid->Index());
+    ChairEffs& curLevels = BuildUpgradeMgr::Instance().GetCurAreaItem(areaIndex, std::ssize(builds));
+    return *curLevels.at(grid->Index());
 }
 
 bool ChairPanel::SellsSubLevel(const Chair& chair) const {
@@ -78,13 +79,17 @@ void ChairPanel::ShowItem() {
 
 void ChairPanel::ShowChairStatus(const Chair& chair) {
     const bool isBuilt = Chosen().level > 0;
-    Icon_img->SetSprite(BuildIcon(chair.icon));
+    UpdateImage(chair);
     ShowText(chair.name, chair.desc);
     chairUnLock_obj->SetActive(isBuilt);
     chairLock_text->node->SetActive(!isBuilt);
     isBuilt ? ShowUnlockText(chair) : curLevel_text->SetText("");
     ShowCoin(chair);
     Highlight();
+}
+
+void ChairPanel::UpdateImage(const Chair& chair) {
+    Icon_img->SetSprite(BuildIcon(chair.icon));
 }
 
 void ChairPanel::ShowUnlockText(const Chair& chair) {
@@ -156,7 +161,7 @@ void ChairPanel::RaiseBuilding() {
     } else {
         BuildMgr::UpdateSelectBuild(piece.id, piece.level + 1);
     }
-    builds = BuildUpgradeMgr::GetCurAreaById(areaIndex);
+    InitBuildsList();
     grid->RefreshMarkStatus();
     animator->Play("UIup");
 }

@@ -34,6 +34,7 @@ private:
     float PriceOf(const Chair& chair) const;
 
     void ShowChairStatus(const Chair& chair);
+    void UpdateImage(const Chair& chair);
     void CalculateChairEffect(const Chair& chair);
     std::string DecreaseTimeEffectText(int label, float seconds) const;
     void ShowUnlockText(const Chair& chair);

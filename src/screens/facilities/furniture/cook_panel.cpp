@@ -8,14 +8,18 @@ namespace screens {
 
 using economy::BuildMgr;
 
+config::RowPtr<config::KitchenLevel_Property> CookPanel::GetKitchenByIndex(int index) const {
+    return BuildMgr::GetKitchenPropertyByIdAndLevel(builds.at(index)->id, builds.at(index)->level);
+}
+
 ItemState CookPanel::StateOf(int index) const {
     const BuildDataModel& item = *builds.at(index);
-    const auto row = BuildMgr::GetKitchenPropertyByIdAndLevel(item.id, item.level);
+    const auto row = GetKitchenByIndex(index);
     return {row ? BuildIcon(row->Icon) : nullptr, item.level, economy::kTopBuildLevel, item.level};
 }
 
 void CookPanel::ShowItem() {
-    const auto row = BuildMgr::GetKitchenPropertyByIdAndLevel(Chosen().id, Chosen().level);
+    const auto row = GetKitchenByIndex(grid->Index());
     details->SetActive(row != nullptr);
     if (!row) return;
     Icon_img->SetSprite(BuildIcon(row->Icon));

@@ -11,6 +11,8 @@ public:
 
 private:
     ItemState StateOf(int index) const override;
+    /// None for an appliance that the table lacks.
+    config::RowPtr<config::KitchenLevel_Property> GetKitchenByIndex(int index) const;
     void ShowItem() override;
 
     std::shared_ptr<CookPanelData> mPanelData;

@@ -16,7 +16,7 @@ constexpr float kSeconds = 0.2f, kDim = 0.7f;
 
 void ExplainPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
-    BIND(animScale, backFade, closeBtn, obj);
+    BIND(animScale, backFade, closeBtn, obj, rangeText, countFlowText, countText);
 }
 
 void ExplainPanel::OnInit() {
@@ -53,11 +53,9 @@ void ExplainPanel::DataExplain() {
     const auto& factors = config::CustomerFlowFactor_DataBase::All();
     for (int i = 0; i < obj->ChildCount(); ++i) obj->Child(i)->SetActive(i < factors.Count());
     for (int i = 0; i < factors.Count(); ++i) {
-        const Handle<Node> row = obj->Child(i);
         const config::Ints& range = factors[i].range;
-        row->FindDeep("range")->Get<Text>()->SetText(Format("{0}%~{1}%：", range[0], range[1]));
-        row->FindDeep("count")->Get<Text>()->SetText(
-            Format(i == factors.Count() - 1 ? "+{0}%" : "{0}%", factors[i].factor));
+        rangeText.at(i)->SetText(Format("{0}%~{1}%：", range[0], range[1]));
+        countText.at(i)->SetText(Format(i == factors.Count() - 1 ? "+{0}%" : "{0}%", factors[i].factor));
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 namespace screens {
 
@@ -27,8 +28,9 @@ private:
     Handle<Node> animScale;
     Handle<Image> backFade;
     Handle<Button> closeBtn;
-    /// Its children are the table's rows, each with a "range" and a "count".
+    /// Its children are the table's rows, whose texts are a row each of the three lists.
     Handle<Node> obj;
+    std::vector<Handle<Text>> rangeText, countFlowText, countText;
 };
 
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
+#include "economy/wallet/item_props_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -38,8 +39,8 @@ const BuildDataModel& Desk() {
 }
 
 float TimeProgress() {
-    return static_cast<float>(Levels().timeLevel) /
-           static_cast<float>(config::RecepTakeMealTime_DataBase::GetArrayLenth());
+    const int maxTimeLevel = config::RecepTakeMealTime_DataBase::GetArrayLenth();
+    return static_cast<float>(Levels().timeLevel) / static_cast<float>(maxTimeLevel);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void ReceptionPanel::InitInterface() {
     }
     deskBar->Set(StageProgress(Levels().curLevel));
     timeRing->Set(TimeProgress());
-    noSeatTipObj->SetActive(!BuildMgr::IsCreateCSByReamin());
+    ShowNoSeatTip();
     UpgradeUI();
     FocusCamera(BuildUpgradeMgr::GetPositionById(Desk()));
     BuildUpgradeMgr::PlayCGradientEffByType(Desk());
@@ -82,10 +83,12 @@ void ReceptionPanel::RefreshButton() {
     // Each second the bench is judged by the row of the benches there are, not by the next one's.
     const int seatNum = Levels().seatLevel;
     const Purchase bench = RestSeatPurchase();
+    const BigInteger& rest_Num = bench.price;
     const bool isReached = Levels().curLevel >= FacilityTables::GetRestArea(seatNum)->level;
     const auto& rows = config::RecepRestArea_DataBase::All();
     const bool hasRoom = seatNum < rows[rows.Count() - 1].max;
-    restOffer->build_btn->SetCanInteractable(bench.IsOffered() && bench.CanAfford() && isReached && hasRoom);
+    const bool canPay = Wallet().GetItemNum(CurrencyType::Coin) >= rest_Num;
+    restOffer->build_btn->SetCanInteractable(bench.IsOffered() && canPay && isReached && hasRoom);
 }
 
 void ReceptionPanel::UpgradeUI() {
@@ -93,6 +96,14 @@ void ReceptionPanel::UpgradeUI() {
     ShowFlow();
     ShowRecepText();
     ShowRestArea();
+    ShowTimeText();
+}
+
+void ReceptionPanel::ShowNoSeatTip() {
+    noSeatTipObj->SetActive(!BuildMgr::IsCreateCSByReamin());
+}
+
+void ReceptionPanel::ShowTimeText() {
     TakeNumTime_text->SetText(Format("{0}s", Facilities().GetTakeNumTime(zdtId)));
     SetGiftBox(false);
 }
@@ -136,8 +147,8 @@ void ReceptionPanel::ShowTip2Info(const config::RecepRestArea_Property& row) {
     Tip2_obj->SetActive(bench.IsOffered() && !bench.gate.isOpen && Levels().seatLevel == row.max);
 }
 
-void ReceptionPanel::SetGiftBox(bool isReset) {
-    timeOffer->SetGiftBox(BenefitModel::Here(zdtId, 0), true, isReset);
+void ReceptionPanel::SetGiftBox(bool isRest) {
+    timeOffer->SetGiftBox(BenefitModel::Here(zdtId, 0), true, isRest);
 }
 
 void ReceptionPanel::ShowExplainPanel() {

@@ -25,11 +25,16 @@ private:
 
     /// Every block, since each purchase changes what the others can afford or wait for.
     void UpgradeUI();
+    /// Warns when the dining rooms are nearly full.
+    void ShowNoSeatTip();
     void ShowFlow();
     void ShowRecepText();
     void ShowRestArea();
     void ShowTip2Info(const config::RecepRestArea_Property& row);
-    void SetGiftBox(bool isReset);
+    /// The time to take a number, and the gift box that may pay for the next second off.
+    void ShowTimeText();
+    /// The box goes with the time's upgrade.
+    void SetGiftBox(bool isRest);
     static void ShowExplainPanel();
 
     /// What follows each of the three purchases, once paid.

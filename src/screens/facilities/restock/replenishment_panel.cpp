@@ -19,6 +19,11 @@ namespace {
 constexpr int kSheet = 76;
 constexpr int kRanOut = 2, kOnTheWay = 6, kNoPorter = 7, kAlreadyFull = 8;
 
+/// Opaque, from 0 to 255 a component.
+Color GetColor(int r, int g, int b) {
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
+}
+
 /// Tray lines have the same sign, but nothing to buy.
 bool IsBuiltStall(int id) {
     const BuildRef build = BuildMgr::UserBuildDir().Get(id);
@@ -46,7 +51,8 @@ void ReplenishmentPanel::OnShow(const PanelPayload& payload) {
 void ReplenishmentPanel::ShowAllText() {
     const std::string stall = LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(id)->title);
     mainDesc_text->SetText(LanguageMgr::GetTranstion(kSheet, kRanOut, stall));
-    diamondCount_text->SetText(FormatNumber(InstantRestock(id).price));
+    const BigInteger spendDiamond = InstantRestock(id).price;
+    diamondCount_text->SetText(FormatNumber(spendDiamond));
 
     hurry = HurriedRestock(id);
     const bool isOrdered = needAccelerateStallId.contains(id);
@@ -54,8 +60,9 @@ void ReplenishmentPanel::ShowAllText() {
     otherDesc_text->SetText(canOrder ? "" : LanguageMgr::GetTranstion(kSheet, isOrdered ? kOnTheWay : kNoPorter));
     moneyBtn->node->SetActive(canOrder);
     moneyBtn->SetInteractable(hurry.IsReady());
-    moneyCount_text->SetText(NumberConvert::ConvertBigIntegerToFloat(hurry.price));
-    moneyCount_text->outlineColor = Color::Hex(hurry.IsReady() ? 0x4099c8 : 0x7a7a7a);
+    const BigInteger& spendMoney = hurry.price;
+    moneyCount_text->SetText(NumberConvert::ConvertBigIntegerToFloat(spendMoney));
+    moneyCount_text->outlineColor = hurry.IsReady() ? GetColor(64, 153, 200) : GetColor(122, 122, 122);
 }
 
 void ReplenishmentPanel::MoneyReplenishment() {

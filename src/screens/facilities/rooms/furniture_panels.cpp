@@ -80,7 +80,7 @@ void FurniturePanel::Upgrade() {
 
 void RepastPanel::Bind(Fields& fields) {
     FurniturePanel::Bind(fields);
-    BIND(text1_text, mainContent, detailPanel);
+    BIND(text1_text, detailPanel);
 }
 
 std::optional<int> RepastPanel::TakePayload(const PanelPayload& payload) {
@@ -90,7 +90,6 @@ std::optional<int> RepastPanel::TakePayload(const PanelPayload& payload) {
 
 void RepastPanel::InitInterface() {
     title1_text->SetText(LanguageMgr::GetTranstion(BuildAreaMgr::GetBpTable(areaId)->name));
-    mainContent->SetText(SpacedParagraphs(LanguageMgr::GetTranstion(17, 4)));
     FurniturePanel::InitInterface();
 }
 
@@ -121,6 +120,16 @@ float RepastPanel::SecondsOf(const UIDataModel& model) const {
 void RepastPanel::SetGiftBox(bool isReset) {
     const int index = grid->Index();
     offer->SetGiftBox(BenefitModel::Here(Chosen().id, index), ModelOf(index).type == UIDataModel::kServes, isReset);
+}
+
+void RapastDetailPanel::Bind(Fields& fields) {
+    DetailPopUp::Bind(fields);
+    BIND(mainContent);
+}
+
+void RapastDetailPanel::OnEnable() {
+    DetailPopUp::OnEnable();
+    mainContent->SetText(SpacedParagraphs(LanguageMgr::GetTranstion(17, 4)));
 }
 
 std::optional<int> ToiletPanel::TakePayload(const PanelPayload& payload) {

@@ -3,6 +3,7 @@
 
 #include "screens/facilities/panel_data.h"
 #include "screens/facilities/rooms/item_list_panel.h"
+#include "screens/facilities/shell/detail_pop_up.h"
 
 namespace economy {
 struct UIDataModel;
@@ -46,9 +47,21 @@ private:
     void SetGiftBox(bool isReset);
 
     std::shared_ptr<RepastPanelData> mPanelData;
-    Handle<Text> text1_text, mainContent;
+    Handle<Text> text1_text;
     /// Explains what the match chance is.
     Handle<Node> detailPanel;
+};
+
+/// The dining areas' explanation of the match chance.
+class RapastDetailPanel : public DetailPopUp {
+public:
+    void Bind(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Handle<Text> mainContent;
 };
 
 class ToiletPanel : public FurniturePanel {

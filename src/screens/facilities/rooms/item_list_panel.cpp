@@ -66,12 +66,16 @@ void ItemListPanel::RefreshButton() {
 
 void ItemListPanel::UpdateUI() {
     const bool isBuilt = Chosen().level > 0;
-    Icon_img->SetSprite(StateOf(grid->Index()).icon);
+    SetIconSprite();
     if (lock_obj) lock_obj->SetActive(!isBuilt);
     offer->SetVerb(LanguageMgr::GetTranstion(4, isBuilt ? 6 : 7));
     offer->Show();
     ShowItem();
     UpdateTopInfo();
+}
+
+void ItemListPanel::SetIconSprite() {
+    Icon_img->SetSprite(StateOf(grid->Index()).icon);
 }
 
 void ItemListPanel::ShowName(const config::Ints& name, const config::Ints& desc) {

@@ -53,6 +53,8 @@ protected:
 
 private:
     void UpdateUI();
+    /// The chosen tile's picture, large.
+    void SetIconSprite();
     /// The entry of `openOn`, or the first.
     int OpeningIndex() const;
 

@@ -20,7 +20,8 @@ inline bool EndsStage(int level) {
 
 /// A tenth at level 1, full at level 10, and a tenth again at level 11.
 inline float StageProgress(int level) {
-    return static_cast<float>((level - 1) % levelCtrl + 1) / levelCtrl;
+    const int lastMaxLevel = (level - 1) / levelCtrl * levelCtrl;
+    return static_cast<float>(level - lastMaxLevel) / levelCtrl;
 }
 
 class LevelBar : public Component {

@@ -44,19 +44,24 @@ void OfferView::Show() {
     maxLevel_obj->SetActive(!offer.IsOffered());
     if (!offer.IsOffered()) return;
 
-    money_obj->SetActive(offer.currency == CurrencyType::Coin);
-    diamond_obj->SetActive(offer.currency == CurrencyType::Diamond);
+    CurrencyTypeImage(offer);
     Coin_text->SetText(NumberConvert::ConvertBigIntegerToFloat(offer.price));
     build_btn->SetCanInteractable(offer.IsReady());
     if (power_obj) ShowPower(offer);
     if (Tip_obj) ShowGate(offer.gate);
 }
 
+void OfferView::CurrencyTypeImage(const Purchase& offer) {
+    money_obj->SetActive(offer.currency == CurrencyType::Coin);
+    diamond_obj->SetActive(offer.currency == CurrencyType::Diamond);
+}
+
 void OfferView::ShowPower(const Purchase& offer) {
+    const bool isNeedPower = offer.HasPower();
     power_obj->SetActive(offer.power != 0 && offer.gate.isOpen);
-    meet_text->node->SetActive(!offer.HasPower());
-    notMeet->node->SetActive(offer.HasPower());
-    (offer.HasPower() ? notMeet : meet_text)->SetText(fmt::format("{:+}", -offer.power));
+    meet_text->node->SetActive(!isNeedPower);
+    notMeet->node->SetActive(isNeedPower);
+    (isNeedPower ? notMeet : meet_text)->SetText(fmt::format("{:+}", -offer.power));
 }
 
 void OfferView::ShowGate(const Gate& gate) {

@@ -45,6 +45,8 @@ public:
     Handle<ButtonExtend> build_btn;
 
 private:
+    /// The coin or the diamond beside the price.
+    void CurrencyTypeImage(const economy::Purchase& offer);
     void ShowPower(const economy::Purchase& offer);
     void ShowGate(const economy::Gate& gate);
     void Tap();

@@ -47,7 +47,7 @@ void AreaUnlockPanel::OnShow(const PanelPayload& payload) {
     if (!offer.IsOffered()) return Close();
 
     build_btn->SetEnabled(true);
-    IsStall() ? ShowStall() : ShowArea();
+    GetPropetyByType();
     m_moneyObj->SetActive(offer.price != 0);
     coin_text->SetText(offer.price != 0 ? NumberConvert::ConvertBigIntegerToFloat(offer.price) : "Free");
     RefreshStatus();
@@ -60,6 +60,10 @@ void AreaUnlockPanel::OnHide() {
 
 bool AreaUnlockPanel::IsStall() const {
     return mPanelData->type == BuildType::kStall;
+}
+
+void AreaUnlockPanel::GetPropetyByType() {
+    IsStall() ? ShowStall() : ShowArea();
 }
 
 Purchase AreaUnlockPanel::Offer() const {

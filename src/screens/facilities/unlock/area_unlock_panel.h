@@ -27,6 +27,8 @@ private:
     bool IsStall() const;
     /// Nothing, for a build that isn't a stall.
     economy::Purchase Offer() const;
+    /// Fills the panel for the stall or the area.
+    void GetPropetyByType();
     void ShowStall();
     void ShowArea();
     void UpdateContent(AssetRef<Sprite> icon, std::span<const int> title, std::span<const int> desc);

@@ -37,11 +37,13 @@ int Capacity(int level) {
 }
 
 int GoodsCount() {
-    return static_cast<int>(Facilities().ItemDataList().size());
+    const auto& itemDatas = Facilities().ItemDataList();
+    return static_cast<int>(itemDatas.size());
 }
 
 const ColaItemData& Goods(int index) {
-    return *Facilities().ItemDataList().at(index);
+    const auto& itemDatas = Facilities().ItemDataList();
+    return *itemDatas.at(index);
 }
 
 /// They are unlocked in order, so this is also the place of the first locked one.
@@ -84,12 +86,16 @@ void ColaMachinePanel::OnHide() {
 }
 
 void ColaMachinePanel::ShowAll() {
-    const int next = UnlockedCount();
-    canUnlockIndex = next < GoodsCount() && GoodsPurchase(next).IsAllowed() ? next : -1;
+    CaculateInfo();
     infinity->Init(GoodsCount());
     ShowColaMachineInfo();
     ShowImageAndText();
     RefreshButtonStatus();
+}
+
+void ColaMachinePanel::CaculateInfo() {
+    const int next = UnlockedCount();
+    canUnlockIndex = next < GoodsCount() && GoodsPurchase(next).IsAllowed() ? next : -1;
 }
 
 void ColaMachinePanel::ShowColaMachineInfo() {

@@ -25,6 +25,8 @@ public:
 
 private:
     void ShowAll();
+    /// Which goods may be unlocked next.
+    void CaculateInfo();
     /// After a sale, since the counts follow the stock.
     void UpdatePutOnBtn() { ShowAll(); }
     void ShowColaMachineInfo();

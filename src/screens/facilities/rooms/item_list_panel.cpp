@@ -27,6 +27,7 @@ void ItemListPanel::OnInit() {
     };
     grid->onChosen.Add(this, &ItemListPanel::SwitchItem);
     offer->Sell([this] { return OfferFor(grid->Index()); }, [this] { Upgrade(); });
+    offer->TakeTaps([this] { UpgradeBtn(); });
 }
 
 void ItemListPanel::InitInterface() {
@@ -50,6 +51,10 @@ void ItemListPanel::SwitchItem() {
     UpdateUI();
     FocusCamera(BuildUpgradeMgr::GetPositionById(Chosen()));
     Highlight();
+}
+
+void ItemListPanel::UpgradeBtn() {
+    offer->Buy();
 }
 
 void ItemListPanel::Upgrade() {

@@ -25,6 +25,9 @@ protected:
     virtual void UpdateTopInfo() = 0;
     /// A tile was tapped, or chosen again.
     virtual void SwitchItem();
+    /// The upgrade button, tapped or held: the offer tests what it waits for, pays and upgrades, or says what is
+    /// missing. Building an appliance tells the cooks.
+    void UpgradeBtn();
     /// The chosen item's next level has been paid for.
     virtual void Upgrade();
 

@@ -56,6 +56,7 @@ void ReceptionPanel::OnInit() {
     deskOffer->Sell(DeskUpgrade, [this] { UpgradeRecep(); });
     restOffer->Sell(RestSeatPurchase, [this] { UpgradeRestArea(); });
     timeOffer->Sell(DeskTimeUpgrade, [this] { UpgradeTime(); });
+    timeOffer->TakeTaps([this] { UpgradeTakeMealTime(); });
     tipBtn->onClick.Add(this, &ReceptionPanel::ShowExplainPanel);
 }
 
@@ -169,6 +170,10 @@ void ReceptionPanel::UpgradeRestArea() {
     seats.at(seatNum - 1)->node->Get<Animator>()->Play("HeadIcon");
     const Handle<customers::CustomerMgr> crowd = customers::CustomerMgr::Instance;
     if (crowd) FocusCamera(crowd->GetResetTfByIndex(seatNum)->Position());
+}
+
+void ReceptionPanel::UpgradeTakeMealTime() {
+    timeOffer->Buy();
 }
 
 void ReceptionPanel::UpgradeTime() {

@@ -41,6 +41,8 @@ private:
     void UpgradeRecep();
     void UpgradeRestArea();
     void UpgradeTime();
+    /// The time button, tapped or held.
+    void UpgradeTakeMealTime();
 
     std::shared_ptr<ReceptionPanelData> mPanelData;
     Handle<OfferView> deskOffer, restOffer, timeOffer;

@@ -61,14 +61,21 @@ ItemState FurniturePanel::StateOf(int index) const {
 }
 
 void FurniturePanel::ShowItem() {
-    const UIDataModel model = ModelOf(grid->Index());
+    ShowComUI(ModelOf(grid->Index()));
+}
+
+void FurniturePanel::ShowComUI(const UIDataModel& model) {
+    curTableNum_text->SetText(model.maxLevel == kShowpiece ? "" : Format("{0}/{1}", Chosen().level, model.maxLevel));
+    time_obj->SetActive(model.type == UIDataModel::kServes);
+    fee_obj->SetActive(model.type == kSpeedsCleaners);
+    ShowUnLockInfo(model);
+}
+
+void FurniturePanel::ShowUnLockInfo(const UIDataModel& model) {
     const auto& row = *FacilityTables::GetRepast(Chosen().id, Chosen().level);
     ShowName(row.name, row.desc);
-    curTableNum_text->SetText(model.maxLevel == kShowpiece ? "" : Format("{0}/{1}", Chosen().level, model.maxLevel));
     mood_text->SetText(Figure("+{0}", "(+{0})", model.num2));
-    time_obj->SetActive(model.type == UIDataModel::kServes);
     time_text->SetText(Figure("{0}s", "(+{0}s)", SecondsOf(model)));
-    fee_obj->SetActive(model.type == kSpeedsCleaners);
     fee_text->SetText(FormatNumber(model.count / 100, "P0"));
     LogInfo(fmt::format("等待的时间：{}", model.time));
 }
@@ -137,6 +144,10 @@ std::optional<int> ToiletPanel::TakePayload(const PanelPayload& payload) {
 }
 
 void ToiletPanel::OnFacilityPage() {
+    ShowInView();
+}
+
+void ToiletPanel::ShowInView() {
     grid->ScrollToItem(grid->Index());
 }
 

@@ -27,6 +27,11 @@ protected:
     virtual float SecondsOf(const economy::UIDataModel& model) const = 0;
 
 private:
+    /// Its level and which figures it has.
+    void ShowComUI(const economy::UIDataModel& model);
+    /// What it is called and does, or would once built.
+    void ShowUnLockInfo(const economy::UIDataModel& model);
+
     Handle<Text> curTableNum_text, mood_text, time_text, fee_text;
     Handle<Node> time_obj, fee_obj;
 };
@@ -70,6 +75,8 @@ private:
     void OnFacilityPage() override;
     void UpdateTopInfo() override;
     float SecondsOf(const economy::UIDataModel& model) const override;
+    /// Back on the toilets' tab, the list shows the chosen item's line again.
+    void ShowInView();
 
     std::shared_ptr<ToiletPanelData> mPanelData;
 };

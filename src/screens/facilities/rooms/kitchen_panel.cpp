@@ -26,11 +26,18 @@ ItemState KitchenPanel::StateOf(int index) const {
 }
 
 void KitchenPanel::ShowItem() {
-    const int id = Chosen().id, level = Chosen().level;
-    const auto& row = *FacilityTables::GetKitchen(id, level);
-    ShowName(row.Name, row.Intro);
-    curTableNum_text->SetText(Format("{0}/{1}", level, kTopBuildLevel));
+    const auto& row = *FacilityTables::GetKitchen(Chosen().id, Chosen().level);
+    ShowUnlockInfo(row);
+    ShowComInfo();
+}
 
+void KitchenPanel::ShowComInfo() {
+    curTableNum_text->SetText(Format("{0}/{1}", Chosen().level, kTopBuildLevel));
+}
+
+void KitchenPanel::ShowUnlockInfo(const config::KitchenLevel_Property& row) {
+    const int id = Chosen().id, level = Chosen().level;
+    ShowName(row.Name, row.Intro);
     const int curLevelPower = level > 0 ? row.power : 0;
     std::string power = level > 0 ? std::to_string(curLevelPower) : "";
     if (level < kTopBuildLevel) {

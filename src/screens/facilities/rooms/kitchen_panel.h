@@ -17,6 +17,10 @@ private:
     ItemState StateOf(int index) const override;
     void ShowItem() override;
     void UpdateTopInfo() override;
+    /// Its name, and the power it makes with what the next level adds.
+    void ShowUnlockInfo(const config::KitchenLevel_Property& row);
+    /// Its level, always out of four.
+    void ShowComInfo();
 
     std::shared_ptr<KitchenPanelData> mPanelData;
     Handle<Text> curTableNum_text, nowPower_text;

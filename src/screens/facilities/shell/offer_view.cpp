@@ -52,8 +52,9 @@ void OfferView::Show() {
 }
 
 void OfferView::CurrencyTypeImage(const Purchase& offer) {
-    money_obj->SetActive(offer.currency == CurrencyType::Coin);
-    diamond_obj->SetActive(offer.currency == CurrencyType::Diamond);
+    const int itemType = offer.currency;
+    money_obj->SetActive(itemType == CurrencyType::Coin);
+    diamond_obj->SetActive(itemType == CurrencyType::Diamond);
 }
 
 void OfferView::ShowPower(const Purchase& offer) {

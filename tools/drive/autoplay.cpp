@@ -293,8 +293,13 @@ private:
             for (int tries = 0; tries < 2 && !TryPointToTap(button); ++tries) {
                 if (bubble->followTf) ScrollTo(bubble->followTf);
                 CloseCoinsTip();
-                ClearPanels();
-                driver.WaitUntil([&] { return TryPointToTap(button).has_value(); }, kPatience);
+                // A panel that closes may let a waiting card show, and a player closes that too.
+                driver.WaitUntil(
+                    [&] {
+                        ClearPanels();
+                        return TryPointToTap(button).has_value();
+                    },
+                    kPatience);
             }
             if (!bubble->node->IsActiveInTree() || bubble->GoldNum() <= 0) continue;
             if (!TryTap(button)) {

@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <future>
 #include <thread>
 
 #include "engine/core/bytes.h"
+#include "engine/platform/device.h"
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_mgr.h"
 #include "services/ads/ad_services.h"
@@ -117,13 +122,45 @@ TEST_F(Ads, TheInterstitialServiceIsMadeAtStartUpNotWhenTheModuleAnswers) {
     EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
-TEST_F(Ads, AnalyticsGoToABoundedFileInOrder) {
-    Launch();
-    Wait(0.1);
-    for (int i = 0; i < 3000; ++i) QuorAnalysticMgr::Instance().SendEvent(AnalysticEvent::event_ad, "ad_id", "x");
-    const std::string recorded = ReadTextFile(folder.path / "analytics.log");
-    EXPECT_LT(recorded.size(), 130u << 10);
-    EXPECT_THAT(recorded, testing::ContainsRegex("firebase event_ad ad_id=x\n[0-9]+ facebook event_ad ad_id=x\n$"));
+TEST_F(Ads, AnalyticsGoToABoundedFileInOrderOnceEachWithTheKeySpeltRight) {
+    for (const char* absent : {"", module::kFirebase, module::kFacebook}) {
+        SCOPED_TRACE(absent);
+        std::filesystem::remove(folder.path / "analytics.log");
+        options.absentModules = {absent};
+        Launch();
+        Wait(0.1);
+        for (int i = 0; i < 3000; ++i) {
+            QuorAnalysticMgr::Instance().SendEvent(AnalysticEvent::event_ad, "ad_id", std::to_string(i));
+        }
+        QuorAnalysticMgr::Instance().SendEvent(AnalysticEvent::task5, "EmptyKye", "EmptyValue");
+        const std::string recorded = ReadTextFile(folder.path / "analytics.log");
+        EXPECT_LT(recorded.size(), 130u << 10);
+        EXPECT_THAT(recorded, testing::ContainsRegex("[0-9]+ analytics event_ad ad_id=2998\n"
+                                                     "[0-9]+ analytics event_ad ad_id=2999\n"
+                                                     "[0-9]+ analytics task5 EmptyKey=EmptyValue\n$"));
+    }
+}
+
+TEST_F(Ads, APipeWhereTheRecordsGoHoldsNothingUp) {
+    Device::SetWritableFolder(folder.path);
+    for (const char* name : {"analytics.log", "crashes.log"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = folder.path / name;
+        for (const bool reading : {false, true}) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            const int reader = reading ? ::open(file.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            auto appended = std::async(std::launch::async, [&] { AppendToLocalFile(name, "a line"); });
+            const bool returned = appended.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            // Let a write that waits for a reader go.
+            const int unblock = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            appended.wait();
+            EXPECT_TRUE(returned) << "reading " << reading;
+            for (const int end : {reader, unblock}) {
+                if (end >= 0) ::close(end);
+            }
+            std::filesystem::remove(file);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/bytes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,21 +12,32 @@
 
 namespace engine {
 
-Bytes ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) Fail("can't read {}: {}", file.string(), error.message());
+Bytes ReadFile(const std::filesystem::path& file, std::uintmax_t most) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) Fail("can't read {}: {}", file.string(), std::strerror(errno));
+    const struct Closer {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) Fail("can't read {}: {}", file.string(), std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) Fail("can't read {}: it is not a regular file", file.string());
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > most) Fail("can't read {}: it is too large", file.string());
 
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     Bytes bytes(size);
-    if (!stream || (size > 0 && std::fread(bytes.data(), size, 1, stream.get()) != 1)) {
-        Fail("can't read {}: {}", file.string(), std::strerror(errno));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) Fail("can't read {}: {}", file.string(), std::strerror(errno));
+        if (count == 0) Fail("can't read {}: it ended early", file.string());
+        done += static_cast<std::size_t>(count);
     }
     return bytes;
 }
 
-std::string ReadTextFile(const std::filesystem::path& file) {
-    return std::string(AsText(ReadFile(file)));
+std::string ReadTextFile(const std::filesystem::path& file, std::uintmax_t most) {
+    return std::string(AsText(ReadFile(file, most)));
 }
 
 void WriteFile(const std::filesystem::path& file, ByteSpan contents) {

@@ -25,9 +25,10 @@ inline Bytes ToBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-/// These throw an Error that names the file and the cause.
-Bytes ReadFile(const std::filesystem::path& file);
-std::string ReadTextFile(const std::filesystem::path& file);
+/// These throw an Error that names the file and the cause. Only a regular file of at most `most` bytes is read, so a
+/// pipe or a device put in its place can neither hang the game nor fill its memory.
+Bytes ReadFile(const std::filesystem::path& file, std::uintmax_t most = UINTMAX_MAX);
+std::string ReadTextFile(const std::filesystem::path& file, std::uintmax_t most = UINTMAX_MAX);
 /// Makes the folder if need be, and replaces the file in one move so that nobody sees half of it.
 void WriteFile(const std::filesystem::path& file, ByteSpan contents);
 

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
+/// A few dozen short entries; a larger file is not ours, and parsing it could take the whole memory.
+constexpr std::uintmax_t kMostFileSize = 64 << 10;
+
 std::filesystem::path File() {
     return Device::WritableFolder() / "Preferences.json";
 }
@@ -19,7 +22,8 @@ std::filesystem::path File() {
 Preferences::Preferences() {
     std::error_code ignored;
     json stored;
-    if (exists(File(), ignored)) Guarded([&] { stored = json::parse(ReadTextFile(File()), nullptr, false); });
+    if (exists(File(), ignored))
+        Guarded([&] { stored = json::parse(ReadTextFile(File(), kMostFileSize), nullptr, false); });
     if (!stored.is_object()) return;
     for (const auto& [key, value] : stored.items()) {
         if (value.is_number_integer()) values[key] = value.get<int>();

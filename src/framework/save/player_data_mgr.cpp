@@ -26,13 +26,13 @@ bool Exists(const fs::path& file) {
     return exists(file, ignored);
 }
 
-/// A new game is about to take these names, and what can't be read today may still be worth rescuing.
-void MoveAside(const fs::path& file) {
+/// The next save is about to take this name, and what can't be read today may still be worth rescuing.
+void MoveAside(const fs::path& file, std::string_view instead) {
     if (!Exists(file)) return;
     fs::path aside = file.string() + ".unreadable";
     for (int n = 2; Exists(aside); ++n) aside = fmt::format("{}.unreadable{}", file.string(), n);
     Disk().Rename(file, aside);
-    std::fprintf(stderr, "Starting a new game. The unreadable save is kept as %s\n", aside.c_str());
+    fmt::print(stderr, "{} The unreadable save is kept as {}\n", instead, aside.string());
 }
 
 bool IsSavingAllowed() {
@@ -57,8 +57,8 @@ void PlayerDataMgr::InitPlayerData() {
         return;
     }
     for (const fs::path& file : {PlayerMainDataSavePath(), PlayerBackUpDataSavePath()}) {
-        Guarded([&] { MoveAside(file); });
-        Guarded([&] { MoveAside(TemporaryPathOf(file)); });
+        Guarded([&] { MoveAside(file, "Starting a new game."); });
+        Guarded([&] { MoveAside(TemporaryPathOf(file), "Starting a new game."); });
     }
     CreateNewData();
 }
@@ -76,7 +76,8 @@ std::shared_ptr<PlayerData> PlayerDataMgr::LoadTemporaryData() {
 std::shared_ptr<PlayerData> PlayerDataMgr::LoadPlayerData() {
     const bool hasMainFile = Exists(PlayerMainDataSavePath());
     auto record = DeserializeFileToObj(PlayerMainDataSavePath());
-    if (!record) {
+    const bool fromBackup = !record;
+    if (fromBackup) {
         hasMainFile ? LogError("读取玩家数据失败！尝试读取玩家备份存档！")
                     : LogInfo("没有存档，尝试读取玩家备份存档！");
         record = LoadBasicBackUpData();
@@ -85,6 +86,9 @@ std::shared_ptr<PlayerData> PlayerDataMgr::LoadPlayerData() {
         if (hasMainFile) LogError("读取备份存档失败，创建新的玩家数据");
         return nullptr;
     }
+    // The main file may only have been out of reach for a moment (a permission, a failing disk): keep it from the next
+    // save, which would write over it.
+    if (hasMainFile && fromBackup) Guarded([] { MoveAside(PlayerMainDataSavePath(), "Loading the backup save."); });
     LogInfo(hasMainFile ? "读取玩家存档成功！" : "没有存档，读取备份存档成功！");
     // If the main file has a temporary one, it didn't read, and now it isn't needed.
     std::error_code ignored;

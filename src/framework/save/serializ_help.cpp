@@ -17,8 +17,7 @@ void SerializeFile(const std::filesystem::path& filePath, const PlayerData& clas
 std::shared_ptr<PlayerData> DeserializeFileToObj(const std::filesystem::path& filePath) {
     try {
         if (!exists(filePath)) return nullptr;
-        if (file_size(filePath) > kMostFileSize) Fail("it is too large");
-        return FromFileBytes(ReadFile(filePath));
+        return FromFileBytes(ReadFile(filePath, kMostFileSize));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The save %s can't be read: %s\n", filePath.c_str(), error.what());
         return nullptr;

@@ -1,6 +1,8 @@
 #include "services/local/local_modules.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/bytes.h"
 #include "engine/core/log.h"
@@ -17,12 +19,16 @@ void InstallLocalModules() {
 void AppendToLocalFile(std::string_view fileName, std::string_view line) {
     constexpr long kMostBytes = 128 << 10;
     const std::filesystem::path file = Device::WritableFolder() / fileName;
-    FILE* stream = std::fopen(file.c_str(), "a");
+    // Without blocking, and only into a regular file: a pipe in its place would hold the game up for ever.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     // These records are never worth troubling the player for.
-    if (!stream) return;
-    std::fprintf(stream, "%.*s\n", static_cast<int>(line.size()), line.data());
-    const long size = std::ftell(stream);
-    std::fclose(stream);
+    if (descriptor < 0) return;
+    struct stat status {};
+    const std::string text = fmt::format("{}\n", line);
+    const bool written = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                         ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const off_t size = written ? lseek(descriptor, 0, SEEK_END) : 0;
+    ::close(descriptor);
     if (size <= kMostBytes) return;
 
     try {

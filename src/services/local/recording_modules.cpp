@@ -12,16 +12,28 @@ std::int64_t Stamp() {
     return (WallClock::UtcTicks() - WallClock::kTicksAt1970) / WallClock::kTicksPerSecond;
 }
 
-auto EventRecorder(const char* service) {
-    return [service](NativeArguments given) {
-        AppendToLocalFile("analytics.log", fmt::format("{} {} {} {}={}", Stamp(), service, given.At<std::string>(0),
-                                                       given.At<std::string>(1), given.At<std::string>(2)));
+void RecordEvent(std::string_view service, NativeArguments given) {
+    std::string key = given.At<std::string>(1);
+    // The services are sent a misspelt key for some milestones, and expect it; the record reads as it was meant.
+    if (key == "EmptyKye") key = "EmptyKey";
+    AppendToLocalFile("analytics.log", fmt::format("{} {} {} {}={}", Stamp(), service, given.At<std::string>(0), key,
+                                                   given.At<std::string>(2)));
+}
+
+/// Every event goes to both analytics services, one after the other and in the same order. The nth event is written
+/// down by whichever of them hears it first, so it is written once even if one of them is missing.
+auto AnalyticsRecorder(std::shared_ptr<std::uint64_t> written) {
+    return [heard = std::make_shared<std::uint64_t>(0), written](NativeArguments given) {
+        if (++*heard <= *written) return;
+        *written = *heard;
+        RecordEvent("analytics", given);
     };
 }
 
-void AddAnalytics(const char* className, const char* service, const char* initMethod, const char* sendMethod) {
+void AddAnalytics(const char* className, const char* initMethod, const char* sendMethod,
+                  std::shared_ptr<std::uint64_t> written) {
     NativeRef manager = NativeObject::Make(className);
-    manager->Define(initMethod, [] {}).Define(sendMethod, EventRecorder(service));
+    manager->Define(initMethod, [] {}).Define(sendMethod, AnalyticsRecorder(std::move(written)));
     NativeModules::Add(className).Define("GetInstance", [manager] { return manager; });
 }
 
@@ -30,7 +42,7 @@ void AddAttribution() {
     NativeModules::Add(module::kAttribution)
         .Define("Initialize", [initialized] { *initialized = true; })
         .Define("IsInitialized", [initialized] { return *initialized; })
-        .Define("SendEvent", EventRecorder("attribution"));
+        .Define("SendEvent", [](NativeArguments given) { RecordEvent("attribution", given); });
 }
 
 /// The frame loop catches every failure as a fault, so reporting is writing those down.
@@ -55,8 +67,9 @@ private:
 }  // namespace
 
 void InstallRecordingModules() {
-    AddAnalytics(module::kFirebase, "firebase", "InitFirebaseAnalytics", "FirebaseSendEvent");
-    AddAnalytics(module::kFacebook, "facebook", "InitFacebookSDK", "FacebookSendEvent");
+    const auto written = std::make_shared<std::uint64_t>(0);
+    AddAnalytics(module::kFirebase, "InitFirebaseAnalytics", "FirebaseSendEvent", written);
+    AddAnalytics(module::kFacebook, "InitFacebookSDK", "FacebookSendEvent", written);
     AddAttribution();
     NativeModules::Add(module::kCrashReporter)
         .Define("Initialize", [] {})

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/platform/device.h"
 #include "engine/platform/unbiased_clock.h"
 #include "framework/preferences/c_localize_data.h"
@@ -54,6 +56,19 @@ TEST_F(PreferenceStore, DamageReadsAsZero) {
     WriteFile(folder.path / "Preferences.json", AsBytes("{\"half"));
     Restart();
     EXPECT_EQ(LoadData<int>("count"), 0);
+}
+
+TEST_F(PreferenceStore, AFileTooLargeToBeOursOrNotAFileIsPassedOver) {
+    // Twenty megabytes of brackets once took more than a gigabyte to parse.
+    WriteFile(folder.path / "Preferences.json", AsBytes(std::string(20 << 20, '[')));
+    Restart();
+    EXPECT_EQ(LoadData<int>("count"), 0);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("too large")));
+    std::filesystem::remove(folder.path / "Preferences.json");
+    ASSERT_EQ(mkfifo((folder.path / "Preferences.json").c_str(), 0600), 0);
+    Restart();
+    EXPECT_EQ(LoadData<int>("count"), 0);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("not a regular file")));
 }
 
 TEST_F(PreferenceStore, TheGamesClockIgnoresAChangeOfTheDevicesClockEvenBetweenRuns) {

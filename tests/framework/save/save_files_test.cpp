@@ -88,6 +88,15 @@ TEST_F(SaveFiles, ANewGameNeverOverwritesWhatItCouldNotRead) {
     }
 }
 
+TEST_F(SaveFiles, AMainFileThatDoesNotReadIsKeptWhenTheBackupLoads) {
+    Put(kMain, kDamaged);
+    Put(kBackup, 1);
+    EXPECT_EQ(Load(), 1);
+    PlayerDataMgr::SaveData(false);
+    EXPECT_EQ(NumberIn(kMain), 1);
+    EXPECT_EQ(ReadFile(folder.path / "PlayerData.data.unreadable"), FileNumbered(kDamaged));
+}
+
 /// Goes wrong at one step. A kill is no Error, so nothing gets to tidy up after it.
 struct FaultyDisk : Disk {
     enum class Fault { Fail, Kill, Garble };

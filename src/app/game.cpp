@@ -21,6 +21,7 @@ void SetUpDevice(const GameOptions& options) {
     if (options.clock) WallClock::Simulate(options.clock->ticks);
     Screen::Resize(options.size.x, options.size.y);
     Device::SetWritableFolder(options.dataDir);
+    Device::LockWritableFolder();
     Device::SetLocale(options.locale);
     Device::SetDeveloper(options.developer);
 }

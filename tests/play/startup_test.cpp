@@ -25,6 +25,23 @@ using namespace framework;
 using StartUp = PlayTest;
 using Tips = GameTest;
 
+TEST_F(StartUp, ASecondCopyOnTheSameSavesSaysSoAndStopsWithoutTouchingThem) {
+    Start();
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drive";
+    const std::filesystem::path said = folder.path / "said";
+    const auto copy = [&] {
+        const std::string line = fmt::format("'{}' --data-dir '{}' </dev/null >/dev/null 2>'{}'", program.string(),
+                                             folder.path.string(), said.string());
+        return std::system(line.c_str());
+    };
+    const auto saves = std::filesystem::last_write_time(folder.path / "PlayerData.data");
+    EXPECT_NE(copy(), 0);
+    EXPECT_THAT(ReadTextFile(said), testing::HasSubstr("already running with its saves in"));
+    EXPECT_EQ(std::filesystem::last_write_time(folder.path / "PlayerData.data"), saves);
+    Quit();
+    EXPECT_EQ(copy(), 0);
+}
+
 TEST_F(StartUp, TravelsToTheOtherChapterAndComesBackToItAfterARestart) {
     Start();
     WaitUntil([] { return Scenes().Current() == "Main1" && !SceneChangeMgr::Instance().isLoading; });

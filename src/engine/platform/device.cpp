@@ -1,6 +1,13 @@
 #include "engine/platform/device.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "engine/core/error.h"
 
@@ -25,7 +32,31 @@ void Device::SetWritableFolder(fs::path folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) Fail("can't make the folder for saves, {}: {}", folder.string(), error.message());
-    Service<Device>().writableFolder = fs::absolute(folder);
+    Device& device = Service<Device>();
+    if (device.folderLock >= 0 && fs::absolute(folder) != device.writableFolder) {
+        ::close(std::exchange(device.folderLock, -1));
+    }
+    device.writableFolder = fs::absolute(folder);
+}
+
+void Device::LockWritableFolder() {
+    Device& device = Service<Device>();
+    if (device.folderLock >= 0) return;
+    const fs::path file = WritableFolder() / ".lock";
+    // The system lets go of it however the game ends, even when it is killed.
+    const int lock = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock < 0) Fail("can't lock the folder for saves, {}: {}", WritableFolder().string(), std::strerror(errno));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        ::close(lock);
+        if (cause == EWOULDBLOCK) Fail("the game is already running with its saves in {}", WritableFolder().string());
+        Fail("can't lock the folder for saves, {}: {}", WritableFolder().string(), std::strerror(cause));
+    }
+    device.folderLock = lock;
+}
+
+Device::~Device() {
+    if (folderLock >= 0) ::close(folderLock);
 }
 
 fs::path Device::UserDataFolder(std::string_view application) {

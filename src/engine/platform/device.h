@@ -14,6 +14,9 @@ public:
     static const std::filesystem::path& WritableFolder();
     /// Makes the folder; an Error if it can't.
     static void SetWritableFolder(std::filesystem::path folder);
+    /// Keeps any other copy of the game off the folder for saves until the engine is reset, so that two never write
+    /// over each other's saves. An Error if one already has it.
+    static void LockWritableFolder();
     /// Where this user's desktop keeps an application's data.
     static std::filesystem::path UserDataFolder(std::string_view application);
 
@@ -37,8 +40,13 @@ public:
     static bool IsDeveloper() { return Service<Device>().developer; }
     static void SetDeveloper(bool value) { Service<Device>().developer = value; }
 
+    Device() = default;
+    Device(const Device&) = delete;
+    ~Device();
+
 private:
     std::filesystem::path writableFolder;
+    int folderLock = -1;
     std::string locale = "en_US";
     bool runsInBackground = false, developer = false;
 };

@@ -1,7 +1,10 @@
 #include "config/tables/offers.h"
 #include "config/app_const.h"
+#include "config/tables/ranking.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/wallet/item_props_manager.h"
+#include "economy/wallet/love_map_attribute.h"
+#include "engine/core/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +13,7 @@
 #include "framework/language/languages.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/progress.h"
+#include "framework/save/records/wallet.h"
 #include "framework/startup/game_mgr.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_mgr.h"
@@ -171,6 +175,27 @@ TEST_F(Offers, ARunningCampaignCountsDownAndThenOffersTheFourthAgain) {
     EXPECT_EQ(panel->lastSelectIndex, PublicizePanel::kPreselected);
     EXPECT_TRUE(IsShowing("ptgg_btn"));
     EXPECT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), 0);
+}
+
+TEST_F(Offers, BoostsBoughtUnderAClockYearsAheadLastTheirOwnLengthOnceItIsSetBack) {
+    constexpr std::int64_t kTenYears = 3650LL * 24 * 3600, kHours = 3600;
+    const std::int64_t now = GameMgr::CurrentDateTime();
+    const auto& best = config::RankAward_DataBase::All()[0];
+    PublicizeSerData& campaign = framework::PlayerDataMgr::Record().GetPublicizeSerData();
+    campaign = {.id = 1, .startTime = now + kTenYears, .endTime = now + kTenYears + 180};
+    auto& boosts = framework::PlayerDataMgr::Record().buffDataSer->buffDatas;
+    const std::size_t before = boosts.size();
+    economy::LoveMapAttribute::Instance().AddGlobeBuff(std::make_shared<BuffData>(
+        BuffData{now + kTenYears + best.incomeBuff[1] * kHours, static_cast<float>(best.incomeBuff[0]) / 100}));
+
+    EXPECT_TRUE(PublicizeMgr::IsRunning());
+    WallClock::Skip(181);
+    EXPECT_FALSE(PublicizeMgr::IsRunning());
+    economy::LoveMapAttribute::Instance().ClearBuff();
+    EXPECT_EQ(boosts.size(), before + 1);
+    WallClock::Skip(static_cast<double>(best.incomeBuff[1] * kHours));
+    economy::LoveMapAttribute::Instance().ClearBuff();
+    EXPECT_EQ(boosts.size(), before);
 }
 
 TEST_F(Offers, TheOtherChaptersCampaignKeepsItsBonusAndTheHornFollowsTheChapter) {

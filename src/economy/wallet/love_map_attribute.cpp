@@ -1,6 +1,7 @@
 #include "economy/wallet/love_map_attribute.h"
 
 #include "config/tables/offers.h"
+#include "config/tables/ranking.h"
 #include "config/tables/stalls.h"
 #include "framework/language/language_mgr.h"
 #include "framework/save/player_data_mgr.h"
@@ -15,8 +16,24 @@ RecordList<BuffData>& SavedBoosts() {
     return PlayerDataMgr::Record().buffDataSer->buffDatas;
 }
 
+/// A boost keeps only its end and factor; the rank award of that factor tells its length, else the longest does.
+std::int64_t LengthOf(const BuffData& boost) {
+    constexpr std::int64_t kSecondsPerHour = 3600;
+    std::int64_t longest = 0;
+    for (const auto& award : config::RankAward_DataBase::All()) {
+        if (award.incomeBuff.size() < 2 || award.incomeBuff[0] == -1) continue;
+        const std::int64_t length = award.incomeBuff[1] * kSecondsPerHour;
+        if (static_cast<float>(award.incomeBuff[0]) / 100 == boost.factor) return length;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
 bool HasEnded(const std::shared_ptr<BuffData>& boost) {
-    return GameMgr::CurrentDateTime() >= boost->buffEndTime;
+    const std::int64_t now = GameMgr::CurrentDateTime();
+    // Bought under a clock that was later set back, it would otherwise run on for as long as the clock was ahead.
+    boost->buffEndTime = std::min(boost->buffEndTime, now + LengthOf(*boost));
+    return now >= boost->buffEndTime;
 }
 
 bool NamesStall(const LoveMapAttribute::Couple& row) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/date_time.h"
+
 namespace engine {
 
 void Time::Advance(float realSeconds) {
@@ -21,18 +23,21 @@ std::int64_t WallClock::LocalTicks() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return UtcTicks() + local.tm_gmtoff * kTicksPerSecond;
+    return DateTime::OnCalendar(UtcTicks() + local.tm_gmtoff * kTicksPerSecond);
 }
 
 std::int64_t WallClock::UtcTicks() {
     const WallClock& clock = Service<WallClock>();
-    if (clock.simulatedLocalTicks) return *clock.simulatedLocalTicks - clock.simulatedZoneOffset * kTicksPerSecond;
+    if (clock.simulatedLocalTicks) {
+        return DateTime::OnCalendar(*clock.simulatedLocalTicks - clock.simulatedZoneOffset * kTicksPerSecond);
+    }
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    return kTicksAt1970 + duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return DateTime::OnCalendar(kTicksAt1970 +
+                                duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 void WallClock::Simulate(std::int64_t localTicks, int zoneOffsetSeconds) {
-    Service<WallClock>().simulatedLocalTicks = localTicks;
+    Service<WallClock>().simulatedLocalTicks = DateTime::OnCalendar(localTicks);
     Service<WallClock>().simulatedZoneOffset = zoneOffsetSeconds;
 }
 
@@ -41,7 +46,9 @@ bool WallClock::IsSimulated() {
 }
 
 void WallClock::Skip(double seconds) {
-    if (auto& ticks = Service<WallClock>().simulatedLocalTicks) *ticks += std::llround(seconds * kTicksPerSecond);
+    if (auto& ticks = Service<WallClock>().simulatedLocalTicks) {
+        *ticks = DateTime::OnCalendar(*ticks + std::llround(seconds * kTicksPerSecond));
+    }
 }
 
 }  // namespace engine

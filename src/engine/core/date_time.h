@@ -1,6 +1,7 @@
 // A moment on the calendar, in ticks of 100 ns since 0001-01-01. It carries no time zone.
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,11 @@ struct DateTime {
     static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
     /// The last tick of the year 9999.
     static constexpr std::int64_t kMostTicks = 3'652'059 * kTicksPerDay - 1;
+
+    /// The nearest tick that is on the calendar: a clock read past its end would make a save that can't be read.
+    static constexpr std::int64_t OnCalendar(std::int64_t ticks) {
+        return std::clamp<std::int64_t>(ticks, 0, kMostTicks);
+    }
 
     /// The device's clock. Gameplay reads TimeHelp::GetNowTime() instead.
     static DateTime Now();

@@ -46,7 +46,7 @@ void UnbiasedClock::Start() {
 DateTime UnbiasedClock::Now() {
     const auto& ticks = Service<UnbiasedClock>().ticksAtBoot;
     if (!ticks || WallClock::IsSimulated()) return DateTime::Now();
-    return {*ticks + TicksSinceBoot(), DateTime::Kind::Local};
+    return {DateTime::OnCalendar(*ticks + TicksSinceBoot()), DateTime::Kind::Local};
 }
 
 }  // namespace engine

@@ -8,8 +8,14 @@
 namespace services {
 
 bool PublicizeMgr::IsRunning() {
-    const PublicizeSerData& campaign = PlayerDataMgr::Record().GetPublicizeSerData();
-    return campaign.id != -1 && GameMgr::CurrentDateTime() < campaign.endTime;
+    PublicizeSerData& campaign = PlayerDataMgr::Record().GetPublicizeSerData();
+    if (campaign.id == -1) return false;
+    const std::int64_t now = GameMgr::CurrentDateTime();
+    // Bought under a clock that was later set back, it would otherwise run on for as long as the clock was ahead.
+    if (const auto row = config::Publicity_DataBase::GetPropertyByIndex(campaign.id - 1)) {
+        campaign.endTime = std::min(campaign.endTime, now + row->Time);
+    }
+    return now < campaign.endTime;
 }
 
 float PublicizeMgr::GetAddFlowRatio() {

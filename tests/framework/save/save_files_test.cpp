@@ -97,6 +97,14 @@ TEST_F(SaveFiles, AMainFileThatDoesNotReadIsKeptWhenTheBackupLoads) {
     EXPECT_EQ(ReadFile(folder.path / "PlayerData.data.unreadable"), FileNumbered(kDamaged));
 }
 
+TEST_F(SaveFiles, PlayAcrossTheEndOfTheCalendarLeavesASaveThatReads) {
+    Play();
+    WallClock::Simulate(DateTime::Of(9999, 12, 31, 23, 59).ticks);
+    WallClock::Skip(600);
+    PlayerDataMgr::SaveData(true);
+    EXPECT_EQ(Load(), 2);
+}
+
 /// Goes wrong at one step. A kill is no Error, so nothing gets to tidy up after it.
 struct FaultyDisk : Disk {
     enum class Fault { Fail, Kill, Garble };

@@ -240,8 +240,8 @@ std::vector<Handle<Kind>> ControlsOf(std::string_view panel) {
 /// Each tip that the game shows over everything, with what it is shown with.
 void ShowEachTip(const std::function<void()>& read) {
     TipCommonTool& tips = TipCommonTool::Instance();
-    const std::pair<int, int> plain[] = {{3, 1}, {3, 3}, {3, 5},   {3, 6},  {3, 7}, {3, 10},
-                                         {5, 8}, {8, 5}, {15, 22}, {61, 0}, {76, 8}};
+    const std::pair<int, int> plain[] = {{1, 47}, {3, 1}, {3, 3}, {3, 5},   {3, 6},  {3, 7},
+                                         {3, 10}, {5, 8}, {8, 5}, {15, 22}, {61, 0}, {76, 8}};
     for (const auto& [sheet, index] : plain) {
         tips.ShowTip(sheet, index);
         read();

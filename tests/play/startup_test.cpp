@@ -24,6 +24,7 @@ namespace {
 using namespace framework;
 using StartUp = PlayTest;
 using Tips = GameTest;
+using Saving = GameTest;
 
 TEST_F(StartUp, ASecondCopyOnTheSameSavesSaysSoAndStopsWithoutTouchingThem) {
     Start();
@@ -123,6 +124,31 @@ TEST_F(Tips, ASecondTipStartsTheTimeAgainEvenAsTheFirstCloses) {
         Wait(0.6);
         EXPECT_FALSE(tip->node->IsActive());
     }
+}
+
+TEST_F(Saving, AFailedSaveIsToldInThePlayersLanguageKeepsTheLastGoodOneAndIsTriedAgainSoon) {
+    namespace fs = std::filesystem;
+    const fs::path main = folder.path / "PlayerData.data", blocked = folder.path / "PlayerDataTemp.data";
+    Do("language 10");
+    Wait(1);
+    const Bytes good = ReadFile(main);
+    const auto written = fs::last_write_time(main);
+    // Nothing can be written where a folder stands.
+    fs::create_directory(blocked);
+    const auto tip = [] {
+        const auto panel = UIMgr::GetUI<TipPanel>();
+        return panel && panel->node->IsActive() ? panel->tip_text->GetText() : std::string();
+    };
+    WaitUntil([&] { return !tip().empty(); }, 70);
+    EXPECT_EQ(tip(),
+              "Das Spiel konnte nicht gespeichert werden. Ist der Speicher voll? Gleich folgt ein neuer Versuch.");
+    EXPECT_EQ(ReadFile(main), good);
+    fs::remove(blocked);
+    const double freed = Time::Now();
+    WaitUntil([&] { return fs::last_write_time(main) != written; }, 30);
+    EXPECT_LT(Time::Now() - freed, 30) << "long before the next save, a minute after the last";
+    EXPECT_THAT(Faults(), testing::Contains(testing::HasSubstr("could not be saved")));
+    ClearFaults();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "framework/save/save_file_by_thread.h"
 
 #include <future>
+#include <mutex>
+#include <set>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -19,13 +21,26 @@ struct WriteQueue {
     std::future<void> last;
 };
 
+/// What the player is told about, and what is written again.
+struct WriteFailures {
+    std::mutex lock;
+    std::uint64_t count = 0;
+    std::set<fs::path> failing;
+};
+
 void WriteAfter(std::future<void> previous, const fs::path& target, const Bytes& bytes) {
     if (previous.valid()) previous.wait();
+    WriteFailures& failures = Service<WriteFailures>();
     try {
         Disk disk;
         ProtectedWrite(disk, target, bytes);
+        const std::scoped_lock held(failures.lock);
+        failures.failing.erase(target);
     } catch (const std::exception& error) {
         ReportFault(fmt::format("the game could not be saved: {}", error.what()));
+        const std::scoped_lock held(failures.lock);
+        ++failures.count;
+        failures.failing.insert(target);
     }
 }
 
@@ -35,12 +50,26 @@ void SaveByBinary(const fs::path& filePath, const PlayerData& obj) {
     if (filePath.empty()) return;
     Bytes bytes;
     if (!Guarded([&] { bytes = SerializHelp::ToFileBytes(obj); })) return;
+    // Made here, before the queue, so that it outlives every write the queue waits for.
+    Service<WriteFailures>();
     std::future<void>& last = Service<WriteQueue>().last;
     last = std::async(std::launch::async, WriteAfter, std::move(last), filePath, std::move(bytes));
 }
 
 void Drain() {
     if (const std::future<void>& last = Service<WriteQueue>().last; last.valid()) last.wait();
+}
+
+std::uint64_t FailedWrites() {
+    WriteFailures& failures = Service<WriteFailures>();
+    const std::scoped_lock held(failures.lock);
+    return failures.count;
+}
+
+std::vector<fs::path> FailingFiles() {
+    WriteFailures& failures = Service<WriteFailures>();
+    const std::scoped_lock held(failures.lock);
+    return {failures.failing.begin(), failures.failing.end()};
 }
 
 void ProtectedWrite(Disk& disk, const fs::path& target, ByteSpan bytes) {

@@ -14,6 +14,9 @@ namespace SaveFileByThread {
 void SaveByBinary(const std::filesystem::path& filePath, const PlayerData& obj);
 /// Waits until everything queued so far is on the disk.
 void Drain();
+/// How many writes have failed so far, and the files whose last write failed. Any thread.
+std::uint64_t FailedWrites();
+std::vector<std::filesystem::path> FailingFiles();
 
 /// Writes the temporary file, then CopyFromTemporary. No step leaves a file half written.
 void ProtectedWrite(Disk& disk, const std::filesystem::path& target, ByteSpan bytes);

@@ -2,12 +2,15 @@
 
 #include "config/app_const.h"
 #include "config/tables/offers.h"
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "framework/numbers/time_help.h"
+#include "framework/panels/tip_common_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/save/save_file_by_thread.h"
+#include "framework/save/save_paths.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "services/offline/off_line_panel.h"
@@ -19,6 +22,10 @@ constexpr float kSavePeriod = 60;
 // Offset so that a backup never falls in the same frame as a save.
 constexpr float kFirstBackup = 140, kBackupPeriod = 180;
 constexpr float kOfflineCheckDelay = 0.1f;
+// A full disk may be cleared in a moment; telling the player more than once a minute would only nag.
+constexpr float kWriteCheckPeriod = 1, kRetryDelay = 10, kWarningPeriod = 60;
+/// "The game could not be saved…"
+constexpr std::array kSaveFailedText{1, 47};
 constexpr int kOfflineRow = 1;
 }  // namespace
 
@@ -32,6 +39,24 @@ void SaveMgr::OnStart() {
     LogInfo("开始游戏");
     Every(kSavePeriod, kSavePeriod, [this] { AutoSaveGameData(); });
     Every(kFirstBackup, kBackupPeriod, [this] { SaveBackGameData(); });
+    Every(kWriteCheckPeriod, kWriteCheckPeriod, [this] { WatchWrites(); });
+}
+
+void SaveMgr::WatchWrites() {
+    const std::uint64_t failures = SaveFileByThread::FailedWrites();
+    if (failures == seenFailures) return;
+    seenFailures = failures;
+    if (!retry.IsRunning()) retry = After(kRetryDelay, [this] { RetryFailedWrites(); });
+    if (Time::Now() - lastWarning < kWarningPeriod || !UIPanelManager::Existing()) return;
+    lastWarning = Time::Now();
+    TipCommonTool::Instance().ShowTip(kSaveFailedText);
+}
+
+void SaveMgr::RetryFailedWrites() {
+    for (const auto& file : SaveFileByThread::FailingFiles()) {
+        file == AB_ResFilePath::PlayerBackUpDataSavePath() ? PlayerDataMgr::SaveBackUpdate()
+                                                           : PlayerDataMgr::SaveData(false);
+    }
 }
 
 void SaveMgr::OnFocus(bool focus) {

@@ -37,8 +37,14 @@ protected:
 
 private:
     void SaveOnQuit();
+    /// Tells the player when saving fails, and writes the failing files again soon: the last good ones stay meanwhile.
+    void WatchWrites();
+    void RetryFailedWrites();
 
     int deferredMinutes = 0;
+    std::uint64_t seenFailures = 0;
+    double lastWarning = -1e9;
+    TaskHandle retry;
 };
 
 }  // namespace framework

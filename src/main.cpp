@@ -46,6 +46,9 @@ int main(int count, char** arguments) try {
     app::Play(options, size);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}.\n", app::kProgram, error.what());
+    const std::string said = fmt::format("{}: {}.", app::kProgram, error.what());
+    fmt::print(stderr, "{}\n", said);
+    // Started from the desktop, the player sees no terminal.
+    engine::ShowFatalError(app::kTitle, said);
     return 1;
 }

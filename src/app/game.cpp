@@ -31,6 +31,7 @@ void Launch(const GameOptions& options) {
     for (const std::string& className : options.absentModules) NativeModules::Remove(className);
     RegisterComponents();
     Assets().Mount(AB_ResFilePath::GetAssetBundleDirPath(), build::kScrambleKey);
+    Assets().CheckPackages(build::kPlatformFolder);
     if (!options.scene.empty()) Scenes().SwitchNow(options.scene);
     if (const auto game = GameMgr::Existing(); game && !game->startUpError.empty()) Fail("{}", game->startUpError);
 }

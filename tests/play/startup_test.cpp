@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "build_settings.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/catalogue/customer_model.h"
@@ -14,6 +16,7 @@
 #include "framework/panels/ui_common_util.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
+#include "framework/save/save_file_by_thread.h"
 #include "framework/startup/loading_panel.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "support/game_test.h"
@@ -130,25 +133,70 @@ TEST_F(Saving, AFailedSaveIsToldInThePlayersLanguageKeepsTheLastGoodOneAndIsTrie
     namespace fs = std::filesystem;
     const fs::path main = folder.path / "PlayerData.data", blocked = folder.path / "PlayerDataTemp.data";
     Do("language 10");
-    Wait(1);
+    SaveFileByThread::Drain();
     const Bytes good = ReadFile(main);
     const auto written = fs::last_write_time(main);
-    // Nothing can be written where a folder stands.
-    fs::create_directory(blocked);
     const auto tip = [] {
         const auto panel = UIMgr::GetUI<TipPanel>();
         return panel && panel->node->IsActive() ? panel->tip_text->GetText() : std::string();
     };
-    WaitUntil([&] { return !tip().empty(); }, 70);
+    // Nothing can be written where a folder stands.
+    fs::create_directory(blocked);
+    PlayerDataMgr::SaveData(false);
+    SaveFileByThread::Drain();
+    Wait(1.5);
     EXPECT_EQ(tip(),
               "Das Spiel konnte nicht gespeichert werden. Ist der Speicher voll? Gleich folgt ein neuer Versuch.");
     EXPECT_EQ(ReadFile(main), good);
-    fs::remove(blocked);
-    const double freed = Time::Now();
-    WaitUntil([&] { return fs::last_write_time(main) != written; }, 30);
-    EXPECT_LT(Time::Now() - freed, 30) << "long before the next save, a minute after the last";
     EXPECT_THAT(Faults(), testing::Contains(testing::HasSubstr("could not be saved")));
     ClearFaults();
+
+    fs::remove(blocked);
+    // Beyond the file system's grain of time, which frames at full speed could fall within.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Long before the next save, a minute after the last.
+    Wait(11);
+    SaveFileByThread::Drain();
+    EXPECT_NE(fs::last_write_time(main), written);
+}
+
+TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAtOnceAndSaysWhich) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path shipped = built / "data/AllAssetBundles" / build::kPlatformFolder;
+    enum class Damage { Missing, CutShort, Garbled };
+    const struct {
+        const char* package;
+        Damage damage;
+        const char* said;
+    } cases[] = {{"builtin", Damage::Missing, "builtin is missing"},
+                 {"loadingpanel", Damage::CutShort, "loadingpanel has been changed"},
+                 {"mainpanel", Damage::Garbled, "mainpanel is damaged"},
+                 {build::kPlatformFolder, Damage::Missing, "there is no package"}};
+    for (const auto& [package, damage, said] : cases) {
+        SCOPED_TRACE(package);
+        // A copy of the program finds its data beside it: the shipped packages but one.
+        const TempFolder copy;
+        const fs::path packages = copy.path / "data/AllAssetBundles" / build::kPlatformFolder;
+        fs::create_directories(packages);
+        fs::copy_file(built / "drive", copy.path / "drive");
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != package)
+                fs::create_symlink(entry.path(), packages / entry.path().filename());
+        }
+        Bytes bytes = ReadFile(shipped / package);
+        if (damage == Damage::CutShort) bytes.resize(bytes.size() / 2);
+        // The directory at the end of the file says where everything is.
+        if (damage == Damage::Garbled) std::fill(bytes.end() - 64, bytes.end(), 0x5a);
+        if (damage != Damage::Missing) WriteFile(packages / package, bytes);
+
+        const std::string line =
+            fmt::format("'{}' --data-dir '{}' </dev/null >/dev/null 2>'{}'", (copy.path / "drive").string(),
+                        (copy.path / "saves").string(), (copy.path / "said").string());
+        EXPECT_NE(std::system(line.c_str()), 0);
+        EXPECT_THAT(ReadTextFile(copy.path / "said"), testing::HasSubstr(said));
+        EXPECT_FALSE(fs::exists(copy.path / "saves/PlayerData.data")) << "it began a game";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "build_settings.h"
 #include "engine/assets/library.h"
+#include "engine/core/cipher.h"
 
 namespace bake {
 
@@ -168,10 +169,13 @@ void Bakery::WritePackages() {
     for (const Result& result : results) {
         for (const std::string& package : result.packages) keysByPackage[package].push_back(result.key);
     }
-    for (const auto& [package, keys] : keysByPackage) {
+    // The manifest lists every other package with its size, so it comes last.
+    std::string list;
+    const auto write = [&](const std::string& package, const std::vector<std::string>& keys, bool isManifest) {
         const Path file = PackageFolder() / package, stampFile = buildFolder / "bake-stamps" / package;
-        const std::string stamp = fmt::format("{} {}", build::kScrambleKey, fmt::join(keys, " "));
-        if (fs::exists(file) && fs::exists(stampFile) && ReadTextFile(stampFile) == stamp) continue;
+        const std::string stamp = fmt::format("{} {} {}", build::kScrambleKey, fmt::join(keys, " "),
+                                              isManifest ? Md5Text(AsBytes(list)) : "");
+        if (fs::exists(file) && fs::exists(stampFile) && ReadTextFile(stampFile) == stamp) return;
 
         std::map<std::string, Bytes> entries;
         for (const std::string& key : keys) {
@@ -181,9 +185,16 @@ void Bakery::WritePackages() {
                 }
             }
         }
+        if (isManifest) entries[fmt::format("{}.{}", kPackageList, TextAsset::kExtension)] = ToBytes(list);
         WriteFile(file, WritePackage(entries, build::kScrambleKey));
         WriteFile(stampFile, AsBytes(stamp));
+    };
+    for (const auto& [package, keys] : keysByPackage) {
+        if (package == build::kPlatformFolder) continue;
+        write(package, keys, false);
+        list += fmt::format("{} {}\n", package, fs::file_size(PackageFolder() / package));
     }
+    write(build::kPlatformFolder, keysByPackage[build::kPlatformFolder], true);
 }
 
 void Bakery::Finish() {

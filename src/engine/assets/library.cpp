@@ -19,6 +19,40 @@ void AssetLibrary::Mount(std::filesystem::path packageFolder, std::size_t prefix
     kept.clear();
 }
 
+void AssetLibrary::CheckPackages(std::string_view manifest) {
+    constexpr std::size_t kMostNamed = 3;
+    std::vector<std::string> problems;
+    std::string list;
+    try {
+        const AssetRef<TextAsset> listed = Open(manifest)->Load<TextAsset>(kPackageList);
+        if (!listed) Fail("it lists no packages");
+        list = listed->text;
+    } catch (const std::exception& error) {
+        problems.push_back(fmt::format("{}: {}", manifest, error.what()));
+    }
+    const std::vector<std::string_view> words = Words(list);
+    for (std::size_t i = 0; i + 1 < words.size() && problems.size() <= kMostNamed; i += 2) {
+        const std::string_view name = words[i];
+        const std::optional<int> made = TryParseInt(words[i + 1]);
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(folder / name, error);
+        if (!Has(name) || error) {
+            problems.push_back(fmt::format("{} is missing", name));
+        } else if (!made || static_cast<std::uintmax_t>(*made) != size) {
+            problems.push_back(fmt::format("{} has been changed", name));
+        } else {
+            try {
+                Open(name);
+            } catch (const Error&) {
+                problems.push_back(fmt::format("{} is damaged", name));
+            }
+        }
+    }
+    if (problems.empty()) return;
+    if (problems.size() > kMostNamed) problems.back() = "and more";
+    Fail("the game's files are incomplete or damaged ({}); install the game again", fmt::join(problems, "; "));
+}
+
 bool AssetLibrary::Has(std::string_view packageName) const {
     std::error_code ignored;
     return IsPlainFileName(packageName) && std::filesystem::is_regular_file(folder / packageName, ignored);

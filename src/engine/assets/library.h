@@ -7,9 +7,15 @@
 
 namespace engine {
 
+/// The text asset of the manifest package that lists every other package with its size in bytes, a line each.
+inline constexpr const char* kPackageList = "Packages";
+
 class AssetLibrary {
 public:
     void Mount(std::filesystem::path packageFolder, std::size_t prefixLength);
+    /// That every package the manifest lists is there, has the size it was made with, and opens: without one the game
+    /// would stop short somewhere later on. An Error that names the first few that don't.
+    void CheckPackages(std::string_view manifest);
     bool Has(std::string_view packageName) const;
 
     /// The file of exactly this name, shared while anyone holds it. An Error if it is missing or damaged.

@@ -181,4 +181,8 @@ void UseOffscreenGraphics() {
     OpenWithContext("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
+void ShowFatalError(const char* title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), nullptr);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -52,6 +53,9 @@ private:
     View view;
     bool minimised = false, closed = false;
 };
+
+/// A box on the display that says why the game stopped, until the player closes it. Nothing if there is no display.
+void ShowFatalError(const char* title, const std::string& text);
 
 /// Makes a graphics context that needs no display, once; it lasts as long as the process.
 void UseOffscreenGraphics();

@@ -191,6 +191,24 @@ TEST_F(Packages, AMappingTakesOnlyTheEntryItselfFromTheFileThatWasOpened) {
     }
 }
 
+TEST_F(Packages, AMappedFileCutShortBeneathTheGameReadsAsZerosAndSaysSo) {
+    Bytes bytes(3 << 20, 7);
+    AddPackage("mapped", {{"face.bin", bytes}});
+    const auto mapped = Assets().Open("mapped")->Map("face.bin");
+    ASSERT_TRUE(mapped);
+    // Apart, as what it says lasts for the process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = MappedEntry::ChangedBeneath();
+            // As copying another file over it does, in place.
+            std::filesystem::resize_file(folder.path / "mapped", 4096);
+            const ByteSpan span = mapped->Span();
+            std::exit(!before && span.front() == 7 && span.back() == 0 && MappedEntry::ChangedBeneath() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {
     MeshGeometry triangle{.vertices = std::vector<MeshVertex>(3), .solid = {0, 1, 2}};
     const std::map<std::string, Bytes> sound = {

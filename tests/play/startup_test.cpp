@@ -38,6 +38,7 @@ TEST_F(StartUp, ASecondCopyOnTheSameSavesSaysSoAndStopsWithoutTouchingThem) {
                                              folder.path.string(), said.string());
         return std::system(line.c_str());
     };
+    SaveFileByThread::Drain();
     const auto saves = std::filesystem::last_write_time(folder.path / "PlayerData.data");
     EXPECT_NE(copy(), 0);
     EXPECT_THAT(ReadTextFile(said), testing::HasSubstr("already running with its saves in"));

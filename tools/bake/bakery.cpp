@@ -194,7 +194,10 @@ void Bakery::WritePackages() {
         write(package, keys, false);
         list += fmt::format("{} {}\n", package, fs::file_size(PackageFolder() / package));
     }
-    write(build::kPlatformFolder, keysByPackage[build::kPlatformFolder], true);
+    // A bake of part of the content leaves the manifest as the whole bake made it.
+    if (const auto manifest = keysByPackage.find(build::kPlatformFolder); manifest != keysByPackage.end()) {
+        write(build::kPlatformFolder, manifest->second, true);
+    }
 }
 
 void Bakery::Finish() {

@@ -2,6 +2,7 @@
 
 #include "drive/stopwatch.h"
 #include "drive/targets.h"
+#include "engine/assets/package.h"
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
@@ -39,6 +40,7 @@ void Driver::Frame(const std::function<void()>& work) {
         if (work) work();
         GetWorld().Update(kStep);
     });
+    if (MappedEntry::ChangedBeneath()) Fail("the game's files changed while it ran; start it again");
 }
 
 void Driver::CountAsUpdate(const std::function<void()>& work) {

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
 #include <zip.h>
 #include <zlib.h>
+#include <atomic>
+#include <csignal>
+#include <mutex>
 
 #include "engine/core/error.h"
 
@@ -85,10 +89,71 @@ std::uint64_t DataStart(int descriptor, std::uint64_t zipStart, std::uint64_t fi
     return 0;
 }
 
+/// The mapped ranges, where the bus-error handler looks. Fixed, since a signal handler may not allocate.
+struct MappedRange {
+    std::atomic<std::uintptr_t> start{0}, end{0};
+};
+constexpr std::size_t kMostMapped = 64;
+MappedRange mappedRanges[kMostMapped];
+std::atomic<bool> changedBeneath{false};
+std::uintptr_t pageSize = 0;
+struct sigaction usualBusError {};
+
+/// Reading a page of a file that has been cut short is a bus error. Within a mapped entry, the page becomes a page of
+/// zeros and the frame goes on, to be told by ChangedBeneath(); any other bus error is left to the usual handler.
+void OnBusError(int, siginfo_t* info, void*) {
+    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    for (const MappedRange& range : mappedRanges) {
+        if (address < range.start.load() || address >= range.end.load()) continue;
+        void* page = reinterpret_cast<void*>(address / pageSize * pageSize);
+        if (mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+            changedBeneath = true;
+            return;
+        }
+    }
+    // The fault comes again as soon as this returns, and then the usual way.
+    sigaction(SIGBUS, &usualBusError, nullptr);
+}
+
+void HandleBusErrors() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        struct sigaction action {};
+        action.sa_sigaction = OnBusError;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGBUS, &action, &usualBusError);
+    });
+}
+
 }  // namespace
 
+MappedEntry::MappedEntry(const void* start, std::size_t length, std::size_t offset)
+    : start(start), length(length), offset(offset) {
+    HandleBusErrors();
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    for (MappedRange& range : mappedRanges) {
+        std::uintptr_t free = 0;
+        if (!range.start.compare_exchange_strong(free, first)) continue;
+        range.end = first + length;
+        return;
+    }
+}
+
 MappedEntry::~MappedEntry() {
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    for (MappedRange& range : mappedRanges) {
+        if (range.start.load() != first) continue;
+        range.end = 0;
+        range.start = 0;
+        break;
+    }
     munmap(const_cast<void*>(start), length);
+}
+
+bool MappedEntry::ChangedBeneath() {
+    return changedBeneath.load();
 }
 
 std::shared_ptr<Package> Package::Open(const std::filesystem::path& file, std::size_t offset) {

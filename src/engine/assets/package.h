@@ -12,12 +12,16 @@ struct zip;
 
 namespace engine {
 
-/// An entry's bytes where the package file holds them, read only as far as they are used.
+/// An entry's bytes where the package file holds them, read only as far as they are used. Should the file be cut short
+/// beneath the game, as copying over it does, the pages it lost read as zeros and ChangedBeneath() tells.
 class MappedEntry {
 public:
-    MappedEntry(const void* start, std::size_t length, std::size_t offset)
-        : start(start), length(length), offset(offset) {}
+    MappedEntry(const void* start, std::size_t length, std::size_t offset);
     ~MappedEntry();
+
+    /// Whether any mapped file has lost pages that were still mapped. Then what was read from it may be garbage, and
+    /// the game can only save and stop.
+    static bool ChangedBeneath();
     MappedEntry(const MappedEntry&) = delete;
 
     ByteSpan Span() const { return {static_cast<const std::uint8_t*>(start) + offset, length - offset}; }

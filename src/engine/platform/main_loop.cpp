@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/package.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
@@ -49,6 +50,8 @@ void RunUntilClosed(Window& window) {
         }
         GetWorld().Update(seconds);
         if (!Scenes().Failure().empty()) Fail("can't go on: {}", Scenes().Failure());
+        // Leaving saves the game, before anything read from the changed files can do harm.
+        if (MappedEntry::ChangedBeneath()) Fail("the game's files changed while it ran; start it again");
         if (window.IsMinimised()) continue;
         list.Build();
         backend.Render(list);

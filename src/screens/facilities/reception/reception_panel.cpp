@@ -47,7 +47,9 @@ float TimeProgress() {
 
 void ReceptionPanel::Bind(Fields& fields) {
     FacilityPanel::Bind(fields);
-    BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, seats, Tip2_obj);
+    BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, close_Btn,
+         seats);
+    BIND(Tip2_obj);
     BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text);
 }
 
@@ -58,24 +60,30 @@ void ReceptionPanel::OnInit() {
     timeOffer->Sell(DeskTimeUpgrade, [this] { UpgradeTime(); });
     timeOffer->TakeTaps([this] { UpgradeTakeMealTime(); });
     tipBtn->onClick.Add(this, &ReceptionPanel::ShowExplainPanel);
+    close_Btn->onClick.Add(this, &ReceptionPanel::ClosePage);
 }
 
-void ReceptionPanel::OnHide() {
-    FacilityPanel::OnHide();
+// The cross closes the help card too, which would otherwise stay over the restaurant.
+void ReceptionPanel::ClosePage() {
+    Close();
     UIMgr::HideUI<ExplainPanel>();
 }
 
 void ReceptionPanel::InitInterface() {
-    // Each restaurant names its own desk.
-    if (const auto desk = BuildMgr::GetBuildInital_Property(zdtId)) {
-        recepName_text->node->Get<LocalText>()->SetKey(desk->BuildComName);
-    }
+    CommonUIText();
     deskBar->Set(StageProgress(Levels().curLevel));
     timeRing->Set(TimeProgress());
     ShowNoSeatTip();
     UpgradeUI();
     FocusCamera(BuildUpgradeMgr::GetPositionById(Desk()));
     BuildUpgradeMgr::PlayCGradientEffByType(Desk());
+}
+
+void ReceptionPanel::CommonUIText() {
+    // Each restaurant names its own desk.
+    if (const auto desk = BuildMgr::GetBuildInital_Property(zdtId)) {
+        recepName_text->node->Get<LocalText>()->SetKey(desk->BuildComName);
+    }
 }
 
 void ReceptionPanel::RefreshButton() {

@@ -14,11 +14,13 @@ class ReceptionPanel : public FacilityPanel {
 public:
     void Bind(Fields& fields) override;
     void OnInit() override;
-    void OnHide() override;
 
 private:
     std::optional<int> TakePayload(const PanelPayload& payload) override { return AreaOf(payload, mPanelData); }
     void InitInterface() override;
+    void ClosePage();
+    /// The texts that differ by restaurant.
+    void CommonUIText();
     void OnFacilityPage() override { ShowFlow(); }
     void RefreshButton() override;
     void RefreshGiftBox() override { SetGiftBox(false); }
@@ -50,7 +52,7 @@ private:
     Handle<Image> Icon_img;
     Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text;
     Handle<Node> next_obj, noSeatTipObj, Tip2_obj;
-    Handle<Button> tipBtn;
+    Handle<Button> tipBtn, close_Btn;
     /// One for each bench.
     std::vector<Handle<Toggle>> seats;
 };

@@ -108,7 +108,8 @@ void ColaMachinePanel::ShowColaMachineInfo() {
     goodCount_text->SetText(Format("{0}/{1}", totalCount, maxLimit));
     stock_img->SetFill(static_cast<float>(totalCount) / static_cast<float>(maxLimit));
     warning_obj->SetActive(totalCount >= maxLimit);
-    yieldCount_text->SetText(" " + ConvertBigIntegerToFloat(Facilities().ColaYield()));
+    const BigInteger& colaYield = Facilities().ColaYield();
+    yieldCount_text->SetText(" " + ConvertBigIntegerToFloat(colaYield));
     machineOffer->Show();
 }
 

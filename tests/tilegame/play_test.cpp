@@ -156,11 +156,14 @@ TEST_F(TileGameTest, TheClockPutsOutAStarAtEachMarkAndWarnsOnceEachTimeItRunsLow
     EXPECT_EQ(Panel().FillSlide_img->Fill(), 0);
 }
 
-TEST_F(TileGameTest, ARestaurantsCoinsFitTheirPill) {
-    Own(economy::CurrencyType::Coin, 160283522);
+TEST_F(TileGameTest, ARestaurantsCoinsShowInFullDigitsAndFitTheirPill) {
     Open(1);
-    EXPECT_EQ(Panel().GoldTxt_text->GetText(), "160M");
-    EXPECT_FALSE(Panel().GoldTxt_text->IsClipped());
+    for (const char* coins : {"160283522", "999999999999999999"}) {
+        economy::Wallet().AddItem(economy::CurrencyType::Coin,
+                                  BigInteger::Parse(coins) - economy::Wallet().GetItemNum(economy::CurrencyType::Coin));
+        EXPECT_EQ(Panel().GoldTxt_text->GetText(), coins);
+        EXPECT_FALSE(Panel().GoldTxt_text->IsClipped()) << coins;
+    }
 }
 
 TEST_F(TileGameTest, TheMainBarOpensTheLevelReachedAndShowsItAfterwards) {
@@ -198,7 +201,9 @@ TEST_F(TileGameTest, ALostLevelIsRevivedForCoinsWithItsBoardAsItWas) {
     EXPECT_EQ(InPlay(), board);
     EXPECT_EQ(Game().startNum, 3);
 
+    Do("language 10");
     runOut();
+    EXPECT_EQ(Find("coin_text")->Get<Text>()->GetText(), "Vorhanden: 999");
     EXPECT_FALSE(Find("revival_btn")->Get<Button>()->IsInteractable());
     Tap("restart_btn");
     EXPECT_EQ(InPlay().size(), board.size() + 2);

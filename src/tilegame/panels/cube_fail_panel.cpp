@@ -1,7 +1,6 @@
 #include "tilegame/panels/cube_fail_panel.h"
 
 #include "economy/wallet/item_props_manager.h"
-#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/world/fields.h"
@@ -32,7 +31,7 @@ void CubeFailPanel::OnShow(const PanelPayload&) {
 void CubeFailPanel::FailText() {
     Text_text->SetText(LanguageMgr::GetTranstion(1, 9, coinNum));
     curHaveCoin = economy::Wallet().GetItemNum(economy::CurrencyType::Coin);
-    coin_text->SetText(Format("Have:{0}", curHaveCoin.ToString()));
+    coin_text->SetText(LanguageMgr::GetTranstion(61, 1, curHaveCoin.ToString()));
 }
 
 void CubeFailPanel::Revival_BtnState() {

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "framework/audio/music_mgr.h"
-#include "framework/numbers/number_convert.h"
 #include "framework/panels/ui_mgr.h"
 #include "tilegame/board/cube_grids.h"
 #include "tilegame/board/cube_props.h"
@@ -80,9 +79,7 @@ void CubeMainPanel::Revival() {
 
 void CubeMainPanel::UpdateItemEvent() {
     for (std::size_t i = 0; i < std::size(kToolIds); ++i) cubeProps.at(i)->BindData(kToolIds[i]);
-    // In full, a restaurant's coins run out of their pill; the short form is what every other counter shows.
-    GoldTxt_text->SetText(
-        NumberConvert::ConvertBigIntegerToFloat(economy::Wallet().GetItemNum(economy::CurrencyType::Coin)));
+    GoldTxt_text->SetText(economy::Wallet().GetItemNum(economy::CurrencyType::Coin).ToString());
     StarTxt_text->SetText(economy::Wallet().GetItemNum(economy::CurrencyType::Star).ToString());
 }
 

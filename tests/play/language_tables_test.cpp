@@ -76,6 +76,9 @@ TEST_F(ShippedLanguages, CountsReadRightInEveryLanguage) {
         }
     }
     EXPECT_EQ(LanguageMgr::GetTranstion(10, 41, 1), "1 mawar");
+    LanguageMgr::LoadLanguage(DeviceLanguage::Hindi);
+    EXPECT_THAT(LanguageMgr::GetTranstion(1, 9, 1), testing::HasSubstr("1 सिक्के में"));
+    EXPECT_THAT(LanguageMgr::GetTranstion(1, 9, 1000), testing::HasSubstr("1000 सिक्कों में"));
     // The week is one word, which Chinese line breaking would split anywhere.
     for (const DeviceLanguage code : {DeviceLanguage::ChineseSimplified, DeviceLanguage::ChineseTraditional}) {
         LanguageMgr::LoadLanguage(code);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "activities/carnival/carnival_panels.h"
 #include "activities/catalogue/cus_map_panels.h"
 #include "activities/couples/love_data_mgr.h"
@@ -440,23 +442,27 @@ TEST_F(Activities, AMetGuestsCardTurnsItsRays) {
     EXPECT_NE(rays->LocalEuler().z, before);
 }
 
-TEST_F(Activities, OnlyAMetGuestWearsTheNewMarkInThePlayersLanguage) {
+TEST_F(Activities, AGuestWearsTheNewMarkInThePlayersLanguageUntilItsEntryIsSeen) {
     const auto marked = [] {
-        std::map<int, std::string> marks;
+        std::set<int> marks;
         for (const Handle<CusMapItem>& cell : GetWorld().FindAll<CusMapItem>()) {
-            if (cell->type == 2 && cell->newObj->IsActiveInTree()) marks[cell->id] = cell->newText->GetText();
+            if (cell->type != 2 || !cell->newObj->IsActiveInTree()) continue;
+            EXPECT_EQ(cell->newText->GetText(), "Neu");
+            marks.insert(cell->id);
         }
         return marks;
     };
-    Do("show CusMapPanel");
-    EXPECT_THAT(marked(), testing::IsEmpty());
-    Do("hide CusMapPanel");
-
-    const int met = config::CustomerSpecial_DataBase::All().front().ID;
+    const auto& guests = config::CustomerSpecial_DataBase::All();
+    const int met = guests.front().ID, unmet = guests.back().ID;
     CustomerLogic::AddCsId(met);
     Do("language 10");
     Do("show CusMapPanel");
-    EXPECT_THAT(marked(), testing::ElementsAre(std::pair(met, std::string("Neu"))));
+    // Even a guest not yet met has its card to read, with the hints for meeting it.
+    EXPECT_EQ(marked().size(), guests.size());
+    Do("hide CusMapPanel");
+    Do("show CusMapPanel");
+    EXPECT_FALSE(marked().contains(met)) << "closing the book marks the met guests seen";
+    EXPECT_TRUE(marked().contains(unmet));
 }
 
 TEST_F(Activities, ANewCustomersCardSaysWhatTheyLoveAndHowTheySpend) {

@@ -160,8 +160,7 @@ void CusMapItem::BindData(const CusMapData& cmd, int i) {
         name_text->SetText(LanguageMgr::GetTranstion(guest.Name));
         animator->SetActive(isUnlock);
         if (isUnlock) animator->Get<Animator>()->Play("VipWrapEffect");
-        // A guest not yet met has nothing new to show.
-        newObj->SetActive(isUnlock && CustomerLogic::IsNewTagCS(id));
+        newObj->SetActive(CustomerLogic::IsNewTagCS(id));
         newText->SetText(LanguageMgr::GetTranstion(10, 47));
         image_img->SetSprite(Portrait(guest.IconName, isUnlock));
     }

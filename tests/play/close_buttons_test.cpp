@@ -72,11 +72,20 @@ TEST_F(CloseButtons, EveryPanelsCrossClosesIt) {
 }
 
 // A round button's disc fills 74 of its 80 units; a finger wants 64 of them.
-TEST_F(CloseButtons, HelpAndPagingDiscsAreAFingerWide) {
+TEST_F(CloseButtons, HelpPagingAndCountingDiscsAreAFingerWide) {
     constexpr float kDiscShare = 74.f / 80;
-    const std::pair<const char*, std::set<std::string, std::less<>>> kPanels[] = {
-        {"ReceptionPanel", {"tipBtn"}}, {"CusMapInfoPanel", {"left_btn", "right_btn"}}};
-    for (const auto& [panel, buttons] : kPanels) {
+    struct Case {
+        const char* panel;
+        std::set<std::string, std::less<>> buttons;
+        int showing;
+    };
+    const Case kPanels[] = {{"ReceptionPanel", {"tipBtn"}, 1},
+                            {"CusMapInfoPanel", {"left_btn", "right_btn"}, 2},
+                            // An end of the row of areas hides one arrow.
+                            {"ChairPanel", {"left_btn", "right_btn"}, 1},
+                            {"CookPanel", {"left_btn", "right_btn"}, 1},
+                            {"MaGicPanel", {"minus_btn", "plus_btn"}, 2}};
+    for (const auto& [panel, buttons, showing] : kPanels) {
         Do(std::string("show ") + panel);
         Wait(1);
         int seen = 0;
@@ -86,7 +95,7 @@ TEST_F(CloseButtons, HelpAndPagingDiscsAreAFingerWide) {
             const Vec2 disc = ScreenRectOf(shown.node).Size() * kDiscShare;
             EXPECT_GE(std::min(disc.x, disc.y), 64) << shown.node->Path();
         }
-        EXPECT_EQ(seen, std::ssize(buttons)) << panel;
+        EXPECT_EQ(seen, showing) << panel;
         Do(std::string("hide ") + panel);
         Wait(0.5);
     }

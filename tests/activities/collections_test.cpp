@@ -216,6 +216,9 @@ TEST_F(Activities, EverySlotIsUnderThePointerWhenTheWheelPaysIt) {
             if (y > highest) highest = y, top = k;
         }
         EXPECT_EQ(top, slot) << "the label under the pointer";
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_NEAR(Find("slot" + std::to_string(k))->Children().front()->Up().y, 1, 1e-3) << "upright " << k;
+        }
         Wait(2);
         const auto& row = config::Lottery_DataBase::All()[slot - 1];
         EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, row.rewardType == 2 ? row.rewardNum : 0) << slot;

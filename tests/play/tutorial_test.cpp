@@ -117,6 +117,11 @@ TEST_F(TutorialTest, OnlyTheTargetTakesTouches) {
     EXPECT_TRUE(TryPointToTap(Find("StallPanel")->FindDeep("UpgradeFood_btn")));
     EXPECT_FALSE(TryPointToTap(Find("StallPanel")->FindDeep("staff_tab")));
     EXPECT_FALSE(TryPointToTap(Find("StallPanel/window/sheet/close_btn")));
+    // Nor does Escape close the sheet that the step explains.
+    Do("key Escape");
+    Wait(1);
+    EXPECT_TRUE(UIMgr::IsShowing("StallPanel"));
+    EXPECT_TRUE(WaitForPrompt(Player()));
 }
 
 TEST_F(TutorialTest, ThePointingHandCoversNoWords) {

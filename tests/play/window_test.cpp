@@ -237,6 +237,12 @@ public:
         Run(fmt::format("xdotool mousemove {} {} {}", point.x, point.y, actions));
     }
 
+    /// A key as the keyboard sends it, to the window under the mouse.
+    void Key(::Window window, std::string_view name) const {
+        Mouse(window, "");
+        Run(fmt::format("xdotool key {}", name));
+    }
+
     void Drag(::Window window, glm::vec2 from, glm::vec2 to) const {
         Mouse(window, "mousedown 1", from);
         for (int step = 1; step <= 10; ++step) {
@@ -373,6 +379,37 @@ TEST_F(RealWindow, TheGalleryAnswersRealTapsDragsAndTheWheel) {
         "the hall panned");
 
     game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+}
+
+TEST_F(RealWindow, EscapeClosesADialogOpenedByAClick) {
+    // A restaurant past its tutorial, saved by the driver.
+    const std::string prepare = fmt::format("printf 'skip-tutorial\\nwait 3\\n' | {} --data-dir {} >>{} 2>&1",
+                                            BesideTheTests("drive").string(), saves.string(), log.string());
+    ASSERT_EQ(std::system(prepare.c_str()), 0) << Log();
+    const auto game = Launch({});
+    const ::Window window = screen.AwaitWindow();
+    std::this_thread::sleep_for(5s);
+    // Its return shows the new guests' cards, one after another, and Escape puts each away.
+    for (int card = 0; card < 3; ++card) {
+        screen.Key(window, "Escape");
+        std::this_thread::sleep_for(2s);
+    }
+
+    // The settings button on the main screen's left, and the middle of the screen, which its dialog dims.
+    constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
+    const Picture hall = screen.Capture(window);
+    screen.Mouse(window, "click 1", kSettings);
+    const Picture dialog = screen.AwaitPicture(
+        window, [&](const Picture& picture) { return hall.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
+        "the settings");
+    std::this_thread::sleep_for(1s);
+    screen.Key(window, "Escape");
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return dialog.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
+        "the settings closing on Escape");
+
+    screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
 }
 

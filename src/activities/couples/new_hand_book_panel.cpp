@@ -108,6 +108,13 @@ void NewHandBookPanel::DelayRedBtn() {
     red_btn->node->SetActive(true);
 }
 
+Handle<Button> NewHandBookPanel::ClosingButton() const {
+    for (const Handle<Button>& button : {blue_btn, red_btn}) {
+        if (button->node->IsActiveInTree() && button->IsInteractable()) return button;
+    }
+    return {};
+}
+
 void NewHandBookPanel::CloseCustomer() {
     if (std::exchange(answered, true)) return;
     PlaySound("g_btn_gen");

@@ -64,6 +64,9 @@ public:
     Handle<Button> blue_btn, red_btn;
     Handle<Particles> fx;
 
+    /// The card's one button, once it shows.
+    Handle<Button> ClosingButton() const override;
+
 private:
     void CloseCustomer();
     void CloseLove();

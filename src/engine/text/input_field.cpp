@@ -61,7 +61,6 @@ void InputField::BeginEdit() {
     if (focused) focused->EndEdit();
     focused = this;
     editing = true;
-    textBeforeEdit = text;
     MoveCaret(CharacterCount(text));
     Input::SetTextEntry(true);
 }
@@ -126,7 +125,8 @@ void InputField::Press(Key key) {
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(CharacterCount(text));
         case Key::Enter: onSubmit.Raise(std::string(text)); return EndEdit();
-        case Key::Escape: SetText(textBeforeEdit); return EndEdit();
+        // What was typed stays: a player who presses Escape to leave the field hasn't asked to lose it.
+        case Key::Escape: return EndEdit();
         default: return;
     }
 }

@@ -51,7 +51,7 @@ private:
     void MoveCaret(int character);
     void Show();
 
-    std::string text, textBeforeEdit;
+    std::string text;
     int characterLimit = 0, caret = 0;
     bool editing = false;
     float blinkTime = 0;

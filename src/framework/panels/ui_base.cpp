@@ -20,6 +20,25 @@ Timeline NewTimeline(Owner owner) {
     return timeline;
 }
 
+bool NamedForClosing(std::string_view name) {
+    const std::string lower = ToLower(name);
+    // The offline earnings' button is spelt so.
+    return lower.find("close") != std::string::npos || lower.find("colse") != std::string::npos;
+}
+
+bool IsUsable(const Handle<Button>& button) {
+    return button && button->IsLive() && button->IsInteractable() && button->node->IsActiveInTree();
+}
+
+Handle<Button> FirstClosingButton(Node& node) {
+    if (!node.IsActive()) return {};
+    if (const Handle<Button> button = node.Get<Button>(); IsUsable(button) && NamedForClosing(node.name)) return button;
+    for (const auto& child : node.ChildList()) {
+        if (const Handle<Button> found = FirstClosingButton(*child)) return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 void UIBase::Bind(Fields& fields) {
@@ -41,6 +60,10 @@ void UIBase::SetUp() {
     if (UIBackGround) UIBackGround->GetOrAdd<OpacityGroup>();
     if (const auto named = node->FindDeep("CloseBtn"); named && !CloseBtn) CloseBtn = named->Get<Button>();
     if (CloseBtn) CloseBtn->onClick.Add(this, [this] { Close(); });
+}
+
+Handle<Button> UIBase::ClosingButton() const {
+    return IsUsable(CloseBtn) ? CloseBtn : FirstClosingButton(*node);
 }
 
 void UIBase::Close(Action action) {

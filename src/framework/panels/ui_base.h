@@ -64,6 +64,9 @@ public:
     /// Its close animation is running.
     bool IsHiding() const { return hideSeq.IsActive(); }
 
+    /// The shown button a player closes it with: CloseBtn, or else one named for closing. Escape taps it.
+    virtual Handle<Button> ClosingButton() const;
+
     /// A press bounce on one of its buttons.
     void BtnClickAnimation(Handle<Node> trans, Action complete = {}, float pressedScale = 0.8f, float time = 0.2f);
 

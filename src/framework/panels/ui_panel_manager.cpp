@@ -3,6 +3,10 @@
 
 #include "customers/catalogue/customer_logic.h"
 #include "devtools/m_debug_mgr.h"
+#include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/pointer.h"
 #include "engine/world/fields.h"
 #include "engine/world/scenes.h"
 #include "framework/assets/asset_mgr.h"
@@ -11,6 +15,18 @@ namespace framework {
 namespace {
 
 constexpr std::string_view kTopBarKey = "topuipanel";
+/// Escape's tap, which no mouse or finger uses.
+constexpr int kEscapeFinger = 1 << 20;
+
+/// A toast lets touches through, and so does nothing to keep Escape from what lies below it.
+bool TakesTouches(const Node& node) {
+    if (!node.IsActive()) return false;
+    for (const auto& component : node.ComponentList()) {
+        const auto* widget = component->IsLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+        if (widget && widget->CatchesPointer()) return true;
+    }
+    return std::ranges::any_of(node.ChildList(), [](const auto& child) { return TakesTouches(*child); });
+}
 
 }  // namespace
 
@@ -26,6 +42,32 @@ void UIPanelManager::Init() {
         if (PreloadUIPanel && !name.empty()) PreLoad(name);
     }
     Scenes().onLoaded.Add(this, [this](const std::string&) { ClearWaitList(); });
+    OnPhase(Phase::Input).Add(this, &UIPanelManager::PressEscape);
+}
+
+Handle<UIBase> UIPanelManager::TopPanel() const {
+    for (const Handle<Node>& layer : {TipsTrans, GuideTrans, FrontTrans, DialogTrans, ViewTrans}) {
+        if (!layer) continue;
+        for (auto child = layer->ChildList().rbegin(); child != layer->ChildList().rend(); ++child) {
+            const Handle<UIBase> panel = (*child)->Get<UIBase>();
+            if (panel && IsShowing(panel->node->name) && !panel->IsHiding() && TakesTouches(**child)) return panel;
+        }
+    }
+    return {};
+}
+
+void UIPanelManager::PressEscape() {
+    // A text field takes Escape for itself, and a finger on the screen is busy.
+    if (!Input::KeyPressed(Key::Escape) || Input::IsTextEntry() || Input::TouchCount() > 0) return;
+    const Handle<UIBase> top = TopPanel();
+    const Handle<Button> button = top ? top->ClosingButton() : nullptr;
+    if (!button) return;
+    const Vec2 point = ScreenRectOf(button->node).Center();
+    const Handle<Node> hit = HitTestInterface(point);
+    if (!hit || !hit->IsWithin(button->node)) return;
+    // A real tap, so that the button sounds and does what it always does.
+    Input::PostTouchDown(kEscapeFinger, point);
+    Input::PostTouchUp(kEscapeFinger, point);
 }
 
 void UIPanelManager::PreLoad(const std::string& name) {

@@ -57,6 +57,8 @@ public:
     void OfferWaitingPopUps();
 
     Handle<Node> LayerOf(UILevel level) const;
+    /// The frontmost panel over the main screen that takes touches, if any; one on its way out doesn't count.
+    Handle<UIBase> TopPanel() const;
 
     bool PreloadUIPanel = false;
     Names PreLoadPanelName;
@@ -78,6 +80,9 @@ private:
         Action show;
     };
 
+    /// Escape taps the top panel's close button, if a tap there would reach it: a panel that hides its button, or
+    /// lies under a tutorial step, stays.
+    void PressEscape();
     Handle<UIBase> MakePanel(std::string_view name);
     void PreLoad(const std::string& name);
     void HideWhere(const std::function<bool(UIBase&)>& matches);

@@ -17,6 +17,8 @@ public:
     void Bind(Fields& fields) override;
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
+    /// Claiming is the only way out.
+    Handle<Button> ClosingButton() const override { return getBtn; }
 
 private:
     Handle<Button> getBtn;

@@ -1,0 +1,72 @@
+// The keyboard a desktop player reaches for: Escape backs out of what is open, one panel at a time.
+#include "drive/head_start.h"
+#include "engine/text/input_field.h"
+#include "framework/panels/ui_panel_manager.h"
+#include "support/restaurant_test.h"
+
+namespace drive {
+namespace {
+
+using namespace framework;
+
+std::vector<std::string> Showing() {
+    return UIPanelManager::Instance().ShowingNames();
+}
+
+class Escape : public RestaurantTest {
+protected:
+    Escape() {
+        SkipTutorial();
+        Wait(2);
+    }
+
+    void Press(std::string_view path) {
+        Tap(path);
+        Wait(1);
+    }
+    void PressEscape() {
+        Do("key Escape");
+        Wait(1);
+    }
+};
+
+// Each opened by its button on the main screen, as a player opens it.
+TEST_F(Escape, ClosesWhatWasOpenedAndNothingMore) {
+    for (const auto& [button, panel] : {std::pair{"Setting_btn", "SettingPanel"},
+                                        {"Data_btn", "OpinionCollection"},
+                                        {"playerInfoBtn", "PlayerInfoPanel"}}) {
+        Press(button);
+        ASSERT_TRUE(UIMgr::IsShowing(panel)) << button;
+        PressEscape();
+        EXPECT_FALSE(UIMgr::IsShowing(panel));
+        EXPECT_TRUE(UIPanelManager::Instance().IsInMainUI()) << panel;
+    }
+    // On the main screen it does nothing at all.
+    const std::vector<std::string> before = Showing();
+    PressEscape();
+    EXPECT_EQ(Showing(), before);
+}
+
+// A dialog over a dialog goes first, and a text field being typed into keeps both Escape and its text.
+TEST_F(Escape, GoesBackOneStepAndLeavesATypedNameAlone) {
+    Press("playerInfoBtn");
+    Press("rename_btn");
+    const auto field = Find("PlayerRenamePanel/window//field")->Get<InputField>();
+    field->SetText("");
+    Press("PlayerRenamePanel/window//field");
+    ASSERT_TRUE(field->IsEditing());
+    Do("type Mabel");
+    PressEscape();
+    EXPECT_FALSE(field->IsEditing());
+    EXPECT_EQ(field->GetText(), "Mabel");
+    EXPECT_TRUE(UIMgr::IsShowing("PlayerRenamePanel"));
+
+    PressEscape();
+    EXPECT_FALSE(UIMgr::IsShowing("PlayerRenamePanel"));
+    EXPECT_TRUE(UIMgr::IsShowing("PlayerInfoPanel"));
+    PressEscape();
+    EXPECT_FALSE(UIMgr::IsShowing("PlayerInfoPanel"));
+}
+
+}  // namespace
+}  // namespace drive

@@ -49,6 +49,23 @@ Handle<PointerHandler> FindHandler(Handle<Node> node, Agrees agrees) {
     return {};
 }
 
+/// Whether one node is drawn over the other, as the hit test sees them: a child over its parent, and a later sibling's
+/// tree over an earlier one's. Nodes of different canvases count as over.
+bool IsInFront(const Node& node, const Node& other) {
+    const auto pathTo = [](const Node& leaf) {
+        std::vector<const Node*> path;
+        for (const Node* each = &leaf; each; each = each->Parent().Get()) path.push_back(each);
+        std::ranges::reverse(path);
+        return path;
+    };
+    const std::vector<const Node*> mine = pathTo(node), theirs = pathTo(other);
+    std::size_t shared = 0;
+    while (shared < mine.size() && shared < theirs.size() && mine[shared] == theirs[shared]) ++shared;
+    if (shared == 0) return true;
+    if (shared == mine.size() || shared == theirs.size()) return shared == theirs.size();
+    return mine[shared]->SiblingIndex() > theirs[shared]->SiblingIndex();
+}
+
 Handle<Node> ReceiverOf(Handle<Node> hit) {
     const Handle<PointerHandler> handler = FindHandler(hit, [](PointerHandler&) { return true; });
     return handler ? handler->node : nullptr;
@@ -86,6 +103,8 @@ void Pointer::Update() {
         Press();
     } else if (touched && Input::PointerPosition() != event.position) {
         Move();
+    } else if (pressed && inside) {
+        LeaveIfCovered();
     }
     if (Input::PointerReleased()) Release();
     if (Input::Wheel() != 0) TurnWheel();
@@ -97,9 +116,39 @@ void Pointer::Press() {
     touched = HitTestInterface(event.position);
     beganOnInterface = static_cast<bool>(touched);
     pressed = ReceiverOf(touched);
+    if (const Handle<PointerHandler> claim = FindHandler(touched, [](PointerHandler& h) { return h.ClaimsPress(); }))
+        pressed = claim->node;
     inside = true;
     travelled = false;
+    answers.clear();
+    const Acting acting;
     SendToAll(pressed, &PointerHandler::OnPointerDown, event);
+}
+
+void Pointer::Opened(Handle<Node> node) {
+    Pointer& pointer = Service<Pointer>();
+    if (pointer.pressed && pointer.acting > 0) pointer.answers.push_back(node);
+}
+
+Pointer::Acting::~Acting() {
+    Pointer& pointer = Service<Pointer>();
+    if (--pointer.acting > 0 || !pointer.pressed) return;
+    // Whatever the control just put under the finger, a tip that takes the next touch, say, is its answer too.
+    if (const Handle<Node> hit = pointer.Covering()) pointer.answers.push_back(hit);
+}
+
+Handle<Node> Pointer::Covering() const {
+    const Handle<Node> hit = HitTestInterface(event.position);
+    // What lies behind the control, as it shrinks under the finger, covers nothing.
+    if (!hit || ReceiverOf(hit) == pressed || !IsInFront(*hit, *pressed)) return {};
+    const auto isAnswer = [&](const Handle<Node>& answer) { return answer && hit->IsWithin(answer); };
+    return std::ranges::any_of(answers, isAnswer) ? nullptr : hit;
+}
+
+void Pointer::LeaveIfCovered() {
+    if (!Covering()) return;
+    inside = false;
+    SendToAll(pressed, &PointerHandler::OnPointerExit, event);
 }
 
 void Pointer::Move() {

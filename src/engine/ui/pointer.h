@@ -18,12 +18,27 @@ public:
     /// The node that the finger holds down, if any.
     static Handle<Node> Pressed() { return Service<Pointer>().pressed; }
 
+    /// Marks the pressed control at work, as a held button's repeat: what it opens meanwhile is its own answer, and
+    /// the press goes on under it. Anything else that opens over a resting finger ends the press without a click.
+    class Acting {
+    public:
+        Acting() { ++Service<Pointer>().acting; }
+        ~Acting();
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+    };
+    /// What opens calls this: it is the press's own if the pressed control is at work.
+    static void Opened(Handle<Node> node);
+
     void OnCreate();
 
 private:
     void Update();
     void Press();
     void Move();
+    void LeaveIfCovered();
+    /// What now lies over the pressed control under the finger, unless the control opened it.
+    Handle<Node> Covering() const;
     void Release();
     void TurnWheel();
     void TryBeginDrag();
@@ -32,6 +47,9 @@ private:
     PointerEvent event;
     Handle<Node> touched, pressed;
     Handle<PointerHandler> dragged;
+    /// What the pressed control opened.
+    std::vector<Handle<Node>> answers;
+    int acting = 0;
     bool beganOnInterface = false, inside = false, travelled = false;
 };
 

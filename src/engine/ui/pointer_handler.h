@@ -12,8 +12,8 @@ struct PointerEvent {
 };
 
 /// A press goes to every handler on the nearest node that has one: down, then up, a click if the finger is still on
-/// it, and exit when the finger slides off or lifts. Once it moves far enough to drag something else, the press ends
-/// there without a click.
+/// it, and exit when the finger slides off, something else opens over it, or the finger lifts. Once it moves far enough
+/// to drag something else, the press ends there without a click.
 class PointerHandler : public Widget {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
@@ -26,6 +26,9 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+
+    /// True takes a press that lands on a control inside it, away from that control: a gliding list stops instead.
+    virtual bool ClaimsPress() const { return false; }
 
     /// A turn of the mouse wheel, positive away from the player. True if it was used.
     virtual bool OnWheel(float /*steps*/) { return false; }

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "engine/world/fields.h"
 #include "framework/panels/ui_panel_manager.h"
 
@@ -86,6 +87,7 @@ void UIBase::Show(const PanelPayload& payload) {
     AddOpenTweens();
     node->SetAsLastSibling();
     node->SetActive(true);
+    Pointer::Opened(node);
     OnShow(payload);
 }
 

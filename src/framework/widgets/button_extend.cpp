@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "engine/world/fields.h"
 
 namespace framework {
@@ -60,6 +61,7 @@ void ButtonExtend::OnUpdate() {
     if (m_timer > kLongPressSeconds) m_isLongPressIng = true;
     if (!m_isLongPressIng || m_timer <= m_longPressInterval) return;
     m_timer = 0;
+    const Pointer::Acting acting;
     m_onPress.Raise();
 }
 

@@ -11,6 +11,7 @@
 #include "economy/wallet/item_props_manager.h"
 #include "engine/assets/library.h"
 #include "engine/core/clock.h"
+#include "engine/platform/input.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -79,10 +80,11 @@ void AdSpotItemBase::BindData(int newId, int newShowTime, bool isInit) {
     if (isInit) {
         KillTweens(content);
         content->SetActive(false);
+        shown = false;
         node->SetActive(false);
         return;
     }
-    node->SetActive(true);
+    SetShown(true);
     showTime = newShowTime;
     if (showTime > 0) {
         content->SetActive(true);
@@ -108,7 +110,16 @@ void AdSpotItemBase::UpdateData(int time) {
 void AdSpotItemBase::PlayAniEnd() {
     const bool stays = showTime > 0;
     content->SetActive(stays);
-    node->SetActive(stays);
+    SetShown(stays);
+}
+
+void AdSpotItemBase::SetShown(bool value) {
+    shown = value;
+    if (value || !Input::PointerHeld()) node->SetActive(value);
+}
+
+void AdSpotItemBase::Settle() {
+    if (!shown && node->IsActive()) node->SetActive(false);
 }
 
 void AdSpotItem::Bind(Fields& fields) {
@@ -367,7 +378,15 @@ Handle<AdSpotCSItem> AdSpotNode::GetCsItemByIndex(int guestId) const {
     return found != csLists.end() ? *found : nullptr;
 }
 
+void AdSpotNode::SettleAll() {
+    for (const Handle<AdSpotItem>& item : list) item->Settle();
+    for (const Handle<AdSpotBuffTime>& item : asbts) item->Settle();
+    for (const Handle<AdSpotCSItem>& item : csLists) item->Settle();
+    for (const Handle<AdEventItem>& item : adEvents) item->Settle();
+}
+
 void AdSpotNode::OnUpdate() {
+    if (!Input::PointerHeld()) SettleAll();
     timer += Time::Delta();
     if (timer < 1) return;
     timer = 0;

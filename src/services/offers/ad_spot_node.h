@@ -27,8 +27,11 @@ public:
     /// -1 is a second less.
     virtual void UpdateData(int time);
     virtual void TimeEnd() {}
-    bool IsUsering() const { return node->IsActive(); }
+    /// Whether it holds a place in the column, which a finger on the screen may still see it keep.
+    bool IsUsering() const { return shown; }
     void PlayAniEnd();
+    /// Gives up its place once no finger is down, so that nothing slides under a press.
+    void Settle();
 
     int id = 0;
     int showTime = 0;
@@ -36,7 +39,11 @@ public:
     Handle<Text> timeTxt;
     Handle<Node> content, openTf, closeTf;
 
+private:
+    bool shown = false;
+
 protected:
+    void SetShown(bool value);
     void ShowTime();
     void SlideTo(Handle<Node> place, float seconds, bool thenEnd);
 };
@@ -152,6 +159,7 @@ protected:
 
 private:
     void Tick();
+    void SettleAll();
     void FlyToTimer(int index);
 };
 

@@ -161,6 +161,33 @@ TEST_F(ControlsTest, DraggingARowScrollsInsteadOfClickingAndSpringsBack) {
     EXPECT_GT(list->Offset(), 50);
 }
 
+// A row that slides under the finger isn't the one the player aimed at.
+TEST_F(ControlsTest, TouchingAGlidingListStopsItWithoutPressingARow) {
+    const Handle<VirtualList> list = ShowList();
+    list->Init(100);
+    const auto listen = [this](VirtualList& list) {
+        for (const Handle<Button>& row : list.content->GetAllInChildren<Button>())
+            row->onClick.Add(canvas, [this] { heard.emplace_back("row"); });
+    };
+    Press(CenterOf("list") - Vec2(0, 150));
+    Slide({0, 300}, 3);
+    Lift();
+    Frames(5);
+    listen(*list);
+    Press(CenterOf("list"));
+    Lift();
+    const float stopped = list->Offset();
+    Wait(1);
+    EXPECT_NEAR(list->Offset(), stopped, 1);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    // At rest, the same touch presses the row.
+    listen(*list);
+    Press(CenterOf("list"));
+    Lift();
+    EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(ControlsTest, AFlickGlidesOnHoweverQuickUnlessTheFingerRestsFirst) {
     struct Case {
         const char* what;

@@ -17,6 +17,8 @@ constexpr float kFlingWindow = 0.1f;
 /// Units a second: a flick that lands in one frame would otherwise throw the list to its end.
 constexpr float kFastestFling = 8000;
 constexpr float kRestSpeed = 8, kRestDistance = 0.2f;
+/// Units a second: slower than this, a row is easy to aim at and a touch presses it.
+constexpr float kGlideSpeed = 60;
 constexpr float kWheelStep = 110, kWheelSeconds = 0.15f;
 constexpr float kShortestThumb = 0.1f;
 
@@ -77,6 +79,10 @@ void ScrollArea::Reveal(Handle<Node> item, float seconds) {
     const float low = beyond(item->LocalRect().min, node->LocalRect().min);
     const float high = beyond(item->LocalRect().max, node->LocalRect().max);
     if (low * high > 0) ScrollTo(Offset() + (std::abs(low) < std::abs(high) ? low : high), seconds);
+}
+
+bool ScrollArea::ClaimsPress() const {
+    return !dragging && !settled && std::abs(velocity) > kGlideSpeed;
 }
 
 bool ScrollArea::TakesDrag(Vec2 travel) const {

@@ -29,6 +29,8 @@ public:
     void Reveal(Handle<Node> item, float seconds = 0);
 
     void OnPointerDown(const PointerEvent&) override { velocity = 0; }
+    /// While it glides, a touch on a row only stops it.
+    bool ClaimsPress() const override;
     bool TakesDrag(Vec2 travel) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

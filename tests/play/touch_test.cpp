@@ -1,0 +1,88 @@
+// A touch goes to what was under the finger when it landed, whatever moves or opens while it rests there.
+#include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
+#include "framework/base/event_manager.h"
+#include "framework/panels/ui_mgr.h"
+#include "services/offers/ad_spot_node.h"
+#include "support/facility_test.h"
+
+namespace drive {
+namespace {
+
+using namespace framework;
+using namespace services;
+
+constexpr int kFinger = 3;
+
+class Touch : public RestaurantTest {
+protected:
+    Touch() { Wait(2); }
+
+    static AdSpotNode& Strip() { return *AdSpotNode::instance; }
+    static Rect Seen(std::string_view path) { return ScreenRectOf(Find(path)); }
+};
+
+// The double takings' offer above the wheel's runs out under a finger that rests on the wheel.
+TEST_F(Touch, TheOfferColumnSettlesOnlyOnceTheFingerLifts) {
+    Events().TriggerEvent(EventKey::AdSpotEvent, AdSpotEventData{SpotOffer::kDoubleIncome, 30});
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 60});
+    Wait(1);
+    ASSERT_TRUE(IsShowing("spot0/content"));
+    ASSERT_TRUE(IsShowing("wheel/content"));
+    const Rect wheel = Seen("wheel/content");
+
+    Input::PostTouchDown(kFinger, wheel.Center());
+    Wait(0.2);
+    Strip().list[SpotOffer::kDoubleIncome]->UpdateData(0);
+    Wait(1);
+    EXPECT_FALSE(Strip().list[SpotOffer::kDoubleIncome]->IsUsering()) << "it gave its place up all the same";
+    EXPECT_EQ(Seen("wheel/content").min, wheel.min) << "the wheel slid under the finger";
+    Input::PostTouchUp(kFinger, wheel.Center());
+    WaitUntil([] { return UIMgr::IsShowing("LotteryPanel"); }, 2);
+
+    // Between touches it closes up.
+    Wait(0.5);
+    EXPECT_GT(Seen("wheel/content").max.y, wheel.max.y);
+}
+
+class PopUpOverAFinger : public StallTest {
+protected:
+    /// "New Couple!", as it turns up by itself.
+    void CardArrives() {
+        Do("show NewHandBookPanel");
+        Wait(0.5);
+    }
+};
+
+// A held upgrade stops once a card covers it, and lifting the finger over the card does nothing to either.
+TEST_F(PopUpOverAFinger, EndsAHoldBeneathIt) {
+    SetBalance(kFortune);
+    Open("StallPanel");
+    const Vec2 button = ScreenRectOf(Widget("UpgradeFood_btn")).Center();
+    Input::PostTouchDown(kFinger, button);
+    Wait(1.5);
+    ASSERT_LT(Balance(), kFortune) << "the hold buys";
+    CardArrives();
+    const BigInteger covered = Balance();
+    Wait(1.5);
+    EXPECT_EQ(Balance(), covered);
+    Input::PostTouchUp(kFinger, button);
+    Wait(1);
+    EXPECT_EQ(Balance(), covered);
+    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+}
+
+// A tap meant for the settings, over which a card opened before the finger lifted.
+TEST_F(PopUpOverAFinger, TakesNoTapThatBeganBeforeIt) {
+    const Vec2 button = ScreenRectOf(Find("Setting_btn")).Center();
+    Input::PostTouchDown(kFinger, button);
+    Wait(0.1);
+    CardArrives();
+    Input::PostTouchUp(kFinger, button);
+    Wait(1);
+    EXPECT_FALSE(UIMgr::IsShowing("SettingPanel"));
+    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+}
+
+}  // namespace
+}  // namespace drive

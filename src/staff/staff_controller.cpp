@@ -128,12 +128,16 @@ void StaffController::Accelerate(int id, float rate) {
     if (const auto agent = FindStaff(id)) agent->ClickAccelerate(rate);
 }
 
+OrderedMap<int, BigInteger>& StaffController::dataDic() {
+    return PlayerDataMgr::Record().GetStaffData().staffDatas;
+}
+
 BigInteger StaffController::GetDicValue(int id) {
-    return PlayerDataMgr::Record().GetStaffData().staffDatas[id];
+    return dataDic()[id];
 }
 
 void StaffController::SaveStaffData(int id, const BigInteger& amount) {
-    PlayerDataMgr::Record().GetStaffData().staffDatas[id] = amount;
+    dataDic()[id] = amount;
 }
 
 void StaffController::OnWake() {

@@ -60,6 +60,8 @@ public:
     /// The coins saved in a gold bubble, by the id of its waiter or of the vending machine.
     static BigInteger GetDicValue(int id);
     static void SaveStaffData(int id, const BigInteger& amount);
+    /// Those coins, in the current chapter's record.
+    static OrderedMap<int, BigInteger>& dataDic();
 
     void SetIDsList(int id, Handle<Node> mascot) { ids.Add(id, mascot); }
     bool IsContain(int id) const { return ids.contains(id); }

@@ -101,9 +101,9 @@ TEST_F(RestockingTest, TapsAndBoostsHurryAPorter) {
     Wait(2);
     porter.StartAccelerateAct(5, 3);
     Wait(9.9);
-    EXPECT_TRUE(porter.IsBoosted());
+    EXPECT_TRUE(porter.maintainAccelerate());
     Wait(0.2);
-    EXPECT_FALSE(porter.IsBoosted());
+    EXPECT_FALSE(porter.maintainAccelerate());
     EXPECT_FALSE(scene::UIBBNode::Instance().GetUserBBItem(scene::BBType::StockAccelerate, kPorter));
 }
 

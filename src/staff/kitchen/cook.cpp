@@ -51,7 +51,7 @@ std::string_view Cook::Activity() const {
     return LookOf(cook).activity;
 }
 
-float Cook::HandOverSeconds() {
+float Cook::connectTime() {
     return config::AppConst().GoodsParam[0];
 }
 
@@ -93,7 +93,7 @@ bool Cook::TimeIsUp(float seconds) {
 
 void Cook::OnUpdate() {
     if (isMove) return Walk(moveAccelerate);
-    if (TimeIsUp(cook == Connect ? HandOverSeconds() : interval)) SetLine();
+    if (TimeIsUp(cook == Connect ? connectTime() : interval)) SetLine();
 }
 
 void Cook::SetLine() {
@@ -177,7 +177,7 @@ void Cook::GoToConnect() {
 void Cook::StartHandOver() {
     SetStatus(Connect);
     ShowCargoTexture(*connectStock);
-    scene::LocalCommonUtil::ShowBB(scene::BBType::HandOver, node, node->Id(), HandOverSeconds());
+    scene::LocalCommonUtil::ShowBB(scene::BBType::HandOver, node, node->Id(), connectTime());
 }
 
 void Cook::FinishConnect() {
@@ -189,7 +189,7 @@ void Cook::FinishConnect() {
 
 void Cook::ShowCargoTexture(const Stock& stock) {
     const int slot = stock.targetBDM ? stock.targetBDM->pos - 1 : -1;
-    Controller().GetCargo()->ShowTexture(slot, stock.Position(), HandOverSeconds());
+    Controller().GetCargo()->ShowTexture(slot, stock.Position(), connectTime());
 }
 
 }  // namespace staff

@@ -66,7 +66,7 @@ private:
         float interval;
     };
 
-    static float HandOverSeconds();
+    static float connectTime();
     void SpecialStatus();
     void WalkToWorkPlace();
     void StartHandOver();

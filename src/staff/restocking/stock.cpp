@@ -53,8 +53,9 @@ Handle<Node> Stock::Target() const {
 }
 
 void Stock::InitPosition(Handle<Node> birth, int index) {
-    WearSkin(index + 1);
-    if (index < std::ssize(kRestFacings)) direction = kRestFacings[index];
+    stockId = index;
+    WearSkin(stockId + 1);
+    if (stockId < std::ssize(kRestFacings)) direction = kRestFacings[stockId];
     EnterPath = birth;
     StandAt(birth->Child(0)->Position());
     SetStatus(Breath);
@@ -160,8 +161,8 @@ void Stock::StartShift() {
 
 void Stock::PutOnGoods() {
     timer += Time::Delta() * BoostFactor();
-    if (timer < PutOnInterval()) return;
-    timer = isAccelerate || BoostFactor() > 1 ? timer - PutOnInterval() : 0;
+    if (timer < putOnInterval()) return;
+    timer = isAccelerate || BoostFactor() > 1 ? timer - putOnInterval() : 0;
 
     auto& stocks = economy::BuildDataMgr::Instance();
     const int stallId = targetBDM->id;
@@ -189,7 +190,7 @@ void Stock::ResetStatus() {
     if (status == PickUp) {
         targetBDM = GetBuild();
     } else if (status == PutOn) {
-        timer = PutOnInterval() + 0.01f;
+        timer = putOnInterval() + 0.01f;
     } else {
         Halt();
         ReleasePickUpPoint();

@@ -29,7 +29,8 @@ public:
 
     StockStatus Status() const { return status; }
     bool IsFree() const { return status == StockStatus::Breath || status == StockStatus::Leave; }
-    bool IsBoosted() const { return accelerate > 1; }
+    /// A boost bought on the staff panel is running.
+    bool maintainAccelerate() const { return accelerate > 1; }
     std::string_view Activity() const override;
 
     StallRef targetBDM;
@@ -39,6 +40,8 @@ public:
     bool isFinishConenct = false;
     /// Its first child is where they rest.
     Handle<Node> EnterPath;
+    /// Its place among the stock workers, which is also that of its enter path.
+    int stockId = 0;
 
 protected:
     void OnUpdate() override;
@@ -58,7 +61,7 @@ protected:
 
 private:
     float ShiftSeconds() const { return skillParam.at(1); }
-    float PutOnInterval() const { return ShiftSeconds() / PortionsPerShift(); }
+    float putOnInterval() const { return ShiftSeconds() / PortionsPerShift(); }
     Handle<Node> Target() const;
 
     void SetStatus(StockStatus next);

@@ -141,7 +141,7 @@ TEST_F(Restocking, CoinsHurryThePorterOnceUntilTheSignGoesAndDiamondsFillAtOnce)
     const BigInteger price = HurriedRestock(kHotDogs).price;
     Press("moneyBtn");
     EXPECT_EQ(Balance(), kFortune - price);
-    EXPECT_TRUE(staff::StaffController::Instance->FindInAreaStock(kHotDogs)->IsBoosted());
+    EXPECT_TRUE(staff::StaffController::Instance->FindInAreaStock(kHotDogs)->maintainAccelerate());
     EXPECT_THAT(sent, testing::Contains("ad_replenish_1"));
     sent.clear();
 

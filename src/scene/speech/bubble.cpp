@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/world/fields.h"
 #include "framework/panels/anim_tool.h"
 #include "scene/bubbles/bb_type.h"
@@ -29,7 +30,7 @@ bool HasOverheadBubble(const Node& speaker) {
 }  // namespace
 
 void Bubble::Bind(Fields& fields) {
-    BIND(imgParent, txtParent, enjoy, content, group, offsetY, sprites);
+    BIND(imgParent, txtParent, enjoy, content, group, offsetY, textMaxWidth, sprites);
 }
 
 void Bubble::Init(Handle<Node> speaker) {
@@ -57,14 +58,15 @@ void Bubble::Follow() {
     if (slide != 0 && perUnit > 0) node->SetLocalPosition(place + Vec3(slide / perUnit, 0, 0));
 }
 
-void Bubble::StartShowTexture(int index, float staySeconds) {
+void Bubble::StartShowTexture(int index, float delayTime) {
     enjoy->SetSprite(sprites.at(index));
-    Show(false, staySeconds);
+    Show(false, delayTime);
 }
 
-void Bubble::ShowHappyText(std::string_view words, float staySeconds) {
+void Bubble::ShowHappyText(std::string_view words, float delayTime1) {
+    txtParent->Get<SizeFitter>()->max.x = textMaxWidth;
     content->SetText(words);
-    Show(true, staySeconds);
+    Show(true, delayTime1);
 }
 
 void Bubble::Show(bool asText, float staySeconds) {

@@ -20,11 +20,12 @@ public:
     void Bind(Fields& fields) override;
 
     void Init(Handle<Node> speaker);
-    void StartShowTexture(int index, float staySeconds);
-    void ShowHappyText(std::string_view words, float staySeconds);
+    /// Each stays that many seconds before it fades.
+    void StartShowTexture(int index, float delayTime);
+    void ShowHappyText(std::string_view words, float delayTime1);
     void Follow();
     void Free();
-    bool IsUse() const { return node->IsActive(); }
+    bool isUse() const { return node->IsActive(); }
 
     /// The balloons for a picture and for words.
     Handle<Node> imgParent, txtParent;
@@ -33,6 +34,8 @@ public:
     Handle<OpacityGroup> group;
     /// Above the speaker's feet, in world units.
     float offsetY = 1.5f;
+    /// The widest that words grow before they wrap.
+    float textMaxWidth = 220;
     /// Pleased, and displeased.
     std::vector<AssetRef<Sprite>> sprites;
 

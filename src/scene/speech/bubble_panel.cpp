@@ -24,7 +24,7 @@ void BubblePanel::OnInit() {
     // Words already said stay in the language they were said in, so they go with it.
     LanguageMgr::State().onLoaded.Add(this, [this] {
         for (const Handle<Bubble>& bubble : bubbles) {
-            if (bubble->IsUse() && bubble->txtParent->IsActive()) bubble->Free();
+            if (bubble->isUse() && bubble->txtParent->IsActive()) bubble->Free();
         }
     });
 }
@@ -42,7 +42,7 @@ void BubblePanel::ShowBubble(const BubbleData& remark) {
 
 Handle<Bubble> BubblePanel::GetBubble() {
     for (const Handle<Bubble>& bubble : bubbles) {
-        if (!bubble->IsUse()) return bubble;
+        if (!bubble->isUse()) return bubble;
     }
     const Handle<Node> made = AssetMgr::Instance().LoadGameobj("bubble");
     made->SetParent(bubblesObj, Keep::Local);
@@ -51,7 +51,7 @@ Handle<Bubble> BubblePanel::GetBubble() {
 
 void BubblePanel::FollowAll() {
     for (const Handle<Bubble>& bubble : bubbles) {
-        if (bubble->IsUse()) bubble->Follow();
+        if (bubble->isUse()) bubble->Follow();
     }
 }
 

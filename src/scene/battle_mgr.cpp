@@ -12,7 +12,6 @@
 #include "framework/audio/music_mgr.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
-#include "scene/screen_handle_panel.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "screens/main/tutorial/guide_mgr.h"
 #include "services/rating/praise_guide_mgr.h"
@@ -88,7 +87,11 @@ bool BattleMgr::HandlePointer() {
 }
 
 void BattleMgr::ShowDjEffect() {
-    UIMgr::OpenUIAndReturnThis<ScreenHandlePanel>()->Ripple();
+    // Opened again should something have closed it since.
+    if (!screenHandlePanel || !UIMgr::IsShowing<ScreenHandlePanel>()) {
+        screenHandlePanel = UIMgr::OpenUIAndReturnThis<ScreenHandlePanel>();
+    }
+    screenHandlePanel->Ripple();
 }
 
 void BattleMgr::ClickGameObjectAuidoEffect() {

@@ -3,6 +3,7 @@
 
 #include "engine/world/node.h"
 #include "scene/scene_taps.h"
+#include "scene/screen_handle_panel.h"
 
 namespace scene {
 
@@ -14,7 +15,7 @@ protected:
 private:
     /// False if the interface took the touch.
     bool HandlePointer();
-    static void ShowDjEffect();
+    void ShowDjEffect();
     static void ClickGameObjectAuidoEffect();
     void Beat();
     void CountMinute();
@@ -28,6 +29,8 @@ private:
     int perMin = 0;
     /// The last online minute of the day at which the rivals still gain.
     int minuteLimit = 0;
+    /// The ripple's panel.
+    Handle<ScreenHandlePanel> screenHandlePanel;
 };
 
 }  // namespace scene

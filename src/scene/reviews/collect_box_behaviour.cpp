@@ -128,11 +128,16 @@ config::RowPtr<config::CollectBox_Property> CollectBoxBehaviour::GetProperty(int
     return {};
 }
 
-void CollectBoxBehaviour::GainDiamond() {
+int CollectBoxBehaviour::MaxNum() {
     const auto reward = GetProperty(Data().id);
-    if (!reward) return;
+    if (!reward) return 0;
     Data().id = reward->id + 1;
-    economy::Wallet().AddItem(CurrencyType::Diamond, reward->num);
+    return reward->num;
+}
+
+void CollectBoxBehaviour::GainDiamond() {
+    if (!GetProperty(Data().id)) return;
+    economy::Wallet().AddItem(CurrencyType::Diamond, MaxNum());
     ClickCollect();
     ThrowDiamonds();
 }

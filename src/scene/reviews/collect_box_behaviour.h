@@ -25,6 +25,8 @@ public:
     void Bind(Fields& fields) override;
 
     float Progress() const;
+    /// The diamonds of the next reward, which it moves on to.
+    int MaxNum();
     /// Ignored while it is full.
     void SetProgress(float value);
     /// Flies from there into the box, and adds to the progress as it lands.

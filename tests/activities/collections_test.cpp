@@ -433,6 +433,16 @@ TEST_F(Activities, ANewCouplesCardWaitsWhileTwoPanelsShowAndCardsComeOneAtATime)
     EXPECT_FALSE(collect()) << "over one panel the card shows at once, and the match is left to chance";
     EXPECT_TRUE(cardShows());
     EXPECT_EQ(shownName(), names[2]);
+
+    Tap("red_btn");
+    WaitUntil([&] { return !cardShows(); });
+    Do("hide CusMapPanel");
+    EXPECT_FALSE(collect());
+    EXPECT_TRUE(collect()) << "a card that shows alone waits for the one in it";
+    EXPECT_EQ(shownName(), names[3]);
+    Tap("red_btn");
+    WaitUntil([&] { return couples.QueuedPopUps() == 0 && cardShows(); });
+    EXPECT_EQ(shownName(), names[4]);
 }
 
 TEST_F(Activities, AMetGuestsCardTurnsItsRays) {

@@ -35,14 +35,12 @@ bool CheckGuiRaycastObjects() {
     return static_cast<bool>(hit);
 }
 
-/// True when the tap should click. The floor comes last, so that tapping someone who stands on it doesn't open its
-/// panel as well; an area answers without the click.
+/// True when the tap should click. An area answers without the click, and doesn't keep the tap from what else is
+/// there.
 bool Tap(Vec2 point) {
-    if (OnClickBuild(point) || PublicizePanelClick(point) || OnClickSuggestBox(point) || RayCastObject(point)) {
-        return true;
-    }
+    if (OnClickBuild(point)) return true;
     OnClickAreaBuild(point);
-    return false;
+    return PublicizePanelClick(point) || OnClickSuggestBox(point) || RayCastObject(point);
 }
 
 }  // namespace

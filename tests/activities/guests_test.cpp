@@ -14,6 +14,7 @@
 #include "framework/numbers/time_help.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "framework/save/records/customers.h"
 #include "scene/camera/camera_moves.h"
 #include "screens/main/ranking/robot_data_mgr.h"
@@ -196,6 +197,9 @@ TEST_F(Guests, TappingAnyWaitingGuestHoldsItsOfferWhileItsDialogIsOpen) {
     Tap("guest_magician");
     WaitUntil([] { return UIMgr::IsShowing("RoleDialoguePanel"); });
     EXPECT_EQ(AdSpotMgr::Instance().selectCsId, kMagician);
+    using enum framework::UILevel;
+    EXPECT_EQ(framework::UIPanelManager::Instance().GetDicShowingUIByLayouts({View, Dialog}), 1)
+        << "the floor beneath opens nothing";
 }
 
 TEST_F(Guests, TheInvestorComesSoonerWhileHerMoneyHasRarelyBeenTaken) {

@@ -7,6 +7,7 @@
 #include "engine/core/parse.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_mgr.h"
+#include "framework/language/device_language.h"
 #include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
 #include "scene/helpers/local_common_util.h"
@@ -285,6 +286,19 @@ TEST_F(StallPanels, TheRowsAndTheMenuAreLabelledWithTheirOwnTexts) {
         UIMgr::HideUI(sheet);
         Wait(1);
     }
+}
+
+// The bar's third row is how long a guest sits over a drink; the menu's serving time is the counter's.
+TEST_F(StallPanels, TheBarsDrinkingTimeAndItsMenusServingTimeAreNamedApartInEveryLanguage) {
+    for (const DeviceLanguage language :
+         {DeviceLanguage::Malay, DeviceLanguage::English, DeviceLanguage::French, DeviceLanguage::German,
+          DeviceLanguage::Hindi, DeviceLanguage::Indonesian, DeviceLanguage::Japanese, DeviceLanguage::Korean,
+          DeviceLanguage::Portuguese, DeviceLanguage::Spanish, DeviceLanguage::Thai, DeviceLanguage::ChineseSimplified,
+          DeviceLanguage::ChineseTraditional}) {
+        LanguageMgr::LoadLanguage(language);
+        EXPECT_NE(LanguageMgr::GetTranstion(11, 11), LanguageMgr::GetTranstion(11, 16)) << static_cast<int>(language);
+    }
+    LanguageMgr::LoadLanguage(LanguageMgr::GetPlayerLauguage());
 }
 
 TEST_F(StallPanels, TheMenuShrinksAwayToNothing) {

@@ -4,6 +4,7 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/build_item.h"
 #include "economy/purchases/purchases.h"
+#include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/ui/image.h"
 #include "framework/assets/asset_mgr.h"
@@ -299,6 +300,30 @@ TEST_F(StallPanels, TheBarsDrinkingTimeAndItsMenusServingTimeAreNamedApartInEver
         EXPECT_NE(LanguageMgr::GetTranstion(11, 11), LanguageMgr::GetTranstion(11, 16)) << static_cast<int>(language);
     }
     LanguageMgr::LoadLanguage(LanguageMgr::GetPlayerLauguage());
+}
+
+TEST_F(StallPanels, ACapacityUpgradeLogsTheStallsNewLevelLaterAndTheBarsTapItsPower) {
+    AreaPurchase(btAreaId).Grant();
+    Wait(4);
+    SetBalance(kFortune);
+    RaiseFoodTo(kHotDogs, 8);
+    RaiseFoodTo(btId, 20);
+    const LogCapture log;
+    const auto logged = [&](std::string_view line) { return std::ranges::count(log.lines, line); };
+    TapBuild(*Build(kHotDogs), "StallPanel");
+    Press("UpgradeTakeMeal_btn");
+    Wait(1.5);
+    EXPECT_EQ(logged("等级：2"), 0) << "two seconds after the makeover";
+    Wait(1);
+    EXPECT_EQ(logged("等级：2"), 1);
+    UIMgr::HideUI("StallPanel");
+    Wait(1);
+
+    Open("BarPanel");
+    const int need = CapacityUpgrade(btId).power;
+    const int remain = Facilities().RemainPower();
+    Press("UpgradeTakeMeal_btn");
+    EXPECT_EQ(logged(fmt::format(" capacityNeedPower:   {}    remainPower: {}    ", need, remain)), 1);
 }
 
 TEST_F(StallPanels, TheMenuShrinksAwayToNothing) {

@@ -333,7 +333,7 @@ TEST_F(StallPanels, TheMenuShrinksAwayToNothing) {
     Press("closeBtn");
     Wait(0.5);
     EXPECT_FALSE(Shows("detailPanel"));
-    EXPECT_EQ(Widget("detailPanel")->FindDeep("background")->LocalScale().x, 0);
+    EXPECT_EQ(Widget("detailPanel")->FindDeep("anim")->LocalScale().x, 0);
 }
 
 TEST_F(StallPanels, ThePageGivesBackThePicturesItTookEachTimeItCloses) {

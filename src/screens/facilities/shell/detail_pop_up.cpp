@@ -12,7 +12,14 @@ constexpr float kSeconds = 0.3f, kDim = 0.7f;
 }  // namespace
 
 void DetailPopUp::Bind(Fields& fields) {
-    BIND(closeBtn, blackBG, background, closedScale);
+    BindBox(fields, "blackBG", "background");
+}
+
+void DetailPopUp::BindBox(Fields& fields, std::string_view backdrop, std::string_view box) {
+    BIND(closeBtn);
+    fields.Add(backdrop, blackBG);
+    fields.Add(box, background);
+    BIND(closedScale);
 }
 
 void DetailPopUp::OnWake() {

@@ -18,6 +18,8 @@ public:
     void Close();
 
 protected:
+    /// For a box whose sheet calls its backdrop and its box by other names.
+    void BindBox(Fields& fields, std::string_view backdrop, std::string_view box);
     void OnWake() override;
     void OnEnable() override;
 

@@ -28,8 +28,9 @@ void StallDetailItem::BindData(const FoodBaseInfo& dish, int curLevel) {
     lockObj->SetActive(isLocked);
 }
 
+// The menu's backdrop is its `background`, and the box that grows and shrinks its `anim`.
 void StallDetailPanel::Bind(Fields& fields) {
-    DetailPopUp::Bind(fields);
+    BindBox(fields, "background", "anim");
     BIND(title, names, counts, items);
 }
 

@@ -12,7 +12,7 @@ using economy::BuildMgr;
 
 void StallPanel::Bind(Fields& fields) {
     FacilityPanel::Bind(fields);
-    BIND(stall);
+    BIND(Stall_text, Staff_text, stall);
 }
 
 std::optional<int> StallPanel::TakePayload(const PanelPayload& payload) {
@@ -27,7 +27,8 @@ std::optional<int> StallPanel::TakePayload(const PanelPayload& payload) {
 }
 
 void StallPanel::InitInterface() {
-    title1_text->SetText(LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(mPanelData->id)->title));
+    Stall_text->SetText(LanguageMgr::GetTranstion(BuildMgr::GetStallFoodTable(mPanelData->id)->title));
+    Staff_text->SetText(LanguageMgr::GetTranstion(13, 2));
     targetPoint = stall->StallPosition();
     stall->PlayCGradientEff();
 }

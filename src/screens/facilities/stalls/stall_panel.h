@@ -21,6 +21,8 @@ protected:
 
 private:
     std::shared_ptr<StallPanelData> mPanelData;
+    /// The two tabs' titles.
+    Handle<Text> Stall_text, Staff_text;
     Handle<StallInterface> stall;
 };
 

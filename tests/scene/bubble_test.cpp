@@ -222,6 +222,16 @@ TEST_F(Bubbles, WordsGoWithTheLanguageTheyWereSaidIn) {
     EXPECT_FALSE(shown[0]->txtParent->IsActive());
 }
 
+TEST_F(Bubbles, LongWordsWrapAtTheBubblesWidestLine) {
+    UIMgr::OpenUIAndReturnThis<BubblePanel>();
+    const std::string remark = "The dumplings were worth the wait, and the soup was even better than last time";
+    Events().TriggerEvent(EventKey::SendBubbleData, BubbleData{1, remark, target, 0, 0});
+    Wait(0.5);
+    const Handle<Bubble> bubble = GetWorld().FindAll<Bubble>().at(0);
+    EXPECT_NEAR(bubble->txtParent->Size().x, bubble->textMaxWidth, 1);
+    EXPECT_GT(bubble->content->LineCount(), 1);
+}
+
 TEST_F(Bubbles, WordsRiseClearOfAFaceOverTheSameHead) {
     UIMgr::OpenUIAndReturnThis<BubblePanel>();
     const auto words = [&] {

@@ -38,10 +38,23 @@ bool AudioSource::IsPlaying() const {
     return !std::ranges::all_of(voices, &Voice::paused);
 }
 
+double AudioSource::Position() const {
+    const auto played = std::ranges::find(voices, false, &Voice::oneShot);
+    return played == voices.end() ? 0 : played->position;
+}
+
 void AudioSource::OnUpdate() {
+    const Speaker& speaker = Service<Speaker>();
     for (Voice& voice : voices) {
         if (voice.paused) continue;
         MakeHeard(voice);
+        if (voice.channel != 0) {
+            // The device's own count: frames are cut short after a stall, and the sound plays on regardless.
+            voice.position = speaker.Position(voice.channel).value_or(voice.clip->seconds);
+            continue;
+        }
+        // A clip still being read starts from its beginning once it can be heard.
+        if (speaker.IsPreparing(voice.clip)) continue;
         voice.position += Time::RealDelta() * voice.pitch;
         if (voice.loop) voice.position = std::fmod(voice.position, voice.clip->seconds);
     }
@@ -70,8 +83,11 @@ void AudioSource::Stop(bool oneShotsToo) {
 void AudioSource::SetPaused(bool paused) {
     for (Voice& voice : voices) {
         voice.paused = paused;
-        // It gives its channel back, and asks for another where it left off.
-        if (paused && voice.channel != 0) Service<Speaker>().Stop(std::exchange(voice.channel, 0));
+        if (!paused || voice.channel == 0) continue;
+        // It gives its channel back, and asks for another where it was heard to stop.
+        Speaker& speaker = Service<Speaker>();
+        if (const std::optional<double> heard = speaker.Position(voice.channel)) voice.position = *heard;
+        speaker.Stop(std::exchange(voice.channel, 0));
     }
 }
 

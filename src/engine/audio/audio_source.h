@@ -1,4 +1,5 @@
-// Plays clips. It keeps time by itself, in real seconds, so the game runs the same whether or not anything is heard.
+// Plays clips. What is heard keeps the device's time; what isn't keeps its own, in real seconds, so the game runs the
+// same whether or not anything is heard.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -21,6 +22,8 @@ public:
     void Resume() { SetPaused(false); }
     /// Not while paused.
     bool IsPlaying() const;
+    /// Seconds into what Play started, as far as it has been heard; 0 once it has ended.
+    double Position() const;
 
     AssetRef<AudioClip> clip;
     /// Read when a sound starts.

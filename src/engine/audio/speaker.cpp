@@ -85,6 +85,19 @@ public:
         channel->framesToFade = kFadeFrames;
     }
 
+    std::optional<double> Position(int id) const {
+        const auto channel = std::ranges::find(channels, id, &Channel::id);
+        if (id == 0 || channel == channels.end() || channel->framesToFade > 0 ||
+            Ask(channel->source, AL_SOURCE_STATE) != AL_PLAYING)
+            return std::nullopt;
+        return static_cast<double>(Ask(channel->source, AL_SAMPLE_OFFSET)) / Waveform::kRate;
+    }
+
+    bool IsPreparing(const AssetRef<AudioClip>& clip) const {
+        const auto sound = sounds.find(clip);
+        return sound != sounds.end() && sound->second.decoding.valid();
+    }
+
     void FreeFinishedChannels() {
         for (Channel& channel : channels) {
             if (channel.id == 0) continue;
@@ -185,6 +198,14 @@ int Speaker::Play(const AssetRef<AudioClip>& clip, const Playback& playback) {
 
 void Speaker::Stop(int channel) {
     if (output) output->Stop(channel);
+}
+
+std::optional<double> Speaker::Position(int channel) const {
+    return output ? output->Position(channel) : std::nullopt;
+}
+
+bool Speaker::IsPreparing(const AssetRef<AudioClip>& clip) const {
+    return output && output->IsPreparing(clip);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/handle.h"
@@ -26,6 +27,10 @@ public:
     int Play(const AssetRef<AudioClip>& clip, const Playback& playback);
     /// Does nothing if the channel has ended.
     void Stop(int channel);
+    /// Seconds into its clip that the channel has played, as the device has it. None once it has ended.
+    std::optional<double> Position(int channel) const;
+    /// A long clip is still being read: Play can't start it yet, and nothing of it has been heard.
+    bool IsPreparing(const AssetRef<AudioClip>& clip) const;
 
 private:
     class Output;

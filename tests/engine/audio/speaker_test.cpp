@@ -9,16 +9,38 @@
 namespace drive {
 namespace {
 
-using SpeakerTest = PlayTest;
+using namespace std::chrono_literals;
+
+class SpeakerTest : public PlayTest {
+protected:
+    /// The sound library can take a file for its device, which it fills as fast as a sound card would play. It reads
+    /// its settings once in a process, so every test gives it the same, and one without a device takes the folder away.
+    static std::filesystem::path TapeFolder() {
+        static const TempFolder shared;
+        const std::filesystem::path settings = shared.path / "alsoft.conf", tapes = shared.path / "tapes";
+        const std::string tape = (tapes / "tape.wav").string();
+        WriteFile(settings, AsBytes("drivers=wave\nsample-type=int16\n[wave]\nfile=" + tape + "\n"));
+        setenv("ALSOFT_CONF", settings.c_str(), 1);
+        std::filesystem::create_directories(tapes);
+        return tapes;
+    }
+    std::filesystem::path SwitchOnToTape() {
+        const std::filesystem::path tape = TapeFolder() / "tape.wav";
+        StartIn("");
+        EXPECT_TRUE(Service<Speaker>().SwitchOn());
+        return tape;
+    }
+    /// Frames of the game's usual length, each taking `each` of real time.
+    void SlowFrames(int count, std::chrono::milliseconds each) {
+        for (int frame = 0; frame < count; ++frame) {
+            Player().Frames(1);
+            std::this_thread::sleep_for(each);
+        }
+    }
+};
 
 TEST_F(SpeakerTest, LongMusicIsHeardExceptWhilePaused) {
-    // The sound library can take a file for its device.
-    const std::filesystem::path settings = folder.path / "alsoft.conf", tape = folder.path / "tape.wav";
-    WriteFile(settings, AsBytes("drivers=wave\nsample-type=int16\n[wave]\nfile=" + tape.string() + "\n"));
-    setenv("ALSOFT_CONF", settings.c_str(), 1);
-    unsetenv("ALSOFT_DRIVERS");
-    StartIn("");
-    ASSERT_TRUE(Service<Speaker>().SwitchOn());
+    const std::filesystem::path tape = SwitchOnToTape();
 
     const auto soonHears = [&](bool sound) {
         constexpr std::size_t kStretch = 20'000;
@@ -45,11 +67,36 @@ TEST_F(SpeakerTest, LongMusicIsHeardExceptWhilePaused) {
     EXPECT_TRUE(soonHears(false));
 }
 
+TEST_F(SpeakerTest, MusicStartsFromItsOpeningOnceReadAndKeepsTheTimeOfWhatIsHeard) {
+    SwitchOnToTape();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    source->clip = LoadAsset<AudioClip>("sounds/m_1_1");
+    source->Play();
+    for (int frame = 0; frame < 600 && Service<Speaker>().IsPreparing(source->clip); ++frame) SlowFrames(1, 16ms);
+    ASSERT_FALSE(Service<Speaker>().IsPreparing(source->clip));
+    EXPECT_LT(source->Position(), 0.05) << "the opening was skipped while the clip was read";
+
+    // After stalls the game's frames fall behind the clock on the wall, and the sound doesn't wait for them.
+    const auto began = std::chrono::steady_clock::now();
+    const double from = source->Position();
+    SlowFrames(5, 200ms);
+    Player().Frames(1);
+    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - began;
+    EXPECT_NEAR(source->Position() - from, played.count(), 0.15);
+
+    // Switched off and on, it goes on from where it was heard to stop.
+    source->Pause();
+    const double stopped = source->Position();
+    SlowFrames(10, 30ms);
+    source->Resume();
+    Player().Frames(1);
+    EXPECT_NEAR(source->Position(), stopped, 0.05);
+}
+
 TEST_F(SpeakerTest, WithoutADeviceTheGameKeepsTheSoundsTimeInSilence) {
-    setenv("ALSOFT_DRIVERS", "no-such-device", 1);
+    std::filesystem::remove_all(TapeFolder());
     StartIn("");
     EXPECT_FALSE(Service<Speaker>().SwitchOn());
-    unsetenv("ALSOFT_DRIVERS");
 
     const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
     source->clip = LoadAsset<AudioClip>("sounds/c_win_win");

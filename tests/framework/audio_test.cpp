@@ -1,6 +1,7 @@
 #include "framework/assets/asset_mgr.h"
 #include "framework/audio/bg_music_controller.h"
 #include "framework/audio/music_mgr.h"
+#include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
 #include "framework/startup/scene_change_mgr.h"
 #include "support/play_test.h"
@@ -43,6 +44,25 @@ TEST_F(MusicTest, TheRestaurantsTrackComesRoundAgainAndWaitsWhileSwitchedOff) {
     EXPECT_FALSE(source->IsPlaying());
     Wait(1);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(MusicTest, TheTileGamesPanelHasItsOwnPlaylistAndGivesTheRestaurantsBackFromItsStart) {
+    MusicMgr& music = MusicMgr::Instance();
+    const Handle<AudioSource> source = music.defaultBGAudioSource;
+    Node::Create()->Add<BgMusicController>();
+    Wait(5);
+    Events().TriggerEvent(EventKey::CubeGameEvent, 1);
+    Wait(0.2);
+    ASSERT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->clip->name, "c_bg_1");
+
+    // Closing it in the breath between two tracks needn't wait that out.
+    Wait(source->clip->seconds + 0.1);
+    ASSERT_FALSE(source->IsPlaying());
+    Events().TriggerEvent(EventKey::CubeGameEvent, 0);
+    Wait(0.2);
+    EXPECT_EQ(source->clip->name, "m_2_1");
+    EXPECT_LT(source->Position(), 0.2);
 }
 
 TEST_F(MusicTest, SwitchingOffJustAsAChapterOpensLeavesTheOldTrackBehind) {

@@ -2,6 +2,7 @@
 
 #include "engine/world/fields.h"
 #include "framework/audio/music_mgr.h"
+#include "framework/base/event_manager.h"
 #include "framework/save/player_data_mgr.h"
 
 namespace framework {
@@ -21,17 +22,23 @@ void BgMusicController::CubeGameEvent(int playType) {
     MusicMgr& music = MusicMgr::Instance();
     music.IsCloseBG() ? music.PauseBG() : music.ResumBG();
     isResetPlay = true;
+    // A track already on its way would still wait out the gap after the last one.
+    if (nextTrack.IsRunning()) {
+        nextTrack.Stop();
+        isLoopMusic = true;
+    }
 }
 
 void BgMusicController::OnStart() {
     const int chapter = PlayerDataMgr::Record().curChapterID;
     if (chapter == 1) musicNum = chapter1BG;
     if (chapter == 2) musicNum = chapter2BG;
+    Events().RegisterEvent(EventKey::CubeGameEvent, this, &BgMusicController::CubeGameEvent);
 }
 
 void BgMusicController::OnUpdate() {
     const MusicMgr& music = MusicMgr::Instance();
-    if (isLoopMusic && !music.IsCloseBG() && (isResetPlay || !music.IsPlayingMusic())) Run(PlayNext());
+    if (isLoopMusic && !music.IsCloseBG() && (isResetPlay || !music.IsPlayingMusic())) nextTrack = Run(PlayNext());
 }
 
 Routine BgMusicController::PlayNext() {

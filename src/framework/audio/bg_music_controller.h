@@ -10,7 +10,8 @@ class BgMusicController : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    /// Starts the restaurant's playlist afresh for 0, and the tile game's for anything else.
+    /// Starts the restaurant's playlist afresh for 0, and the tile game's for anything else. The tile game's panel
+    /// raises it as it opens and closes.
     void CubeGameEvent(int playType);
 
 protected:
@@ -22,6 +23,7 @@ protected:
 private:
     Routine PlayNext();
 
+    TaskHandle nextTrack;
     std::vector<std::string> musicNum{"d_bg_1"};
     std::vector<std::string> chapter1BG{"m_1_1"}, chapter2BG{"m_2_1"};
     std::vector<std::string> musicCubeNum{"c_bg_1", "c_bg_2"};

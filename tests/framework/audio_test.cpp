@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/audio/bg_music_controller.h"
 #include "framework/audio/music_mgr.h"
@@ -63,6 +64,18 @@ TEST_F(MusicTest, TheTileGamesPanelHasItsOwnPlaylistAndGivesTheRestaurantsBackFr
     Wait(0.2);
     EXPECT_EQ(source->clip->name, "m_2_1");
     EXPECT_LT(source->Position(), 0.2);
+}
+
+TEST_F(MusicTest, TheNextTrackComesInTheIdlePause) {
+    MusicMgr& music = MusicMgr::Instance();
+    const Handle<AudioSource> source = music.defaultBGAudioSource;
+    Node::Create()->Add<BgMusicController>();
+    Wait(0.2);
+    Time::SetScale(0);
+    Wait(source->clip->seconds + 1.6);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_LT(source->Position(), 0.5);
+    Time::SetScale(1);
 }
 
 TEST_F(MusicTest, SwitchingOffJustAsAChapterOpensLeavesTheOldTrackBehind) {

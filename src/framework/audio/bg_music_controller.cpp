@@ -43,7 +43,8 @@ void BgMusicController::OnUpdate() {
 
 Routine BgMusicController::PlayNext() {
     isLoopMusic = false;
-    co_await Seconds(isResetPlay ? kFirstTrackDelay : kGapBetweenTracks);
+    // Real time: the idle pause stops the game's clock, and the music would wait for ever.
+    co_await RealSeconds(isResetPlay ? kFirstTrackDelay : kGapBetweenTracks);
     MusicMgr& music = MusicMgr::Instance();
     isLoopMusic = true;
     // Switched off in the meantime: the track is still owed, or the last restaurant's would come back.

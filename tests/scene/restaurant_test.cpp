@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/picking.h"
 #include "framework/assets/pool_mgr.h"
+#include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_panel_manager.h"
@@ -93,6 +94,25 @@ TEST_F(Restaurant, AStallAppearsBehindItsEffectWhileTouchesWait) {
     EXPECT_EQ(CountShader(Shader::Highlight), std::ssize(stall->GetShowBuildMRS()));
     Wait(0.3);
     EXPECT_EQ(CountShader(Shader::Highlight), 0);
+}
+
+TEST_F(Restaurant, AStallsParcelLandsIsWorkedOnAndOpensInSoundUnderItsCover) {
+    const Handle<AudioSource> source = MusicMgr::Instance().buildAudioSource;
+    const auto heard = [&](const auto& build) {
+        source->clip = nullptr;
+        build();
+        std::vector<std::string> clips;
+        for (int frame = 0; frame < 150; ++frame) {
+            if (source->clip && (clips.empty() || clips.back() != source->clip->name))
+                clips.push_back(source->clip->name);
+            Player().Frames(1);
+        }
+        return clips;
+    };
+    EXPECT_THAT(heard([] { StallPurchase(APPConst::kcId).Grant(); }),
+                testing::ElementsAre("g_build_boxdown", "d_building_fix", "d_building_fix_finish"));
+    EXPECT_THAT(heard([] { BuildMgr::UpgradeBuilding(APPConst::kcId, 2); }),
+                testing::ElementsAre("d_building_fix", "d_building_fix_finish"));
 }
 
 TEST_F(Restaurant, AGhostLeavesNothingBehindAndBuyingMakesItReal) {

@@ -22,6 +22,8 @@ namespace LocalCommonUtil = scene::LocalCommonUtil;
 
 /// Until the pooled effect has covered the stall.
 constexpr float kCoverSeconds = 1.69f;
+/// The work is heard once the parcel has landed, or the hammers are up, and ends as the cover lifts.
+constexpr float kFixingFrom = 0.35f;
 constexpr float kPulseDelay = 0.5f;
 
 template <class List>
@@ -122,7 +124,9 @@ Routine MainSpace::PlayerBuildEff(Handle<BuildStall> stall, Record unLockBuild) 
     if (!screens::GuideMgr::Instance().isGuideIng) block.Hold();
     co_await EndOfFrame();
     LocalCommonUtil::ISShowBB(scene::BBType::StallSign, 0, 1);
-    co_await Seconds(kCoverSeconds);
+    co_await Seconds(kFixingFrom);
+    MusicMgr::Instance().PlayMusicEff("d_building_fix", MusicMgr::Instance().buildAudioSource);
+    co_await Seconds(kCoverSeconds - kFixingFrom);
 
     MusicMgr::Instance().PlayMusicEff("d_building_fix_finish", MusicMgr::Instance().buildAudioSource);
     stall->BuildData(unLockBuild);

@@ -68,7 +68,7 @@ void AudioSource::Start(Voice voice) {
 }
 
 void AudioSource::MakeHeard(Voice& voice) const {
-    if (voice.channel != 0) return;
+    if (voice.channel != 0 || voice.position >= voice.clip->seconds) return;
     voice.channel = Service<Speaker>().Play(voice.clip, {voice.position, volume, voice.pitch, voice.loop});
 }
 
@@ -84,10 +84,10 @@ void AudioSource::SetPaused(bool paused) {
     for (Voice& voice : voices) {
         voice.paused = paused;
         if (!paused || voice.channel == 0) continue;
-        // It gives its channel back, and asks for another where it was heard to stop.
-        Speaker& speaker = Service<Speaker>();
-        if (const std::optional<double> heard = speaker.Position(voice.channel)) voice.position = *heard;
-        speaker.Stop(std::exchange(voice.channel, 0));
+        // It gives its channel back, and asks for another where it fell silent.
+        if (const std::optional<double> silent = Service<Speaker>().Stop(std::exchange(voice.channel, 0))) {
+            voice.position = voice.loop ? std::fmod(*silent, voice.clip->seconds) : *silent;
+        }
     }
 }
 

@@ -54,6 +54,9 @@ public:
     Output(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
         alcMakeContextCurrent(context);
         for (Channel& channel : channels) alGenSources(1, &channel.source);
+        ALCint refresh = 0;
+        alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+        if (refresh > 0) updateSeconds = 1.0 / refresh;
     }
     ~Output() {
         for (Channel& channel : channels) alDeleteSources(1, &channel.source);
@@ -77,12 +80,17 @@ public:
         return channel->id = ++lastId;
     }
 
-    void Stop(int id) {
+    std::optional<double> Stop(int id) {
+        const std::optional<double> position = Position(id);
         const auto channel = std::ranges::find(channels, id, &Channel::id);
-        if (channel == channels.end()) return;
-        // The mixer ramps a change of gain, where stopping at once would click.
+        if (channel == channels.end()) return std::nullopt;
+        // The mixer ramps a change of gain over its next update, where stopping at once would click.
         alSourcef(channel->source, AL_GAIN, 0);
         channel->framesToFade = kFadeFrames;
+        float pitch = 1;
+        alGetSourcef(channel->source, AL_PITCH, &pitch);
+        if (position) return *position + pitch * updateSeconds;
+        return std::nullopt;
     }
 
     std::optional<double> Position(int id) const {
@@ -169,6 +177,8 @@ private:
 
     ALCdevice* device;
     ALCcontext* context;
+    /// How long the mixer takes to fade a sound out.
+    double updateSeconds = 0;
     std::array<Channel, kChannels> channels;
     std::map<AssetRef<AudioClip>, Sound> sounds;
     int lastId = 0;
@@ -196,8 +206,8 @@ int Speaker::Play(const AssetRef<AudioClip>& clip, const Playback& playback) {
     return output ? output->Play(clip, playback) : 0;
 }
 
-void Speaker::Stop(int channel) {
-    if (output) output->Stop(channel);
+std::optional<double> Speaker::Stop(int channel) {
+    return output ? output->Stop(channel) : std::nullopt;
 }
 
 std::optional<double> Speaker::Position(int channel) const {

@@ -25,8 +25,8 @@ public:
 
     /// A channel for Stop, or 0 if the clip can't be heard yet: ask again in the next frame.
     int Play(const AssetRef<AudioClip>& clip, const Playback& playback);
-    /// Does nothing if the channel has ended.
-    void Stop(int channel);
+    /// Fades it out. The second of its clip at which it falls silent, or none if the channel had ended.
+    std::optional<double> Stop(int channel);
     /// Seconds into its clip that the channel has played, as the device has it. None once it has ended.
     std::optional<double> Position(int channel) const;
     /// A long clip is still being read: Play can't start it yet, and nothing of it has been heard.

@@ -78,6 +78,18 @@ TEST_F(MusicTest, TheNextTrackComesInTheIdlePause) {
     Time::SetScale(1);
 }
 
+TEST_F(MusicTest, TheBreathBetweenTracksLastsWhatReallyPassesWhenFramesAreCutShort) {
+    MusicMgr& music = MusicMgr::Instance();
+    const Handle<AudioSource> source = music.defaultBGAudioSource;
+    Node::Create()->Add<BgMusicController>();
+    Wait(0.2);
+    Wait(source->clip->seconds);
+    ASSERT_FALSE(source->IsPlaying());
+    // Stalls of half a second, which the game takes as a fifth each.
+    for (int frame = 0; frame < 4; ++frame) GetWorld().Update(0.2f, 0.5f);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(MusicTest, SwitchingOffJustAsAChapterOpensLeavesTheOldTrackBehind) {
     MusicMgr& music = MusicMgr::Instance();
     music.PlayMusicBG("m_1_1");

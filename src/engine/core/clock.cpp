@@ -8,8 +8,9 @@
 
 namespace engine {
 
-void Time::Advance(float realSeconds) {
+void Time::Advance(float realSeconds, float wallSeconds) {
     Time& time = State();
+    time.wallNow += wallSeconds;
     time.realDelta = realSeconds;
     time.delta = realSeconds * time.scale;
     time.realNow += time.realDelta;

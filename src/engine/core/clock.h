@@ -1,4 +1,5 @@
-// The game's two notions of time: frame time, which can be scaled, and the calendar on the wall.
+// The game's notions of time: frame time, which can be scaled, the time that really passed, and the calendar on the
+// wall.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@ public:
     /// Scaled seconds since launch.
     static double Now() { return State().now; }
     static double RealNow() { return State().realNow; }
+    /// Seconds since launch that really passed: a frame after a stall is cut short, and falls behind this.
+    static double WallNow() { return State().wallNow; }
     static std::int64_t FrameCount() { return State().frameCount; }
 
     static float Scale() { return State().scale; }
@@ -25,13 +28,13 @@ public:
     static void SetScale(float scale) { State().scale = scale > 0 ? scale : 0; }
 
     /// The world calls this as a frame begins.
-    static void Advance(float realSeconds);
+    static void Advance(float realSeconds, float wallSeconds);
 
 private:
     static Time& State() { return Service<Time>(); }
 
     float scale = 1, delta = 0, realDelta = 0;
-    double now = 0, realNow = 0;
+    double now = 0, realNow = 0, wallNow = 0;
     std::int64_t frameCount = 0;
 };
 

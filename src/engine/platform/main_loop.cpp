@@ -16,12 +16,18 @@ namespace {
 
 class Pacer {
 public:
-    /// Sleeps out whatever the display's own pacing has left of the frame, and returns the frame's length.
-    float NextFrame() {
+    struct Frame {
+        float step, elapsed;
+    };
+
+    /// Sleeps out whatever the display's own pacing has left of the frame, and returns the frame's length, both as
+    /// the game takes it and as it really was.
+    Frame NextFrame() {
         std::this_thread::sleep_until(due);
         const Clock::time_point now = Clock::now();
         due = std::max(due + kFrame, now);
-        return std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestStep);
+        const float elapsed = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+        return {std::min(elapsed, kLongestStep), elapsed};
     }
 
 private:
@@ -40,7 +46,7 @@ void RunUntilClosed(Window& window) {
     DrawList list;
     Pacer pacer;
     while (true) {
-        const float seconds = pacer.NextFrame();
+        const auto [seconds, elapsed] = pacer.NextFrame();
         window.Poll();
         if (window.IsClosed()) return;
         GetWorld().SetFocused(!window.IsMinimised());
@@ -48,7 +54,7 @@ void RunUntilClosed(Window& window) {
             window.WaitForEvent();
             continue;
         }
-        GetWorld().Update(seconds);
+        GetWorld().Update(seconds, elapsed);
         if (!Scenes().Failure().empty()) Fail("can't go on: {}", Scenes().Failure());
         // Leaving saves the game, before anything read from the changed files can do harm.
         if (MappedEntry::ChangedBeneath()) Fail("the game's files changed while it ran; start it again");

@@ -7,6 +7,14 @@ namespace engine {
 
 using Kind = detail::Wait::Kind;
 
+namespace {
+
+double ClockOf(Kind kind) {
+    return kind == Kind::RealSeconds ? Time::RealNow() : kind == Kind::WallSeconds ? Time::WallNow() : Time::Now();
+}
+
+}  // namespace
+
 struct detail::Task : Object {
     Task(Owner owner, Routine started, bool isTimer) : owner(owner), routine(std::move(started)), isTimer(isTimer) {
         routine.frame.promise().task = this;
@@ -20,7 +28,7 @@ struct detail::Task : Object {
         if (parkedInFrame == Time::FrameCount()) return false;
         // Summed frame times fall a hair short of the round number they stand for.
         constexpr double kSlack = 1e-5;
-        return (wait.kind == Kind::RealSeconds ? Time::RealNow() : Time::Now()) + kSlack >= due;
+        return ClockOf(wait.kind) + kSlack >= due;
     }
 
     void Resume() {
@@ -106,7 +114,7 @@ Routine CallEvery(float firstSeconds, float periodSeconds, Action action) {
 void detail::Park(Task& task, std::coroutine_handle<> where, Wait wait) {
     task.next = where;
     task.wait = wait;
-    task.due = (wait.kind == Kind::RealSeconds ? Time::RealNow() : Time::Now()) + wait.seconds;
+    task.due = ClockOf(wait.kind) + wait.seconds;
     task.parkedInFrame = Time::FrameCount();
 }
 

@@ -23,7 +23,7 @@ namespace detail {
 struct Task;
 
 struct Wait {
-    enum class Kind { Seconds, RealSeconds, NextFrame, EndOfFrame } kind;
+    enum class Kind { Seconds, RealSeconds, WallSeconds, NextFrame, EndOfFrame } kind;
     float seconds = 0;
 };
 
@@ -88,6 +88,10 @@ inline Pause Seconds(float seconds) {
 /// Whatever the time scale.
 inline Pause RealSeconds(float seconds) {
     return Pause({detail::Wait::Kind::RealSeconds, seconds});
+}
+/// Whatever the time scale, and however long the frames were: for what is heard in the meantime.
+inline Pause WallSeconds(float seconds) {
+    return Pause({detail::Wait::Kind::WallSeconds, seconds});
 }
 inline Pause NextFrame() {
     return Pause({detail::Wait::Kind::NextFrame});

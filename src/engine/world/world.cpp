@@ -32,8 +32,8 @@ World::~World() {
     while (!graveyard.empty()) std::exchange(graveyard, {}).clear();
 }
 
-void World::Update(float realSeconds) {
-    Time::Advance(realSeconds);
+void World::Update(float realSeconds, std::optional<float> wallSeconds) {
+    Time::Advance(realSeconds, wallSeconds.value_or(realSeconds));
     Input::Advance();
     StartPending();
     RunPhase(Phase::Input);

@@ -1,6 +1,8 @@
 // Owns every node and runs the frame.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/service.h"
 #include "engine/world/node.h"
 
@@ -13,8 +15,9 @@ class World : public Object {
 public:
     ~World() override;
 
-    /// One frame of simulation. Drawing is separate, and optional.
-    void Update(float realSeconds);
+    /// One frame of simulation. Drawing is separate, and optional. `wallSeconds`, what really passed, is longer
+    /// after a stall, which `realSeconds` leaves out.
+    void Update(float realSeconds, std::optional<float> wallSeconds = {});
 
     /// Tells the live components, then `onFocus`. Nothing happens unless the state changes.
     void SetFocused(bool value);

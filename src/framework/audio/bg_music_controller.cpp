@@ -43,8 +43,9 @@ void BgMusicController::OnUpdate() {
 
 Routine BgMusicController::PlayNext() {
     isLoopMusic = false;
-    // Real time: the idle pause stops the game's clock, and the music would wait for ever.
-    co_await RealSeconds(isResetPlay ? kFirstTrackDelay : kGapBetweenTracks);
+    // What really passes: the idle pause stops the game's clock, and frames after a stall are cut short, while the
+    // silence between tracks is heard in full.
+    co_await WallSeconds(isResetPlay ? kFirstTrackDelay : kGapBetweenTracks);
     MusicMgr& music = MusicMgr::Instance();
     isLoopMusic = true;
     // Switched off in the meantime: the track is still owed, or the last restaurant's would come back.

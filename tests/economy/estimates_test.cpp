@@ -59,11 +59,10 @@ TEST_P(IncomeEstimates, AgreeWithAMeasuredMinute) {
 
     // What rewards are sized by, the investor's "three minutes of takings" among them, is the whole income.
     EXPECT_THAT(perMinute, Near(takings.sold + takings.vended));
-    // The figures page stands for the stalls and the bar. With a single stall every customer buys there once, where
-    // its estimate reckons with a round of three, so it holds once there is a choice.
-    if (built != Built::New) {
-        EXPECT_THAT(figures, Near(takings.sold));
-    }
+    // The figures page stands for the stalls and the bar, reckoned for guests who eat at three stalls, as it says.
+    // With a single stall every customer buys there once, so it reads three times what the stall takes.
+    const double reckonedOver = built == Built::New ? 3 : 1;
+    EXPECT_THAT(figures, Near(reckonedOver * takings.sold));
 }
 
 /// Everything can be at its top level while the chain still asks for coins, and then there is nothing else to do.

@@ -232,6 +232,28 @@ TEST_F(TileGameTest, PauseAndHelpHoldTheClockAndQuittingForgetsTheSelection) {
     EXPECT_FALSE(Game().isPause);
 }
 
+// The board has no close button: Escape pauses, then resumes, and the help card closes on its own.
+TEST_F(TileGameTest, EscapePausesResumesAndClosesTheHelp) {
+    Open(2);
+    const auto escape = [&] {
+        Do("key Escape");
+        Wait(0.5);
+    };
+    escape();
+    ASSERT_TRUE(IsOpen("PausePanel"));
+    EXPECT_TRUE(Game().isPause);
+    escape();
+    EXPECT_FALSE(IsOpen("PausePanel"));
+    EXPECT_FALSE(Game().isPause);
+
+    Tap("HelpBtn_btn");
+    Wait(0.5);
+    escape();
+    EXPECT_FALSE(IsOpen("HelpPanel"));
+    EXPECT_FALSE(IsOpen("PausePanel"));
+    EXPECT_TRUE(IsOpen("CubeMainPanel"));
+}
+
 TEST_F(TileGameTest, EachLoopOfTheHelpSoundsOnlyItsOwnTab) {
     Open(1);
     Tap("HelpBtn_btn");

@@ -22,6 +22,8 @@ public:
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
     void OnHide() override;
+    /// Escape pauses, as the way out lies behind the pause.
+    Handle<Button> ClosingButton() const override { return PauseBtn_btn; }
 
     /// Deals the current level afresh, staying on screen.
     void OnReset();

@@ -13,6 +13,8 @@ public:
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
     void OnHide() override;
+    /// Escape goes back to the board; leaving takes its own button.
+    Handle<Button> ClosingButton() const override { return GoOn_btn; }
 
     Handle<Button> GoOn_btn, Reset_btn, ZhuyeBtn_btn;
     /// Of each two, the first shows while it is on and the second while it is off.

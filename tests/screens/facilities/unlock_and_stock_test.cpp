@@ -248,6 +248,32 @@ TEST_F(Vending, ShowingLaterGoodsClicksAndOnlyUnlockedGoodsCountTheStock) {
     EXPECT_TRUE(Shows("goodCount_text"));
 }
 
+TEST_F(Vending, TheButtonsWordsAreOutlinedInTheirColoursWhilePayableAndGreyWhileNot) {
+    AreaPurchase(kejAreaId).Grant();
+    Wait(4);
+    SetBalance(kFortune);
+    Open("ColaMachinePanel");
+    const auto tint = [this](std::string_view words) {
+        const Color c = Widget(words)->Get<Text>()->outlineColor;
+        if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.08f) return "grey";
+        if (c.b > c.r && c.b > c.g) return "blue";
+        return c.r > c.b + 0.15f && c.g > c.b ? "yellow" : "other";
+    };
+    ASSERT_TRUE(Shows("warning_obj"));
+    EXPECT_STREQ(tint("itemPutOn_text"), "grey") << "the machine is full";
+    EXPECT_STREQ(tint("colaUpgrade_text"), "grey") << "the rating is too low";
+
+    Player().Tap(Widget("row1")->FindDeep("unlockObj"));
+    EXPECT_STREQ(tint("itemPutOn_text"), "blue") << "unlocking goes on in a full machine";
+    Wallet().AddItem(CurrencyType::Star, 1000);
+    Wait(1.1);
+    EXPECT_TRUE(LooksReady("colaMachineUpgrade_btn"));
+    EXPECT_STREQ(tint("colaUpgrade_text"), "grey") << "the refresh each second leaves the outlines";
+    Press("itemPutOn_btn");
+    EXPECT_STREQ(tint("colaUpgrade_text"), "yellow");
+    EXPECT_STREQ(tint("itemPutOn_text"), "grey") << "the unlocked goods find the machine full";
+}
+
 TEST_F(Vending, OpeningItsCornerInTheSecondRestaurantPutsUpTheMoneyBubbleUnasked) {
     Travel(2);
     bool toldMachine = false;

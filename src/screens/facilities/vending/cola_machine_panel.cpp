@@ -59,7 +59,7 @@ void ColaMachinePanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
     BIND(title1_text, yieldCount_text, limit_text, level_text, itemName_text, itemDesc_text, coin_text, curCount_text);
     BIND(goodCount_text, icon_img, stock_img, warning_obj, count_obj, goodsOffer, machineOffer, infinity, unlockFx);
-    BIND(defaultSprite, yield_text, profit_text);
+    BIND(defaultSprite, yield_text, profit_text, textOutline, textOutline2, buleColor, yellowColor, grayColor);
 }
 
 void ColaMachinePanel::OnInit() {
@@ -125,6 +125,7 @@ void ColaMachinePanel::ShowImageAndText() {
     curCount_text->SetText(FormatNumber(goods.goodCount));
     goodsOffer->SetVerb(LanguageMgr::GetTranstion(11, goods.isUnlock ? 20 : 12));
     goodsOffer->Show();
+    SpendMoneyBtnStatus();
 }
 
 void ColaMachinePanel::UpdateItem(int item, Handle<Node> row) {
@@ -149,6 +150,13 @@ AssetRef<Sprite> ColaMachinePanel::IconOf(int item) const {
 void ColaMachinePanel::RefreshButtonStatus() {
     machineOffer->RefreshButton();
     goodsOffer->build_btn->SetInteractable(GoodsPurchase(index).IsReady());
+}
+
+void ColaMachinePanel::SpendMoneyBtnStatus() {
+    const bool canPutOn = GoodsPurchase(index).IsReady();
+    goodsOffer->build_btn->SetInteractable(canPutOn);
+    textOutline->outlineColor = canPutOn ? buleColor : grayColor;
+    textOutline2->outlineColor = machineOffer->build_btn->CanInteractable() ? yellowColor : grayColor;
 }
 
 void ColaMachinePanel::PutOnGoods() {

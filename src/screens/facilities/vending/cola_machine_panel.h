@@ -35,11 +35,16 @@ private:
     void SwitchItem(int item);
     AssetRef<Sprite> IconOf(int item) const;
     void RefreshButtonStatus();
+    /// The put-in button, and the outlines of both buttons' words, which the refresh each second leaves alone.
+    void SpendMoneyBtnStatus();
     void PutOnGoods();
     void UpgradeColaMachine();
 
     Handle<Text> title1_text, yield_text, yieldCount_text, limit_text, level_text;
     Handle<Text> profit_text;
+    /// The words of the put-in button and of the machine's, whose outlines go grey while they can't be paid.
+    Handle<Text> textOutline, textOutline2;
+    Color buleColor, yellowColor, grayColor;
     Handle<Text> itemName_text, itemDesc_text, coin_text, curCount_text, goodCount_text;
     Handle<Image> icon_img, stock_img;
     Handle<Node> warning_obj, count_obj;

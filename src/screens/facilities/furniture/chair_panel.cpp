@@ -83,13 +83,18 @@ void ChairPanel::ShowChairStatus(const Chair& chair) {
     ShowText(chair.name, chair.desc);
     chairUnLock_obj->SetActive(isBuilt);
     chairLock_text->node->SetActive(!isBuilt);
-    isBuilt ? ShowUnlockText(chair) : curLevel_text->SetText("");
+    isBuilt ? ShowUnlockText(chair) : ShowLockText(chair);
     ShowCoin(chair);
     Highlight();
 }
 
 void ChairPanel::UpdateImage(const Chair& chair) {
     Icon_img->SetSprite(BuildIcon(chair.icon));
+}
+
+void ChairPanel::ShowLockText(const Chair&) {
+    curLevel_text->SetText("");
+    chairLock_text->SetText(Format("+{0}", 2));
 }
 
 void ChairPanel::ShowUnlockText(const Chair& chair) {

@@ -37,6 +37,8 @@ private:
     void UpdateImage(const Chair& chair);
     void CalculateChairEffect(const Chair& chair);
     std::string DecreaseTimeEffectText(int label, float seconds) const;
+    /// For a piece not built yet, in place of its levels.
+    void ShowLockText(const Chair& chair);
     void ShowUnlockText(const Chair& chair);
     void ShowCoin(const Chair& chair);
     void CoinTextColor(const BigInteger& upgrade_coin);

@@ -38,6 +38,7 @@ TEST_F(Reception, IsTitledWithEachRestaurantsOwnName) {
 TEST_F(Reception, SellsDeskBenchAndTimeAndKeepsThem) {
     Press("time_btn");
     EXPECT_EQ(Balance(), kFortune) << "the time waits for the desk";
+    EXPECT_FALSE(UIMgr::IsShowing("TipPanel")) << "and says nothing of it";
 
     ExpectCharged("Upgrade_btn", "money_text");
     EXPECT_TRUE(LooksReady("time_btn"));

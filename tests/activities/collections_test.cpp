@@ -19,6 +19,7 @@
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
+#include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -443,6 +444,34 @@ TEST_F(Activities, ANewCouplesCardWaitsWhileTwoPanelsShowAndCardsComeOneAtATime)
     Tap("red_btn");
     WaitUntil([&] { return couples.QueuedPopUps() == 0 && cardShows(); });
     EXPECT_EQ(shownName(), names[4]);
+}
+
+// After `fill` the cards queue up: the next one, which waited for the screen to clear, waits for the player to pause
+// too.
+TEST_F(Activities, TheNextCardWaitsForTheBusyPlayerToPause) {
+    CustomerLogic::UpdateUnlockAllData();
+    LoveDataMgr& couples = LoveDataMgr::Instance();
+    couples.Init();
+    const auto collect = [&] {
+        const auto row = LoveDataMgr::RowOf(*couples.canUnlockList().front());
+        couples.ShowLoveTypePanel(Partner(row->triggerConditionId1), row->moodValue, Partner(row->triggerConditionId2),
+                                  row->moodValue);
+    };
+    const auto cardShows = [] { return UIMgr::IsShowing<NewHandBookPanel>(); };
+    Do("skip-tutorial");
+    collect();
+    collect();
+    ASSERT_TRUE(cardShows());
+    ASSERT_EQ(couples.QueuedPopUps(), 1);
+    Tap("red_btn");
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f, way(0, 60);
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        Player().Drag(middle - way, middle + way);
+        Wait(0.2);
+        ASSERT_FALSE(cardShows()) << "the next card opened under a busy finger";
+    }
+    WaitUntil(cardShows, 2);
+    EXPECT_EQ(couples.QueuedPopUps(), 0);
 }
 
 TEST_F(Activities, AMetGuestsCardTurnsItsRays) {

@@ -136,13 +136,20 @@ TEST_P(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
                 const Handle<ScrollArea> list = shown.node->Get<ScrollArea>();
                 if (!list || !list->IsLive() || list->MaxOffset() <= 0) continue;
                 tried.insert(list->node->Path());
+                // A card that waited for the player to pause may open now, over the list.
+                CloseWhatPoppedUp(name);
+                const auto reached = [&] {
+                    const Handle<Node> hit = HitTestInterface(shown.visible.Center());
+                    return hit && hit->IsWithin(list->node);
+                };
+                Player().WaitUntil(reached, 1);
                 for (const std::string& fault : TryList(*list, shown.visible))
                     faults.push_back(list->node->Path() + ": " + fault);
             }
         };
         tryLists();
         for (const std::string& tab : OtherTabs(name)) {
-            Tap(tab);
+            TapPastPopUps(tab, kResting, name);
             Wait(0.5);
             CloseWhatPoppedUp(name);
             tryLists();

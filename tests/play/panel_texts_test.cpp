@@ -328,9 +328,7 @@ protected:
 
     /// The game may open something over the panel at any moment, such as a carnival's result.
     void TapThroughPopUps(const Handle<Node>& control, std::string_view panel) {
-        CloseWhatPoppedUp(panel);
-        // As a player would, until what closed has faded.
-        Tap(control->Path());
+        TapPastPopUps(control->Path(), kResting, panel);
     }
 
     /// Closing one may let another that waited for a clear screen pop up, so until none is left.

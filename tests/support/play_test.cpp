@@ -70,6 +70,18 @@ void PlayTest::Tap(std::string_view path) {
     Player().Tap(path);
 }
 
+void PlayTest::TapPastPopUps(std::string_view path, const std::set<std::string, std::less<>>& resting,
+                             std::string_view keep) {
+    const auto reachable = [=] {
+        return std::ranges::any_of(FindByPath(path), [](Handle<Node> node) { return TryPointToTap(node).has_value(); });
+    };
+    for (int round = 0; round < 5; ++round) {
+        HideAllBut(resting, keep);
+        if (Player().WaitUntil(reachable, 1)) break;
+    }
+    Tap(path);
+}
+
 Handle<Node> PlayTest::Find(std::string_view path) {
     const std::vector<Handle<Node>> matches = FindByPath(path);
     if (matches.empty()) Fail("there is no node \"{}\"", path);

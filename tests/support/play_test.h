@@ -43,6 +43,8 @@ protected:
     void WaitUntil(const std::function<bool()>& done, double mostSeconds = 30);
     /// Waits a few seconds for it to be reachable, as a player would while a panel slides in.
     void Tap(std::string_view path);
+    /// Taps it past what the game opens over it by itself: a card may come at any moment, or as another closes.
+    void TapPastPopUps(std::string_view path, const std::set<std::string, std::less<>>& resting, std::string_view keep);
 
     /// By the end of its path, hidden or not.
     static Handle<Node> Find(std::string_view path);

@@ -3,6 +3,7 @@
 
 #include "customers/catalogue/customer_logic.h"
 #include "devtools/m_debug_mgr.h"
+#include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -15,6 +16,8 @@ namespace framework {
 namespace {
 
 constexpr std::string_view kTopBarKey = "topuipanel";
+/// Real seconds without a touch or a key that count as the player pausing.
+constexpr double kIdleSeconds = 1;
 /// Escape's tap, which no mouse or finger uses.
 constexpr int kEscapeFinger = 1 << 20;
 
@@ -42,7 +45,17 @@ void UIPanelManager::Init() {
         if (PreloadUIPanel && !name.empty()) PreLoad(name);
     }
     Scenes().onLoaded.Add(this, [this](const std::string&) { ClearWaitList(); });
-    OnPhase(Phase::Input).Add(this, &UIPanelManager::PressEscape);
+    OnPhase(Phase::Input).Add(this, &UIPanelManager::WatchInput);
+}
+
+bool UIPanelManager::IsPlayerIdle() const {
+    return Input::TouchCount() == 0 && Time::RealNow() - lastInput >= kIdleSeconds;
+}
+
+void UIPanelManager::WatchInput() {
+    if (Input::TouchCount() > 0 || Input::AnyKeyPressed()) lastInput = Time::RealNow();
+    PressEscape();
+    if (offerWhenIdle && IsPlayerIdle()) OfferWaitingPopUps();
 }
 
 Handle<UIBase> UIPanelManager::TopPanel() const {
@@ -258,6 +271,9 @@ void UIPanelManager::ShowQueueUI() {
 }
 
 void UIPanelManager::OfferWaitingPopUps() {
+    // What waited comes one at a time, each once the player pauses, not one after another under a busy finger.
+    offerWhenIdle = !IsPlayerIdle();
+    if (offerWhenIdle) return;
     customers::CustomerLogic::CheckMapInfoPanel();
     // Nothing can wait there before the handbook exists.
     if (auto* couples = FindService<activities::LoveDataMgr>()) couples->CheckLoveDataQueue();

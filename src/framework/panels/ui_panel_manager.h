@@ -46,6 +46,8 @@ public:
     int GetDicShowingUIByLayout(UILevel layout, bool isRemoveSpeUI) const;
     int GetDicShowingUIByLayouts(const std::vector<UILevel>& lists) const;
     bool IsInMainUI() const { return GetDicShowingUIByLayout(UILevel::Dialog, true) <= 0; }
+    /// No finger on the screen and no key, nor for a moment before.
+    bool IsPlayerIdle() const;
 
     /// Runs a pop-up's method now if the screen is clear, or else queues it, once.
     template <class T>
@@ -53,7 +55,7 @@ public:
         HandleWindow({owner, IdOf(method), [=] { (owner->*method)(); }});
     }
     void ShowQueueUI();
-    /// The end of every hide.
+    /// The end of every hide: what waited for a clear screen, once the player pauses.
     void OfferWaitingPopUps();
 
     Handle<Node> LayerOf(UILevel level) const;
@@ -83,6 +85,8 @@ private:
     /// Escape taps the top panel's close button, if a tap there would reach it: a panel that hides its button, or
     /// lies under a tutorial step, stays.
     void PressEscape();
+    /// Escape, and the pause that offers what waited for a panel to close.
+    void WatchInput();
     Handle<UIBase> MakePanel(std::string_view name);
     void PreLoad(const std::string& name);
     void HideWhere(const std::function<bool(UIBase&)>& matches);
@@ -92,6 +96,8 @@ private:
     std::set<std::string> initPanelList;
     std::vector<WaitParam> WaitingShowList;
     std::deque<PopUp> delegateQueue;
+    double lastInput = -1e9;
+    bool offerWhenIdle = false;
 };
 
 }  // namespace framework

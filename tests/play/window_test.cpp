@@ -390,8 +390,9 @@ TEST_F(RealWindow, EscapeClosesADialogOpenedByAClick) {
     const auto game = Launch({});
     const ::Window window = screen.AwaitWindow();
     std::this_thread::sleep_for(5s);
-    // Its return shows the new guests' cards, one after another, and Escape puts each away.
-    for (int card = 0; card < 3; ++card) {
+    // Its return shows the new guests' cards, each once the player pauses, and Escape puts each away; more presses
+    // than cards do nothing on the main screen.
+    for (int card = 0; card < 6; ++card) {
         screen.Key(window, "Escape");
         std::this_thread::sleep_for(2s);
     }

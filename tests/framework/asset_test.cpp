@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/core/random.h"
 #include "engine/render/mesh.h"
 #include "engine/world/registry.h"
@@ -207,6 +213,20 @@ TEST_F(Packages, AMappedFileCutShortBeneathTheGameReadsAsZerosAndSaysSo) {
             std::exit(!before && span.front() == 7 && span.back() == 0 && MappedEntry::ChangedBeneath() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+
+    // Any other bus error still ends the game as it always did.
+    const std::filesystem::path other = folder.path / "other";
+    WriteFile(other, Bytes(3 << 20, 7));
+    EXPECT_EXIT(
+        {
+            const int descriptor = ::open(other.c_str(), O_RDONLY);
+            const auto* bytes = static_cast<const volatile std::uint8_t*>(
+                mmap(nullptr, 3 << 20, PROT_READ, MAP_PRIVATE, descriptor, 0));
+            std::filesystem::resize_file(other, 4096);
+            std::exit(bytes[(3 << 20) - 1]);
+        },
+        testing::KilledBySignal(SIGBUS), "");
+    EXPECT_EXIT(kill(getpid(), SIGBUS), testing::KilledBySignal(SIGBUS), "");
 }
 
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {

@@ -102,8 +102,11 @@ struct sigaction usualBusError {};
 /// Reading a page of a file that has been cut short is a bus error. Within a mapped entry, the page becomes a page of
 /// zeros and the frame goes on, to be told by ChangedBeneath(); any other bus error is left to the usual handler.
 void OnBusError(int, siginfo_t* info, void*) {
+    // Only a fault has an address; a bus error sent by another process carries none.
+    const bool fault = info->si_code > 0;
     const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
     for (const MappedRange& range : mappedRanges) {
+        if (!fault) break;
         if (address < range.start.load() || address >= range.end.load()) continue;
         void* page = reinterpret_cast<void*>(address / pageSize * pageSize);
         if (mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
@@ -111,8 +114,9 @@ void OnBusError(int, siginfo_t* info, void*) {
             return;
         }
     }
-    // The fault comes again as soon as this returns, and then the usual way.
+    // A fault comes again as soon as this returns, and then the usual way; a sent one has to be sent again.
     sigaction(SIGBUS, &usualBusError, nullptr);
+    if (!fault) raise(SIGBUS);
 }
 
 void HandleBusErrors() {

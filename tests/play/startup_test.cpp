@@ -161,19 +161,22 @@ TEST_F(Saving, AFailedSaveIsToldInThePlayersLanguageKeepsTheLastGoodOneAndIsTrie
     EXPECT_NE(fs::last_write_time(main), written);
 }
 
-TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAtOnceAndSaysWhich) {
+TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
     namespace fs = std::filesystem;
     const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path shipped = built / "data/AllAssetBundles" / build::kPlatformFolder;
-    enum class Damage { Missing, CutShort, Garbled };
+    // Inside, an entry's own bytes: its package opens, and only reading the entry finds out.
+    enum class Damage { Missing, CutShort, Garbled, Inside };
     const struct {
         const char* package;
         Damage damage;
         const char* said;
-    } cases[] = {{"builtin", Damage::Missing, "builtin is missing"},
-                 {"loadingpanel", Damage::CutShort, "loadingpanel has been changed"},
-                 {"mainpanel", Damage::Garbled, "mainpanel is damaged"},
-                 {build::kPlatformFolder, Damage::Missing, "there is no package"}};
+    } cases[] = {
+        {"builtin", Damage::Missing, "builtin is missing"},
+        {"loadingpanel", Damage::CutShort, "loadingpanel has been changed"},
+        {"mainpanel", Damage::Garbled, "mainpanel is damaged"},
+        {"mainpanel", Damage::Inside, "files are damaged (mainpanel.nodes in the package mainpanel is damaged)"},
+        {build::kPlatformFolder, Damage::Missing, "there is no package"}};
     for (const auto& [package, damage, said] : cases) {
         SCOPED_TRACE(package);
         // A copy of the program finds its data beside it: the shipped packages but one.
@@ -189,14 +192,18 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAtOnceAndSaysWhich) {
         if (damage == Damage::CutShort) bytes.resize(bytes.size() / 2);
         // The directory at the end of the file says where everything is.
         if (damage == Damage::Garbled) std::fill(bytes.end() - 64, bytes.end(), 0x5a);
+        if (damage == Damage::Inside)
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), 64, 0x5a);
         if (damage != Damage::Missing) WriteFile(packages / package, bytes);
 
         const std::string line =
-            fmt::format("'{}' --data-dir '{}' </dev/null >/dev/null 2>'{}'", (copy.path / "drive").string(),
+            fmt::format("echo 'wait 5' | '{}' --data-dir '{}' >'{}' 2>&1", (copy.path / "drive").string(),
                         (copy.path / "saves").string(), (copy.path / "said").string());
         EXPECT_NE(std::system(line.c_str()), 0);
         EXPECT_THAT(ReadTextFile(copy.path / "said"), testing::HasSubstr(said));
-        EXPECT_FALSE(fs::exists(copy.path / "saves/PlayerData.data")) << "it began a game";
+        if (damage != Damage::Inside) {
+            EXPECT_FALSE(fs::exists(copy.path / "saves/PlayerData.data")) << "it began a game";
+        }
     }
 }
 

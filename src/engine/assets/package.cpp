@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "engine/core/error.h"
+#include "engine/core/service.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,10 @@ MappedRange mappedRanges[kMostMapped];
 std::atomic<bool> changedBeneath{false};
 std::uintptr_t pageSize = 0;
 struct sigaction usualBusError {};
+
+struct DamageNote {
+    std::string first;
+};
 
 /// Reading a page of a file that has been cut short is a bus error. Within a mapped entry, the page becomes a page of
 /// zeros and the frame goes on, to be told by ChangedBeneath(); any other bus error is left to the usual handler.
@@ -212,7 +217,15 @@ Bytes Package::Read(std::string_view entry) const {
             return bytes;
         }
     }
-    Fail("{} in the package {} is damaged", entry, name);
+    const std::string said = fmt::format("{} in the package {} is damaged", entry, name);
+    if (std::string& first = Service<DamageNote>().first; first.empty()) first = said;
+    Fail("{}", said);
+}
+
+const std::string& Package::DamageFound() {
+    static const std::string none;
+    const DamageNote* note = FindService<DamageNote>();
+    return note ? note->first : none;
 }
 
 std::shared_ptr<const MappedEntry> Package::Map(std::string_view entry) const {

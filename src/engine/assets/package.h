@@ -60,6 +60,9 @@ public:
     bool Contains(std::string_view entry) const { return entries.contains(entry); }
     /// The bytes of an entry; an Error if it is missing or damaged.
     Bytes Read(std::string_view entry) const;
+    /// The first entry found damaged since the engine was reset, or empty. The check at launch reads only each
+    /// package's index, and without that entry the game would go on short of a panel or a scene, stuck.
+    static const std::string& DamageFound();
     /// The same bytes mapped from the file, so that a large entry of which little is used costs little to open: a font
     /// with every Chinese character is twenty megabytes. Null if the entry is compressed, damaged or not as it was when
     /// the package was opened, or can't be mapped.

@@ -58,6 +58,9 @@ void RunUntilClosed(Window& window) {
         if (!Scenes().Failure().empty()) Fail("can't go on: {}", Scenes().Failure());
         // Leaving saves the game, before anything read from the changed files can do harm.
         if (MappedEntry::ChangedBeneath()) Fail("the game's files changed while it ran; start it again");
+        if (const std::string& damage = Package::DamageFound(); !damage.empty()) {
+            Fail("the game's files are damaged ({}); install the game again", damage);
+        }
         if (window.IsMinimised()) continue;
         list.Build();
         backend.Render(list);

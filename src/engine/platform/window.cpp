@@ -182,7 +182,20 @@ void UseOffscreenGraphics() {
 }
 
 void ShowFatalError(const char* title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), nullptr);
+    // The box keeps a line as it is given, and a sentence naming packages is wider than a small screen.
+    constexpr std::size_t kMostLine = 60;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        if (at > lineStart && space - lineStart > kMostLine) {
+            lines.back() = '\n';
+            lineStart = lines.size();
+        }
+        lines.append(text, at, space + 1 - at);
+        at = space + 1;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, lines.c_str(), nullptr);
 }
 
 }  // namespace engine

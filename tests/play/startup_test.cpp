@@ -166,7 +166,7 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
     const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path shipped = built / "data/AllAssetBundles" / build::kPlatformFolder;
     // Inside, an entry's own bytes: its package opens, and only reading the entry finds out.
-    enum class Damage { Missing, CutShort, Garbled, Inside };
+    enum class Damage { Missing, CutShort, Garbled, Inside, Older };
     const struct {
         const char* package;
         Damage damage;
@@ -176,7 +176,8 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
         {"loadingpanel", Damage::CutShort, "loadingpanel has been changed"},
         {"mainpanel", Damage::Garbled, "mainpanel is damaged"},
         {"mainpanel", Damage::Inside, "files are damaged (mainpanel.nodes in the package mainpanel is damaged)"},
-        {build::kPlatformFolder, Damage::Missing, "there is no package"}};
+        {build::kPlatformFolder, Damage::Missing, "there is no package"},
+        {build::kPlatformFolder, Damage::Older, "files are from an older version of it"}};
     for (const auto& [package, damage, said] : cases) {
         SCOPED_TRACE(package);
         // A copy of the program finds its data beside it: the shipped packages but one.
@@ -194,6 +195,8 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
         if (damage == Damage::Garbled) std::fill(bytes.end() - 64, bytes.end(), 0x5a);
         if (damage == Damage::Inside)
             std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), 64, 0x5a);
+        // A manifest as it was before it listed the packages.
+        if (damage == Damage::Older) bytes = WritePackage({{"AssetBundleManifest.text", {}}}, build::kScrambleKey);
         if (damage != Damage::Missing) WriteFile(packages / package, bytes);
 
         const std::string line =

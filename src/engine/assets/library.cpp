@@ -23,13 +23,16 @@ void AssetLibrary::CheckPackages(std::string_view manifest) {
     constexpr std::size_t kMostNamed = 3;
     std::vector<std::string> problems;
     std::string list;
+    bool listed = true;
     try {
-        const AssetRef<TextAsset> listed = Open(manifest)->Load<TextAsset>(kPackageList);
-        if (!listed) Fail("it lists no packages");
-        list = listed->text;
+        const AssetRef<TextAsset> asset = Open(manifest)->Load<TextAsset>(kPackageList);
+        listed = asset != nullptr;
+        if (asset) list = asset->text;
     } catch (const std::exception& error) {
         problems.push_back(fmt::format("{}: {}", manifest, error.what()));
     }
+    // Packages made before they were listed are whole, only older than the game.
+    if (!listed) Fail("the game's files are from an older version of it; install the game again");
     const std::vector<std::string_view> words = Words(list);
     for (std::size_t i = 0; i + 1 < words.size() && problems.size() <= kMostNamed; i += 2) {
         const std::string_view name = words[i];

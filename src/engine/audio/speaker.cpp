@@ -106,6 +106,8 @@ public:
         return sound != sounds.end() && sound->second.decoding.valid();
     }
 
+    void ReadAhead(const AssetRef<AudioClip>& clip) { BufferOf(clip); }
+
     void FreeFinishedChannels() {
         for (Channel& channel : channels) {
             if (channel.id == 0) continue;
@@ -216,6 +218,10 @@ std::optional<double> Speaker::Position(int channel) const {
 
 bool Speaker::IsPreparing(const AssetRef<AudioClip>& clip) const {
     return output && output->IsPreparing(clip);
+}
+
+void Speaker::ReadAhead(const AssetRef<AudioClip>& clip) {
+    if (output && clip) output->ReadAhead(clip);
 }
 
 }  // namespace engine

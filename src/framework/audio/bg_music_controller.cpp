@@ -39,6 +39,10 @@ void BgMusicController::OnStart() {
 void BgMusicController::OnUpdate() {
     const MusicMgr& music = MusicMgr::Instance();
     if (isLoopMusic && !music.IsCloseBG() && (isResetPlay || !music.IsPlayingMusic())) nextTrack = Run(PlayNext());
+    // A long track takes a while to read, and the other playlist's opening should start with the panel that asks
+    // for it.
+    const std::vector<std::string>& other = currentPlayType != 0 ? musicNum : musicCubeNum;
+    if (!other.empty() && !music.IsCloseBG()) music.ReadAheadBG(other.front());
 }
 
 Routine BgMusicController::PlayNext() {

@@ -1,5 +1,6 @@
 #include "framework/audio/music_mgr.h"
 
+#include "engine/audio/speaker.h"
 #include "engine/ui/controls/control.h"
 #include "engine/world/fields.h"
 #include "framework/assets/asset_mgr.h"
@@ -37,6 +38,14 @@ void MusicMgr::PlayMusicBG(std::string_view audioName, bool loop) {
         LogError("找不到默认播放源！");
     }
     if (isOpenLog) LogError(fmt::format("播放的音效：{} ", audioName));
+}
+
+void MusicMgr::ReadAheadBG(std::string_view audioName) const {
+    Speaker& speaker = Service<Speaker>();
+    // The track being played is read first.
+    if (!defaultBGAudioSource || speaker.IsPreparing(defaultBGAudioSource->clip)) return;
+    if (const auto found = allMusicDictionary.find(audioName); found != allMusicDictionary.end())
+        speaker.ReadAhead(found->second);
 }
 
 void MusicMgr::PlayMusicEff(std::string_view audioName, Handle<AudioSource> otherAudioSource, bool loop, float pitch) {

@@ -37,6 +37,8 @@ public:
     void ResumEffect();
     void PauseAll();
     void ResumAll();
+    /// Starts reading a track that may soon be wanted, once the one being played can be heard.
+    void ReadAheadBG(std::string_view audioName) const;
     /// Forgets which sources have played effects.
     void RestartMusic() { allEffectAudioSourceList.clear(); }
 

@@ -93,6 +93,25 @@ TEST_F(SpeakerTest, MusicStartsFromItsOpeningOnceReadAndKeepsTheTimeOfWhatIsHear
     EXPECT_NEAR(source->Position(), stopped, 0.05);
 }
 
+TEST_F(SpeakerTest, MusicReadAheadWhileAnotherPlaysStartsAtOnceAndLeavesThatOnePlaying) {
+    SwitchOnToTape();
+    Speaker& speaker = Service<Speaker>();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    source->clip = LoadAsset<AudioClip>("sounds/m_1_1");
+    source->Play();
+    for (int frame = 0; frame < 600 && speaker.IsPreparing(source->clip); ++frame) SlowFrames(1, 16ms);
+
+    const AssetRef<AudioClip> next = LoadAsset<AudioClip>("sounds/c_bg_1");
+    for (int frame = 0; frame < 600 && (frame == 0 || speaker.IsPreparing(next)); ++frame) {
+        speaker.ReadAhead(next);
+        SlowFrames(1, 16ms);
+    }
+    EXPECT_NE(speaker.Play(next, {0, 1, 1, false}), 0) << "the clip read ahead still had to be read";
+    const double playing = source->Position();
+    SlowFrames(10, 16ms);
+    EXPECT_GT(source->Position(), playing);
+}
+
 TEST_F(SpeakerTest, WithoutADeviceTheGameKeepsTheSoundsTimeInSilence) {
     std::filesystem::remove_all(TapeFolder());
     StartIn("");

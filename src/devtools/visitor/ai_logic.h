@@ -42,7 +42,7 @@ private:
     void QueueInQBar() { QueueIn(BuildArea::BA_QBar); }
     void MoveToQBar() { TakeSeat(BuildArea::BA_QBar); }
 
-    Handle<SimpleNavigate> _SimpleNavigate();
+    Handle<SimpleNavigate> _SimpleNavigate();  // NOLINT(bugprone-reserved-identifier): the prototype's own name
     void Approach(BuildArea room);
     void QueueIn(BuildArea room);
     void TakeSeat(BuildArea room);

@@ -113,7 +113,7 @@ void OnBusError(int, siginfo_t* info, void*) {
     for (const MappedRange& range : mappedRanges) {
         if (!fault) break;
         if (address < range.start.load() || address >= range.end.load()) continue;
-        void* page = reinterpret_cast<void*>(address / pageSize * pageSize);
+        void* page = static_cast<char*>(info->si_addr) - address % pageSize;
         if (mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
             changedBeneath = true;
             return;

@@ -1,7 +1,11 @@
 #include "economy/wallet/item_props_manager.h"
 #include "engine/animation/world_skeleton.h"
+#include "engine/render/camera.h"
+#include "framework/panels/mask_panel.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "scene/bubbles/kinds/click_gain_gold.h"
+#include "scene/camera/camera_moves.h"
 #include "staff/service/reception.h"
 #include "staff/service/waiter.h"
 #include "staff/staff_test.h"
@@ -36,6 +40,29 @@ TEST_F(ServiceTest, AHireAppearsOutOfACloudAndMakesRoomAtTheDesk) {
     Events().TriggerEvent(EventKey::ReceptionWork);
     EXPECT_EQ(figure->CurrentClip(), "work");
     WaitUntil([&] { return figure->CurrentClip() == "breath"; });
+}
+
+// The clerks stand behind a low desk, and a player takes them for the reception as much as the desk.
+TEST_F(ServiceTest, ATapOnAClerkAtTheDeskOpensTheReception) {
+    for (const int chapter : {1, 2}) {
+        Open(drive::Built::New, chapter);
+        KeepCustomersOut();
+        Hire(kClerk);
+        for (const int id : {1, kClerk}) {
+            const Vec3 foot = Staff().GetStaffPosition(id);
+            Events().TriggerEvent(EventKey::MoveCamerToTargetPos, scene::CameraMoveData{foot, 0.1f});
+            Wait(0.3);
+            WaitUntil([] { return !InputBlock::IsAnyHeld(); });
+            for (const float height : {0.4f, 1.1f, 1.4f}) {
+                scene::UIBBNode::Instance().RecycleAllBB();
+                Player().TapAt(Vec2(Camera::Main()->WorldToScreen(foot + Vec3(0, height, 0))));
+                Wait(0.3);
+                EXPECT_TRUE(UIMgr::IsShowing("ReceptionPanel")) << chapter << " " << id << " " << height;
+                UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+                Wait(1);
+            }
+        }
+    }
 }
 
 TEST_F(ServiceTest, TipsStopAtTheLimitAndSurviveARestart) {

@@ -42,6 +42,8 @@ void FitBox(Element& marker) {
     const Vec3 scale = mesh ? Vec3(1) : marker.Get<Vec3>("block");
     bounds = {bounds.min * scale, bounds.max * scale};
     bounds.max.y = std::min(bounds.max.y, marker.Get("top", bounds.max.y));
+    const Vec3 reach = marker.Get("reach", bounds.min);
+    bounds = bounds.Union({reach, reach});
     marker.tag = "BoxCollider";
     marker.attributes = {{"center", ToText(bounds.Center())}, {"size", ToText(glm::max(bounds.Size(), kThinnestBox))}};
 }

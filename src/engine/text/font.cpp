@@ -3,6 +3,8 @@
 #include <freetype/freetype.h>
 #include <hb.h>
 
+#include <set>
+
 #include "engine/assets/library.h"
 #include "engine/core/log.h"
 
@@ -100,6 +102,7 @@ struct Typeface::Opened {
         hb_font_set_scale(shaper, kShapingScale, kShapingScale);
         hb_face_destroy(face);
         hb_blob_destroy(blob);
+        proportionalFigures = FiguresDiffer(shaper);
     }
     ~Opened() { hb_font_destroy(shaper); }
 
@@ -109,6 +112,18 @@ struct Typeface::Opened {
     Bytes bytes;
     FontFile file;
     hb_font_t* shaper = nullptr;
+    bool proportionalFigures = false;
+
+private:
+    static bool FiguresDiffer(hb_font_t* shaper) {
+        std::set<hb_position_t> advances;
+        for (char32_t figure = U'0'; figure <= U'9'; ++figure) {
+            hb_codepoint_t glyph = 0;
+            if (hb_font_get_nominal_glyph(shaper, figure, &glyph))
+                advances.insert(hb_font_get_glyph_h_advance(shaper, glyph));
+        }
+        return advances.size() > 1;
+    }
 };
 
 Bytes Typeface::Encode(ByteSpan file, int index) {
@@ -160,6 +175,10 @@ bool Typeface::Open() const {
 
 hb_font_t* Typeface::Shaper() const {
     return opened->shaper;
+}
+
+bool Typeface::HasProportionalFigures() const {
+    return opened->proportionalFigures;
 }
 
 Typeface::Coverage Typeface::Rasterize(unsigned glyph, int pixelsPerEm) const {

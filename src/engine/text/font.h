@@ -39,6 +39,8 @@ public:
     // These need an open face.
 
     hb_font_t* Shaper() const;
+    /// Its figures differ in width and in their side bearings, so that a number would read unevenly as it stands.
+    bool HasProportionalFigures() const;
     /// Empty for a blank or broken glyph. A colour face scales its nearest size.
     Coverage Rasterize(unsigned glyph, int pixelsPerEm) const;
 

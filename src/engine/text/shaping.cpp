@@ -1,10 +1,12 @@
 #include "engine/text/shaping.h"
 
 #include <hb.h>
+
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
+#include <span>
 
 #include "engine/assets/library.h"
 #include "engine/core/log.h"
@@ -44,6 +46,20 @@ struct Reorderer {
     UBiDi* bidi = ubidi_open();
     std::u16string units;
 };
+
+/// Gives each figure the same side bearings, keeping its own width. Where a face's figures differ, its side bearings
+/// differ too: Quicksand's 4 stands a sixth of an em from its neighbours and its 1 nearly touches the figure before it,
+/// so that "4451" reads as "4 451".
+void EvenFigures(std::span<Glyph> glyphs, const std::u32string& characters, hb_font_t* shaper, float unit) {
+    constexpr float kBearing = 0.04f * Typeface::kShapingScale;
+    for (Glyph& glyph : glyphs) {
+        const char32_t character = characters[glyph.cluster];
+        hb_glyph_extents_t ink{};
+        if (character < U'0' || character > U'9' || !hb_font_get_glyph_extents(shaper, glyph.id, &ink)) continue;
+        glyph.offset.x += (kBearing - static_cast<float>(ink.x_bearing)) * unit;
+        glyph.advance = (static_cast<float>(ink.width) + 2 * kBearing) * unit;
+    }
+}
 
 /// ICU counts in UTF-16.
 void ToUtf16(const std::u32string& characters, std::u16string& units) {
@@ -202,6 +218,9 @@ void ShapedText::AddRun(const AssetRef<Typeface>& face, int begin, int end, cons
                           .offset = Vec2(places[i].x_offset, places[i].y_offset) * unit,
                           .isSpace = u_isWhitespace(text.characters[infos[i].cluster]) != 0,
                           .level = level});
+    }
+    if (face->HasProportionalFigures()) {
+        EvenFigures(std::span(glyphs).subspan(first), text.characters, face->Shaper(), unit);
     }
     // The shaper gives right-to-left glyphs in visual order; laying out a line turns them back.
     if (level % 2 != 0) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(first), glyphs.end());

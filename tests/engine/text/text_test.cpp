@@ -1,5 +1,7 @@
 #include "engine/text/text.h"
 
+#include <hb.h>
+
 #include "build_settings.h"
 #include "engine/assets/library.h"
 #include "engine/core/utf8.h"
@@ -186,6 +188,32 @@ TEST_F(TextTest, ShapingJoinsConjunctsAndFollowsTheLanguage) {
         forms.insert(Shape("骨").glyphs[0].id);
     }
     EXPECT_EQ(forms.size(), 3u);
+}
+
+// A face whose figures differ in width has uneven side bearings too, and its 4 stood so far from its neighbours that
+// "4451" read as "4 451".
+TEST_F(TextTest, FiguresStandEvenlyApart) {
+    for (const char* number : {"4451", "1234567890", "Lv.141"}) {
+        const ShapedText shaped = Shape(number);
+        std::vector<float> gaps;
+        float pen = 0, inkEnd = 0;
+        for (const Glyph& glyph : shaped.glyphs) {
+            hb_glyph_extents_t ink{};
+            hb_font_get_glyph_extents((*glyph.face)->Shaper(), glyph.id, &ink);
+            const float unit = glyph.size / Typeface::kShapingScale;
+            const float left = pen + glyph.offset.x + static_cast<float>(ink.x_bearing) * unit;
+            const bool isFigure = std::isdigit(static_cast<unsigned char>(number[glyph.cluster])) != 0;
+            if (isFigure && glyph.cluster > 0 && std::isdigit(static_cast<unsigned char>(number[glyph.cluster - 1]))) {
+                gaps.push_back(left - inkEnd);
+            }
+            inkEnd = left + static_cast<float>(ink.width) * unit;
+            pen += glyph.advance;
+        }
+        ASSERT_FALSE(gaps.empty());
+        const auto [narrowest, widest] = std::ranges::minmax(gaps);
+        EXPECT_LT(widest - narrowest, 0.5f) << number;
+        EXPECT_GT(narrowest, 1) << number;
+    }
 }
 
 TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {

@@ -47,6 +47,25 @@ TEST_F(Escape, ClosesWhatWasOpenedAndNothingMore) {
     EXPECT_EQ(Showing(), before);
 }
 
+// A player who changes their mind at once. Escape closes a panel that is still opening, not a button that moved
+// under its tap, and one whose button shows only once it has opened closes then.
+TEST_F(Escape, ClosesAPanelThatIsStillOpening) {
+    for (const auto& [open, panel] : {std::pair{"tap Setting_btn", "SettingPanel"},
+                                      {"tap playerInfoBtn", "PlayerInfoPanel"},
+                                      {"show ExplainPanel", "ExplainPanel"},
+                                      {"show NewHandBookPanel", "NewHandBookPanel"}}) {
+        Do(open);
+        ASSERT_TRUE(UIMgr::IsShowing(panel)) << open;
+        Do("key Escape");
+        Wait(1.5);
+        EXPECT_TRUE(UIPanelManager::Instance().IsInMainUI()) << panel << " left " << testing::PrintToString(Showing());
+        // Whatever was left, so that the next row starts from the main screen.
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::Dialog);
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+        Wait(1);
+    }
+}
+
 // A dialog over a dialog goes first, and a text field being typed into keeps both Escape and its text.
 TEST_F(Escape, GoesBackOneStepAndLeavesATypedNameAlone) {
     Press("playerInfoBtn");

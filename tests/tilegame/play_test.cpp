@@ -254,6 +254,19 @@ TEST_F(TileGameTest, EscapePausesResumesAndClosesTheHelp) {
     EXPECT_TRUE(IsOpen("CubeMainPanel"));
 }
 
+// The board takes no touch while it flies in, and Escape pressed meanwhile pauses once it has landed.
+TEST_F(TileGameTest, EscapeAsTheBoardFliesInPausesOnceItLands) {
+    Game().SetCubeLevel(2);
+    OpenTileGame();
+    Wait(0.2);
+    ASSERT_TRUE(Panel().cubeGrids->IsFlyingIn());
+    Do("key Escape");
+    Settle();
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("PausePanel"));
+    EXPECT_TRUE(Game().isPause);
+}
+
 TEST_F(TileGameTest, EachLoopOfTheHelpSoundsOnlyItsOwnTab) {
     Open(1);
     Tap("HelpBtn_btn");

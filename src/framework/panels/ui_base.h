@@ -94,6 +94,7 @@ private:
     void Show(const PanelPayload& payload);
     void Hide(Action action);
     void FinishHiding() { hideSeq.Complete(); }
+    void FinishShowing() { showSeq.Complete(); }
     void PreLoad();
 
     void AddOpenTweens();

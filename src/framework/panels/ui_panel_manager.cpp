@@ -11,6 +11,7 @@
 #include "engine/world/fields.h"
 #include "engine/world/scenes.h"
 #include "framework/assets/asset_mgr.h"
+#include "framework/panels/mask_panel.h"
 
 namespace framework {
 namespace {
@@ -20,6 +21,8 @@ constexpr std::string_view kTopBarKey = "topuipanel";
 constexpr double kIdleSeconds = 1;
 /// Escape's tap, which no mouse or finger uses.
 constexpr int kEscapeFinger = 1 << 20;
+/// Real seconds that Escape waits for a panel's close button to show, as it opens or an input block lifts.
+constexpr double kEscapeWaitSeconds = 2;
 
 /// A toast lets touches through, and so does nothing to keep Escape from what lies below it.
 bool TakesTouches(const Node& node) {
@@ -54,33 +57,68 @@ bool UIPanelManager::IsPlayerIdle() const {
 
 void UIPanelManager::WatchInput() {
     if (Input::TouchCount() > 0 || Input::AnyKeyPressed()) lastInput = Time::RealNow();
-    PressEscape();
+    WatchEscape();
     if (offerWhenIdle && IsPlayerIdle()) OfferWaitingPopUps();
 }
 
 Handle<UIBase> UIPanelManager::TopPanel() const {
+    return TopPanelWhere([](const UIBase&) { return true; });
+}
+
+Handle<UIBase> UIPanelManager::EscapeTarget() const {
+    // An input block is no panel a player closes: Escape is for what lies under it.
+    return TopPanelWhere([](const UIBase& panel) { return !dynamic_cast<const MaskPanel*>(&panel); });
+}
+
+Handle<UIBase> UIPanelManager::TopPanelWhere(const std::function<bool(const UIBase&)>& counts) const {
     for (const Handle<Node>& layer : {TipsTrans, GuideTrans, FrontTrans, DialogTrans, ViewTrans}) {
         if (!layer) continue;
         for (auto child = layer->ChildList().rbegin(); child != layer->ChildList().rend(); ++child) {
             const Handle<UIBase> panel = (*child)->Get<UIBase>();
-            if (panel && IsShowing(panel->node->name) && !panel->IsHiding() && TakesTouches(**child)) return panel;
+            if (!panel || !IsShowing(panel->node->name) || panel->IsHiding() || !TakesTouches(**child)) continue;
+            if (counts(*panel)) return panel;
         }
     }
     return {};
 }
 
-void UIPanelManager::PressEscape() {
+void UIPanelManager::WatchEscape() {
     // A text field takes Escape for itself, and a finger on the screen is busy.
-    if (!Input::KeyPressed(Key::Escape) || Input::IsTextEntry() || Input::TouchCount() > 0) return;
-    const Handle<UIBase> top = TopPanel();
-    const Handle<Button> button = top ? top->ClosingButton() : nullptr;
-    if (!button) return;
-    const Vec2 point = ScreenRectOf(button->node).Center();
+    const bool busy = Input::IsTextEntry() || Input::TouchCount() > 0;
+    if (Input::KeyPressed(Key::Escape) && !busy) {
+        escape = {EscapeTarget(), Time::RealNow() + kEscapeWaitSeconds};
+    }
+    if (!escape.panel) return;
+    // Only for the panel it was meant for, and not once the player has moved on.
+    if (busy || Time::RealNow() > escape.until || EscapeTarget() != escape.panel) {
+        escape = {};
+        return;
+    }
+    // However long an input block over it lasts, the wait for its button starts when the block lifts.
+    if (TopPanel() != escape.panel) {
+        escape.until = Time::RealNow() + kEscapeWaitSeconds;
+    } else if (TapClosingButton()) {
+        escape = {};
+    }
+}
+
+bool UIPanelManager::TapClosingButton() {
+    // Mid-opening its button is still moving: it opens the rest of the way first.
+    escape.panel->FinishShowing();
+    const Handle<Button> button = escape.panel->ClosingButton();
+    if (!button) return false;
+    const Rect rect = ScreenRectOf(button->node);
+    const Vec2 point = rect.Center();
     const Handle<Node> hit = HitTestInterface(point);
-    if (!hit || !hit->IsWithin(button->node)) return;
+    if (!hit || !hit->IsWithin(button->node)) return false;
+    // The tap lands a frame later, so the button has to stand about still, as one that a panel animates in doesn't.
+    const bool still = escape.seen && glm::distance(point, *escape.seen) < std::min(rect.Width(), rect.Height()) / 4;
+    escape.seen = point;
+    if (!still) return false;
     // A real tap, so that the button sounds and does what it always does.
     Input::PostTouchDown(kEscapeFinger, point);
     Input::PostTouchUp(kEscapeFinger, point);
+    return true;
 }
 
 void UIPanelManager::PreLoad(const std::string& name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "engine/core/ordered_map.h"
@@ -82,9 +83,21 @@ private:
         Action show;
     };
 
-    /// Escape taps the top panel's close button, if a tap there would reach it: a panel that hides its button, or
-    /// lies under a tutorial step, stays.
-    void PressEscape();
+    struct Escape {
+        Handle<UIBase> panel;
+        double until = 0;
+        /// Where its close button was in the last frame.
+        std::optional<Vec2> seen;
+    };
+
+    /// Escape taps the top panel's close button once a tap there would reach it, which may be a moment later: while
+    /// the panel opens, its button shows or an input block lifts. A panel that hides its button, or lies under a
+    /// tutorial step, stays.
+    void WatchEscape();
+    /// The panel Escape is for: the top one, or what lies under an input block.
+    Handle<UIBase> EscapeTarget() const;
+    Handle<UIBase> TopPanelWhere(const std::function<bool(const UIBase&)>& counts) const;
+    bool TapClosingButton();
     /// Escape, and the pause that offers what waited for a panel to close.
     void WatchInput();
     Handle<UIBase> MakePanel(std::string_view name);
@@ -96,6 +109,7 @@ private:
     std::set<std::string> initPanelList;
     std::vector<WaitParam> WaitingShowList;
     std::deque<PopUp> delegateQueue;
+    Escape escape;
     double lastInput = -1e9;
     bool offerWhenIdle = false;
 };

@@ -1,4 +1,5 @@
 // A touch goes to what was under the finger when it landed, whatever moves or opens while it rests there.
+#include "activities/guests/customer_spe.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "framework/base/event_manager.h"
@@ -43,6 +44,43 @@ TEST_F(Touch, TheOfferColumnSettlesOnlyOnceTheFingerLifts) {
     // Between touches it closes up.
     Wait(0.5);
     EXPECT_GT(Seen("wheel/content").max.y, wheel.max.y);
+}
+
+// Offers that turn up above the wheel's while a finger rests on the wheel: a timed one and a waiting guest's.
+TEST_F(Touch, AnOfferArrivingUnderAFingerTakesItsSlotOnlyOnceTheFingerLifts) {
+    struct Arrival {
+        std::string_view offer;
+        EventKey key;
+        int id;
+    };
+    for (const auto& [offer, key, id] :
+         {Arrival{"spot0/content", EventKey::AdSpotEvent, SpotOffer::kDoubleIncome},
+          {"guestOffers/guestOffer/content", EventKey::AdSpotCSEvent, activities::GuestKind::kClown}}) {
+        Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 60});
+        Wait(1);
+        ASSERT_TRUE(IsShowing("wheel/content"));
+        ASSERT_FALSE(IsShowing(offer));
+        const Rect wheel = Seen("wheel/content");
+
+        Input::PostTouchDown(kFinger, wheel.Center());
+        Wait(0.2);
+        Events().TriggerEvent(key, AdSpotEventData{id, 30});
+        Wait(1);
+        EXPECT_EQ(Seen("wheel/content").min, wheel.min) << offer << " pushed the wheel under the finger";
+        Input::PostTouchUp(kFinger, wheel.Center());
+        WaitUntil([] { return UIMgr::IsShowing("LotteryPanel"); }, 2);
+
+        // Between touches it makes room.
+        Wait(0.5);
+        EXPECT_TRUE(IsShowing(offer));
+        EXPECT_LT(Seen("wheel/content").max.y, wheel.max.y) << offer;
+
+        // Both leave again, so that the next row starts from an empty column.
+        UIMgr::HideUI("LotteryPanel");
+        Events().TriggerEvent(key, AdSpotEventData{id, 0});
+        Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 0});
+        Wait(1);
+    }
 }
 
 class PopUpOverAFinger : public StallTest {

@@ -115,11 +115,12 @@ void AdSpotItemBase::PlayAniEnd() {
 
 void AdSpotItemBase::SetShown(bool value) {
     shown = value;
-    if (value || !Input::PointerHeld()) node->SetActive(value);
+    // Taking a slot or giving one up moves the items below it, so that waits until no finger is down.
+    if (!Input::PointerHeld()) node->SetActive(value);
 }
 
 void AdSpotItemBase::Settle() {
-    if (!shown && node->IsActive()) node->SetActive(false);
+    if (node->IsActive() != shown) node->SetActive(shown);
 }
 
 void AdSpotItem::Bind(Fields& fields) {
@@ -447,7 +448,7 @@ void AdSpotNode::AdSpotCSEvent(const AdSpotEventData& data) {
         item = copy->Get<AdSpotCSItem>();
         csLists.push_back(item);
     }
-    item->node->SetActive(true);
+    // The binding activates it, once no finger is down.
     item->BindData(data.index, data.time, false);
 }
 
@@ -477,7 +478,6 @@ void AdSpotNode::AdActivityEvent(const AdSpotEventData& data) {
     if (data.time != 0 && item->IsUsering()) return;
     if (data.time != 0 && !HasPanel(data.index)) return item->ResetCD(false, false);
     if (data.time != 0 && !ISCanSendAEvent()) return item->CDTime(Constants().comIntParam4[7]);
-    item->node->SetActive(true);
     item->BindData(data.index, data.time, false);
     if (data.time > 0) MusicMgr::Instance().PlayMusicEff("g_event", MusicMgr::Instance().popWindowVoiceAudioSource);
     if (data.time == 0) item->ResetCD(false, true);

@@ -27,10 +27,11 @@ public:
     /// -1 is a second less.
     virtual void UpdateData(int time);
     virtual void TimeEnd() {}
-    /// Whether it holds a place in the column, which a finger on the screen may still see it keep.
+    /// Whether it holds a place in the column. While a finger is on the screen, the column may not show it yet, or
+    /// still show it in the place it gave up.
     bool IsUsering() const { return shown; }
     void PlayAniEnd();
-    /// Gives up its place once no finger is down, so that nothing slides under a press.
+    /// Takes or gives up its place once no finger is down, so that nothing slides under a press.
     void Settle();
 
     int id = 0;

@@ -34,12 +34,18 @@ void OfferView::TakeTaps(Action newOnTap) {
     onTap = std::move(newOnTap);
 }
 
+Purchase OfferView::Current() const {
+    // An empty source would say only that some function was empty.
+    if (!source) Fail("the offer {} is shown before it is given something to sell", node->Path());
+    return source();
+}
+
 void OfferView::Tap() {
     onTap ? onTap() : void(Buy());
 }
 
 void OfferView::Show() {
-    const Purchase offer = source();
+    const Purchase offer = Current();
     Button_obj->SetActive(offer.IsOffered());
     maxLevel_obj->SetActive(!offer.IsOffered());
     if (!offer.IsOffered()) return;
@@ -76,7 +82,7 @@ void OfferView::ShowGate(const Gate& gate) {
 }
 
 void OfferView::RefreshButton() {
-    Purchase offer = source();
+    Purchase offer = Current();
     // Reviews never stop a tap, so they only dim the button for a moment.
     if (offer.gate.kind == Gate::Reviews) offer.gate.isOpen = true;
     build_btn->SetCanInteractable(offer.IsReady());
@@ -91,13 +97,13 @@ void OfferView::EndHold() {
 }
 
 void OfferView::SetGiftBox(const BenefitModel& slot, bool condition, bool isReset) {
-    const Purchase offer = source();
+    const Purchase offer = Current();
     const bool qualifies = condition && offer.IsAllowed() && offer.currency == CurrencyType::Coin;
     benefit_obj->SetActive(BenefitMgr::Instance().IsShowBenefitObj(offer.price, slot, qualifies, isReset));
 }
 
 bool OfferView::Buy() {
-    Purchase offer = source();
+    Purchase offer = Current();
     if (benefit_obj && benefit_obj->IsActive() && offer.IsAllowed() && !offer.CanAfford()) {
         OfferBenefit(std::move(offer));
         return false;

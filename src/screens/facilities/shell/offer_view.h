@@ -49,6 +49,8 @@ private:
     void CurrencyTypeImage(const economy::Purchase& offer);
     void ShowPower(const economy::Purchase& offer);
     void ShowGate(const economy::Gate& gate);
+    /// What `source` gives now.
+    economy::Purchase Current() const;
     void Tap();
     void OfferBenefit(economy::Purchase offer);
     void AfterPurchase(bool isGift);

@@ -12,12 +12,14 @@
 #include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/game_com_setting.h"
+#include "framework/numbers/number_convert.h"
 #include "framework/save/records/profile.h"
 #include "screens/main/data/data_mgr_panel.h"
 #include "screens/main/data/dining_hall_node.h"
 #include "screens/main/map/map_mgr.h"
 #include "screens/main/ranking/robot_data_mgr.h"
 #include "screens/main/widgets/btn_click_anim.h"
+#include "staff/staff_mgr.h"
 #include "support/facility_test.h"
 
 namespace screens {
@@ -182,6 +184,32 @@ TEST_F(MainScreen, TheOverviewScrollsToAMemberOfStaffAndRemembersItsTab) {
     Press("buildTab");
     EXPECT_TRUE(IsShowing("buildPage"));
     EXPECT_FALSE(IsShowing("staffPage"));
+}
+
+// A wheel turned over the list as the player leaves the page glides on behind the other tab, and makes rows there that
+// have not yet woken when they are filled.
+TEST_F(MainScreen, StaffRowsMadeWhileTheirPageIsHiddenShowTheirPricesWhenItReturns) {
+    UIMgr::ShowPanel<DataMgrPanel>(DataMgrPanelData{.index = DataMgrPanelData::kStaff});
+    Wait(0.6);
+    const Handle<VirtualList> list = Find("staffPage/scrollViewInfinity")->Get<VirtualList>();
+    int firstRows = 0;
+    while (list->RowAt(firstRows)) ++firstRows;
+    ASSERT_LT(firstRows, list->Count());
+    list->ScrollTo(list->MaxOffset(), 1);
+    Press("buildTab");
+    Wait(1);
+    Press("staffTab");
+
+    const auto& roster = staff::StaffMgr::Instance().GetStaffList(staff::Role::kAny);
+    int checked = 0;
+    for (int index = firstRows; index < list->Count(); ++index) {
+        const Handle<Node> row = list->RowAt(index);
+        const Purchase next = StaffUpgrade(roster.at(index)->data->ID);
+        if (!row || !row->IsActiveInTree() || !next.IsOffered() || !row->FindDeep("offer")->IsActiveInTree()) continue;
+        EXPECT_EQ(row->FindDeep("coin")->Get<Text>()->GetText(), NumberConvert::ConvertBigIntegerToFloat(next.price));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(MainScreen, TheFiguresListTheBestStallThenTheWorstAndTheSignCountsPlaces) {

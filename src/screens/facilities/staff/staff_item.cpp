@@ -45,10 +45,6 @@ void StaffItem::Bind(Fields& fields) {
     BIND(levelObj, shade, badgeObj, tipObj, offer, upgradeAnim, btnSprite);
 }
 
-void StaffItem::OnWake() {
-    offer->Sell([this] { return economy::StaffUpgrade(dataModle.data->ID); }, [this] { OnBought(); });
-}
-
 void StaffItem::OnEnable() {
     Events().RegisterEvent(EventKey::CommonEvent, this, &StaffItem::RefreshButton);
 }
@@ -58,7 +54,10 @@ void StaffItem::OnDisable() {
     upgradeAnim->node->SetActive(false);
 }
 
+// Sold here rather than on waking: a list fills the rows that it makes while hidden, and those of a page that is still
+// being shown, before they wake.
 void StaffItem::BindData(const staff::StaffDataModle& data) {
+    offer->Sell([this] { return economy::StaffUpgrade(dataModle.data->ID); }, [this] { OnBought(); });
     const staff::StaffRef model = StaffMgr::Instance().FindStaffById(data.data->ID);
     model->skillType = data.data->SkillType;
     dataModle = data;

@@ -24,7 +24,6 @@ public:
     virtual void BindData(const staff::StaffDataModle& data);
 
 protected:
-    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     /// A level above the first was bought.

@@ -97,8 +97,8 @@ namespace {
 
 /// From a node's plane to the screen. Both cameras are orthographic, so three points tell it all.
 struct Projection {
-    explicit Projection(const Node& node) {
-        const Handle<Canvas> canvas = node.GetInParents<Canvas>();
+    explicit Projection(const Node& node) : Projection(node, node.GetInParents<Canvas>().Get()) {}
+    Projection(const Node& node, const Canvas* canvas) {
         const auto project = [&](Vec3 local) {
             const Vec3 world = node.ToWorld(local);
             return canvas ? canvas->GetCamera().WorldToScreen(world) : Vec2(Camera::Main()->WorldToScreen(world));
@@ -127,8 +127,12 @@ Vec2 LocalToScreen(Handle<Node> node, Vec2 localPoint) {
 }
 
 bool ContainsScreenPoint(Handle<Node> node, Vec2 screenPoint) {
-    const Projection projection(*node);
-    return !projection.IsFlat() && node->LocalRect().Contains(projection.ToLocal(screenPoint));
+    return ContainsScreenPoint(*node, screenPoint, node->GetInParents<Canvas>().Get());
+}
+
+bool ContainsScreenPoint(const Node& node, Vec2 screenPoint, const Canvas* canvas) {
+    const Projection projection(node, canvas);
+    return !projection.IsFlat() && node.LocalRect().Contains(projection.ToLocal(screenPoint));
 }
 
 Rect ScreenRectOf(Handle<Node> node) {

@@ -16,7 +16,7 @@ struct InterfaceCamera {
 };
 
 /// Sizes and scales its own node. Its world is the interface's own, apart from the scene's.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     /// The side that keeps its reference length. Auto chooses so that all 720 x 1280 units fit.
     enum class Match { Auto, Width, Height };
@@ -54,6 +54,8 @@ private:
 Vec2 ScreenToLocal(Handle<Node> node, Vec2 screenPoint);
 Vec2 LocalToScreen(Handle<Node> node, Vec2 localPoint = Vec2(0));
 bool ContainsScreenPoint(Handle<Node> node, Vec2 screenPoint);
+/// The same, for a walk down the tree that already knows the node's nearest canvas, which may be none.
+bool ContainsScreenPoint(const Node& node, Vec2 screenPoint, const Canvas* canvas);
 /// The box around its rectangle.
 Rect ScreenRectOf(Handle<Node> node);
 

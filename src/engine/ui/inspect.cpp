@@ -13,7 +13,7 @@ namespace {
 void Collect(Node& node, PaintState state, std::vector<ShownNode>& shown) {
     if (!node.IsActive()) return;
     for (const auto& component : node.ComponentList()) {
-        const auto* widget = dynamic_cast<Widget*>(component.get());
+        const auto* widget = component->AsWidget();
         if (widget && widget->IsLive()) widget->Restyle(state);
     }
     if (state.opacity <= 0 || node.WorldScale().x * node.WorldScale().y == 0) return;

@@ -28,7 +28,7 @@ void PaintWidgets(const Node& node, Painter& painter, PaintState state) {
     if (node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
     Graphic* graphic = nullptr;
     for (const auto& component : node.ComponentList()) {
-        auto* widget = component->IsLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+        auto* widget = component->IsLive() ? component->AsWidget() : nullptr;
         if (!widget) continue;
         widget->Restyle(state);
         if (!graphic) graphic = widget->AsGraphic();

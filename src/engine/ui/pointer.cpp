@@ -1,5 +1,7 @@
 #include "engine/ui/pointer.h"
 
+#include <typeinfo>
+
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
@@ -13,18 +15,36 @@ namespace {
 /// As a share of the screen's height: far enough that an unsteady tap is still a tap.
 constexpr float kDragThreshold = 14.f / Screen::kReferenceHeight;
 
-Handle<Node> HitTest(Node& node, Vec2 screenPoint) {
+/// `canvas` is the nearest above the node, which the walk carries down rather than look up at every node that
+/// catches: a held finger asks this every frame.
+Handle<Node> HitTest(Node& node, Vec2 screenPoint, const Canvas* canvas) {
     if (!node.IsActive()) return {};
-    bool catches = false;
+    bool catches = false, ownCanvas = false;
     for (const auto& component : node.ComponentList()) {
-        const auto* widget = component->IsLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
-        if (widget && !widget->AdmitsPointer(screenPoint)) return {};
-        catches |= widget && widget->CatchesPointer();
+        Component& each = *component;
+        const Widget* widget = each.AsWidget();
+        if (!widget) {
+            // The node's first canvas, live or not, as a look up the tree would find it. A final class is known by
+            // its type alone, which costs far less than a cast.
+            if (!ownCanvas && typeid(each) == typeid(Canvas)) {
+                canvas = static_cast<const Canvas*>(&each);
+                ownCanvas = true;
+            }
+            continue;
+        }
+        if (!widget->IsLive()) continue;
+        if (!widget->AdmitsPointer(screenPoint)) return {};
+        catches |= widget->CatchesPointer();
     }
     for (auto child = node.ChildList().rbegin(); child != node.ChildList().rend(); ++child) {
-        if (const Handle<Node> hit = HitTest(**child, screenPoint)) return hit;
+        if (const Handle<Node> hit = HitTest(**child, screenPoint, canvas)) return hit;
     }
-    return catches && ContainsScreenPoint(node, screenPoint) ? &node : nullptr;
+    return catches && ContainsScreenPoint(node, screenPoint, canvas) ? &node : nullptr;
+}
+
+Handle<Node> HitTestTree(Node& root, Vec2 screenPoint) {
+    const Node* above = root.Parent().Get();
+    return HitTest(root, screenPoint, above ? above->GetInParents<Canvas>().Get() : nullptr);
 }
 
 /// A snapshot, since any of them may change the node.
@@ -86,10 +106,10 @@ void SendToAll(Handle<Node> node, Hook hook, const PointerEvent& event) {
 Handle<Node> HitTestInterface(Vec2 screenPoint) {
     FlushLayouts();
     for (auto canvas = Canvas::All().rbegin(); canvas != Canvas::All().rend(); ++canvas) {
-        if (const Handle<Node> hit = HitTest(*(*canvas)->node, screenPoint)) return hit;
+        if (const Handle<Node> hit = HitTestTree(*(*canvas)->node, screenPoint)) return hit;
     }
     for (const Handle<WorldCanvas>& canvas : WorldCanvas::Touchable()) {
-        if (const Handle<Node> hit = HitTest(*canvas->node, screenPoint)) return hit;
+        if (const Handle<Node> hit = HitTestTree(*canvas->node, screenPoint)) return hit;
     }
     return {};
 }

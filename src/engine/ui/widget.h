@@ -11,6 +11,7 @@ struct PaintState;
 
 class Widget : public Component {
 public:
+    Widget* AsWidget() final { return this; }
     /// Changes how the node and everything below it is drawn.
     virtual void Restyle(PaintState&) const {}
     virtual Graphic* AsGraphic() { return nullptr; }

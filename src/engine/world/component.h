@@ -9,6 +9,7 @@ namespace engine {
 
 class Fields;
 class Node;
+class Widget;
 
 /// The hooks run in this order: OnWake once, the first time the node is active (inside Instantiate or Add if it
 /// already is); OnEnable; OnStart once, before the first OnUpdate; OnUpdate and OnLateUpdate every frame; OnDisable;
@@ -40,6 +41,8 @@ public:
     virtual void Bind(Fields&) {}
 
     Factory GetFactory() const { return factory; }
+    /// The walks that draw and hit-test the interface ask this of every component, far more cheaply than a cast.
+    virtual Widget* AsWidget() { return nullptr; }
 
 protected:
     virtual void OnWake() {}

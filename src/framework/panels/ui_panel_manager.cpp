@@ -28,7 +28,7 @@ constexpr double kEscapeWaitSeconds = 2;
 bool TakesTouches(const Node& node) {
     if (!node.IsActive()) return false;
     for (const auto& component : node.ComponentList()) {
-        const auto* widget = component->IsLive() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+        const auto* widget = component->IsLive() ? component->AsWidget() : nullptr;
         if (widget && widget->CatchesPointer()) return true;
     }
     return std::ranges::any_of(node.ChildList(), [](const auto& child) { return TakesTouches(*child); });

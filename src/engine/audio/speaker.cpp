@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
-/// Anything longer is music: it is decoded on another thread, and only the latest such clip is kept.
+/// Anything longer is music: it is decoded on another thread, and only the latest such clip is kept, with the one
+/// read ahead.
 constexpr float kLongestEffectSeconds = 8;
 
 /// Without a sound card the system's libraries print a screenful of complaints, and silence is no error here.
@@ -106,7 +107,10 @@ public:
         return sound != sounds.end() && sound->second.decoding.valid();
     }
 
-    void ReadAhead(const AssetRef<AudioClip>& clip) { BufferOf(clip); }
+    void ReadAhead(const AssetRef<AudioClip>& clip) {
+        if (readAhead != clip) readAhead = clip;
+        BufferOf(clip);
+    }
 
     void FreeFinishedChannels() {
         for (Channel& channel : channels) {
@@ -170,7 +174,8 @@ private:
             const auto plays = [&](const Channel& channel) {
                 return std::cmp_equal(Ask(channel.source, AL_BUFFER), buffer);
             };
-            if (!buffer || entry.first->seconds <= kLongestEffectSeconds || std::ranges::any_of(channels, plays))
+            if (!buffer || entry.first->seconds <= kLongestEffectSeconds || entry.first == readAhead ||
+                std::ranges::any_of(channels, plays))
                 return false;
             alDeleteBuffers(1, &buffer);
             return true;
@@ -183,6 +188,8 @@ private:
     double updateSeconds = 0;
     std::array<Channel, kChannels> channels;
     std::map<AssetRef<AudioClip>, Sound> sounds;
+    /// Outlasts the other tracks that begin meanwhile, or it would be read again at each.
+    AssetRef<AudioClip> readAhead;
     int lastId = 0;
 };
 

@@ -112,6 +112,31 @@ TEST_F(SpeakerTest, MusicReadAheadWhileAnotherPlaysStartsAtOnceAndLeavesThatOneP
     EXPECT_GT(source->Position(), playing);
 }
 
+// The other playlist's opening is asked for every frame, and reading a whole track again at each change of track
+// would take a core for a while every few minutes.
+TEST_F(SpeakerTest, MusicReadAheadOutlastsTheNextTrackOfThePlaylistThatPlays) {
+    SwitchOnToTape();
+    Speaker& speaker = Service<Speaker>();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    const auto playToTheEndOfItsReading = [&](std::string_view track) {
+        source->clip = LoadAsset<AudioClip>(track);
+        source->Play();
+        for (int frame = 0; frame < 600 && speaker.IsPreparing(source->clip); ++frame) SlowFrames(1, 16ms);
+    };
+    playToTheEndOfItsReading("sounds/m_1_1");
+    const AssetRef<AudioClip> ahead = LoadAsset<AudioClip>("sounds/c_bg_1");
+    for (int frame = 0; frame < 600 && (frame == 0 || speaker.IsPreparing(ahead)); ++frame) {
+        speaker.ReadAhead(ahead);
+        SlowFrames(1, 16ms);
+    }
+    ASSERT_FALSE(speaker.IsPreparing(ahead));
+
+    playToTheEndOfItsReading("sounds/m_2_1");
+    speaker.ReadAhead(ahead);
+    EXPECT_FALSE(speaker.IsPreparing(ahead)) << "read again";
+    EXPECT_NE(speaker.Play(ahead, {0, 1, 1, false}), 0);
+}
+
 TEST_F(SpeakerTest, WithoutADeviceTheGameKeepsTheSoundsTimeInSilence) {
     std::filesystem::remove_all(TapeFolder());
     StartIn("");

@@ -1,6 +1,8 @@
 // The keyboard a desktop player reaches for: Escape backs out of what is open, one panel at a time.
 #include "drive/head_start.h"
+#include "engine/platform/input.h"
 #include "engine/text/input_field.h"
+#include "engine/ui/canvas.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "support/restaurant_test.h"
 
@@ -8,6 +10,8 @@ namespace drive {
 namespace {
 
 using namespace framework;
+
+constexpr int kFinger = 3;
 
 std::vector<std::string> Showing() {
     return UIPanelManager::Instance().ShowingNames();
@@ -62,6 +66,33 @@ TEST_F(Escape, ClosesAPanelThatIsStillOpening) {
         // Whatever was left, so that the next row starts from the main screen.
         UIPanelManager::Instance().HideUIByUILevel(UILevel::Dialog);
         UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+        Wait(1);
+    }
+}
+
+// A press that waits for the card's late button is dropped once the player moves on, so that it never closes what is
+// in front later: a panel opened over the card, or a touch on the card.
+TEST_F(Escape, AWaitingPressIsDroppedOnceThePlayerMovesOn) {
+    const auto settingsOver = [this] {
+        Do("show SettingPanel");
+        Wait(0.5);
+        UIMgr::HideUI("SettingPanel");
+    };
+    const auto touchOnTheCard = [this] {
+        const Vec2 title = ScreenRectOf(Find("NewHandBookPanel/window/love_obj/top2_text")).Center();
+        Input::PostTouchDown(kFinger, title);
+        Wait(0.5);
+        Input::PostTouchUp(kFinger, title);
+    };
+    for (const auto& [moveOn, how] : {std::pair{std::function<void()>(settingsOver), "settings over it"},
+                                      {std::function<void()>(touchOnTheCard), "a touch on it"}}) {
+        Do("show NewHandBookPanel");
+        Do("key Escape");
+        ASSERT_FALSE(Find("NewHandBookPanel")->Get<UIBase>()->ClosingButton()) << "its button came early";
+        moveOn();
+        Wait(2);
+        EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel")) << how;
+        UIMgr::HideUI("NewHandBookPanel");
         Wait(1);
     }
 }

@@ -47,17 +47,33 @@ struct Reorderer {
     std::u16string units;
 };
 
-/// Gives each figure the same side bearings, keeping its own width. Where a face's figures differ, its side bearings
-/// differ too: Quicksand's 4 stands a sixth of an em from its neighbours and its 1 nearly touches the figure before it,
-/// so that "4451" reads as "4 451".
+/// Gives each figure the same side bearings, keeping the width of its ink. Where a face's figures differ, its side
+/// bearings differ too: Quicksand's 4 stands a sixth of an em from its neighbours and its 1 nearly touches the figure
+/// before it, so that "4451" reads as "4 451". A mark on a figure shares its cluster, and moves with the figure's ink.
 void EvenFigures(std::span<Glyph> glyphs, const std::u32string& characters, hb_font_t* shaper, float unit) {
     constexpr float kBearing = 0.04f * Typeface::kShapingScale;
+    int figure = -1;
+    float markShift = 0;
     for (Glyph& glyph : glyphs) {
+        if (glyph.cluster == figure) {
+            glyph.offset.x += markShift;
+            continue;
+        }
+        figure = -1;
         const char32_t character = characters[glyph.cluster];
+        hb_codepoint_t own = 0;
         hb_glyph_extents_t ink{};
-        if (character < U'0' || character > U'9' || !hb_font_get_glyph_extents(shaper, glyph.id, &ink)) continue;
-        glyph.offset.x += (kBearing - static_cast<float>(ink.x_bearing)) * unit;
-        glyph.advance = (static_cast<float>(ink.width) + 2 * kBearing) * unit;
+        if (character < U'0' || character > U'9' || !hb_font_get_nominal_glyph(shaper, character, &own) ||
+            own != glyph.id || !hb_font_get_glyph_extents(shaper, glyph.id, &ink)) {
+            continue;
+        }
+        const float shift = (kBearing - static_cast<float>(ink.x_bearing)) * unit,
+                    advance = (static_cast<float>(ink.width) + 2 * kBearing) * unit;
+        // A mark is placed from the pen after the figure, which the new advance moves.
+        markShift = shift + glyph.advance - advance;
+        glyph.offset.x += shift;
+        glyph.advance = advance;
+        figure = glyph.cluster;
     }
 }
 

@@ -216,6 +216,28 @@ TEST_F(TextTest, FiguresStandEvenlyApart) {
     }
 }
 
+// Spacing a figure moves its ink; a mark on it shares its cluster, and has to keep its place on it and add no width.
+TEST_F(TextTest, AMarkOnAFigureStaysOnIt) {
+    for (const std::string figure : {"1", "4"}) {
+        const std::string text = figure + "\u0301";
+        const ShapedText marked = Shape(text);
+        ASSERT_EQ(marked.glyphs.size(), 2u) << figure;
+        const Glyph &base = marked.glyphs[0], &mark = marked.glyphs[1];
+        EXPECT_FLOAT_EQ(mark.advance, 0) << figure;
+
+        // Where the face itself puts the mark against the figure.
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_utf8(buffer, text.c_str(), -1, 0, -1);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape((*base.face)->Shaper(), buffer, nullptr, 0);
+        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+        const float unit = base.size / Typeface::kShapingScale,
+                    apart = static_cast<float>(places[0].x_advance + places[1].x_offset - places[0].x_offset) * unit;
+        hb_buffer_destroy(buffer);
+        EXPECT_NEAR(base.advance + mark.offset.x - base.offset.x, apart, 0.01f) << figure;
+    }
+}
+
 TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {
     const Handle<Text> label = Label("Restaurant", {150, 200});
     EXPECT_EQ(label->LineCount(), 1);

@@ -68,11 +68,15 @@ TEST_F(Touch, AnOfferArrivingUnderAFingerTakesItsSlotOnlyOnceTheFingerLifts) {
         Wait(1);
         EXPECT_EQ(Seen("wheel/content").min, wheel.min) << offer << " pushed the wheel under the finger";
         Input::PostTouchUp(kFinger, wheel.Center());
+        // It slides in once it takes its slot, as an offer that arrives between touches does.
+        WaitUntil([&] { return IsShowing(offer); }, 2);
+        EXPECT_GT(Find(offer)->AnchoredPosition().x, 1) << offer << " showed already in place";
         WaitUntil([] { return UIMgr::IsShowing("LotteryPanel"); }, 2);
 
         // Between touches it makes room.
         Wait(0.5);
         EXPECT_TRUE(IsShowing(offer));
+        EXPECT_EQ(Find(offer)->AnchoredPosition().x, 0) << offer << " didn't reach its place";
         EXPECT_LT(Seen("wheel/content").max.y, wheel.max.y) << offer;
 
         // Both leave again, so that the next row starts from an empty column.

@@ -120,7 +120,13 @@ void AdSpotItemBase::SetShown(bool value) {
 }
 
 void AdSpotItemBase::Settle() {
-    if (node->IsActive() != shown) node->SetActive(shown);
+    if (node->IsActive() == shown) return;
+    node->SetActive(shown);
+    // Its slide in ran on out of sight while it waited, so it comes in now, as it would have.
+    if (shown && showTime > 0) {
+        content->SetAnchoredPosition(closeTf->AnchoredPosition());
+        SlideTo(openTf, kSlideIn, false);
+    }
 }
 
 void AdSpotItem::Bind(Fields& fields) {

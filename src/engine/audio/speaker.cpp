@@ -68,6 +68,7 @@ public:
     }
 
     int Play(const AssetRef<AudioClip>& clip, const Playback& playback) {
+        if (clip->seconds > kLongestEffectSeconds) latest = clip;
         const ALuint buffer = BufferOf(clip);
         const auto channel = std::ranges::find(channels, 0, &Channel::id);
         if (!buffer || channel == channels.end()) return 0;
@@ -113,15 +114,22 @@ public:
     }
 
     void FreeFinishedChannels() {
+        bool musicFreed = false;
         for (Channel& channel : channels) {
             if (channel.id == 0) continue;
             bool faded = false;
             if (channel.framesToFade > 0) faded = --channel.framesToFade == 0;
             if (!faded && Ask(channel.source, AL_SOURCE_STATE) == AL_PLAYING) continue;
+            const ALint buffer = Ask(channel.source, AL_BUFFER);
             alSourceStop(channel.source);
             alSourcei(channel.source, AL_BUFFER, 0);
             channel = {channel.source};
+            musicFreed |= std::ranges::any_of(sounds, [&](const auto& entry) {
+                return entry.first->seconds > kLongestEffectSeconds && std::cmp_equal(entry.second.buffer, buffer);
+            });
         }
+        // The track that gave way to another was still fading out as that one was read, and was kept then.
+        if (musicFreed) ForgetIdleMusic();
     }
 
     void SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
@@ -175,7 +183,7 @@ private:
                 return std::cmp_equal(Ask(channel.source, AL_BUFFER), buffer);
             };
             if (!buffer || entry.first->seconds <= kLongestEffectSeconds || entry.first == readAhead ||
-                std::ranges::any_of(channels, plays))
+                entry.first == latest || std::ranges::any_of(channels, plays))
                 return false;
             alDeleteBuffers(1, &buffer);
             return true;
@@ -190,6 +198,8 @@ private:
     std::map<AssetRef<AudioClip>, Sound> sounds;
     /// Outlasts the other tracks that begin meanwhile, or it would be read again at each.
     AssetRef<AudioClip> readAhead;
+    /// The music last asked for, kept between its plays.
+    AssetRef<AudioClip> latest;
     int lastId = 0;
 };
 

@@ -32,7 +32,7 @@ public:
     /// A long clip is still being read: Play can't start it yet, and nothing of it has been heard.
     bool IsPreparing(const AssetRef<AudioClip>& clip) const;
     /// Starts reading a long clip that is soon wanted, so that Play can start it at once. Kept until another clip is
-    /// read ahead and a long clip begins to be read while it is idle.
+    /// read ahead while it is idle.
     void ReadAhead(const AssetRef<AudioClip>& clip);
 
 private:

@@ -37,6 +37,19 @@ protected:
             std::this_thread::sleep_for(each);
         }
     }
+    /// Plays a track on the source, giving way to the one before it, and returns once the track is read.
+    void PlayUntilRead(const Handle<AudioSource>& source, std::string_view track) {
+        source->clip = LoadAsset<AudioClip>(track);
+        source->Play();
+        for (int frame = 0; frame < 600 && Service<Speaker>().IsPreparing(source->clip); ++frame) SlowFrames(1, 16ms);
+    }
+    void ReadAheadUntilRead(const AssetRef<AudioClip>& clip) {
+        for (int frame = 0; frame < 600 && (frame == 0 || Service<Speaker>().IsPreparing(clip)); ++frame) {
+            Service<Speaker>().ReadAhead(clip);
+            SlowFrames(1, 16ms);
+        }
+        ASSERT_FALSE(Service<Speaker>().IsPreparing(clip));
+    }
 };
 
 TEST_F(SpeakerTest, LongMusicIsHeardExceptWhilePaused) {
@@ -118,23 +131,36 @@ TEST_F(SpeakerTest, MusicReadAheadOutlastsTheNextTrackOfThePlaylistThatPlays) {
     SwitchOnToTape();
     Speaker& speaker = Service<Speaker>();
     const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
-    const auto playToTheEndOfItsReading = [&](std::string_view track) {
-        source->clip = LoadAsset<AudioClip>(track);
-        source->Play();
-        for (int frame = 0; frame < 600 && speaker.IsPreparing(source->clip); ++frame) SlowFrames(1, 16ms);
-    };
-    playToTheEndOfItsReading("sounds/m_1_1");
+    PlayUntilRead(source, "sounds/m_1_1");
     const AssetRef<AudioClip> ahead = LoadAsset<AudioClip>("sounds/c_bg_1");
-    for (int frame = 0; frame < 600 && (frame == 0 || speaker.IsPreparing(ahead)); ++frame) {
-        speaker.ReadAhead(ahead);
-        SlowFrames(1, 16ms);
-    }
-    ASSERT_FALSE(speaker.IsPreparing(ahead));
+    ReadAheadUntilRead(ahead);
 
-    playToTheEndOfItsReading("sounds/m_2_1");
+    PlayUntilRead(source, "sounds/m_2_1");
     speaker.ReadAhead(ahead);
     EXPECT_FALSE(speaker.IsPreparing(ahead)) << "read again";
     EXPECT_NE(speaker.Play(ahead, {0, 1, 1, false}), 0);
+}
+
+// A decoded track is some twenty megabytes. The one that gives way is still fading out as the next is read, and a
+// change of restaurant would keep it for as long as the next plays.
+TEST_F(SpeakerTest, MusicKeepsOnlyTheLatestTrackAndTheOneReadAheadOnceTheOneBeforeHasFaded) {
+    SwitchOnToTape();
+    Speaker& speaker = Service<Speaker>();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    PlayUntilRead(source, "sounds/m_1_1");
+    const AssetRef<AudioClip> ahead = LoadAsset<AudioClip>("sounds/c_bg_1");
+    ReadAheadUntilRead(ahead);
+    PlayUntilRead(source, "sounds/m_2_1");
+    // Between two plays of the latest, as between a restaurant's tracks.
+    source->Stop();
+    SlowFrames(10, 16ms);
+
+    const AssetRef<AudioClip> latest = source->clip, before = LoadAsset<AudioClip>("sounds/m_1_1");
+    EXPECT_FALSE(speaker.IsPreparing(latest));
+    EXPECT_NE(speaker.Play(latest, {0, 1, 1, false}), 0) << "the latest track was forgotten between its plays";
+    EXPECT_NE(speaker.Play(ahead, {0, 1, 1, false}), 0) << "the track read ahead was forgotten";
+    EXPECT_EQ(speaker.Play(before, {0, 1, 1, false}), 0) << "the track that gave way is still held";
+    EXPECT_TRUE(speaker.IsPreparing(before));
 }
 
 TEST_F(SpeakerTest, WithoutADeviceTheGameKeepsTheSoundsTimeInSilence) {

@@ -40,9 +40,10 @@ void BgMusicController::OnUpdate() {
     const MusicMgr& music = MusicMgr::Instance();
     if (isLoopMusic && !music.IsCloseBG() && (isResetPlay || !music.IsPlayingMusic())) nextTrack = Run(PlayNext());
     // A long track takes a while to read, and the other playlist's opening should start with the panel that asks
-    // for it.
+    // for it. Not before this playlist's track has been asked for: that may be the one read ahead until now, which
+    // reading the other's would let go.
     const std::vector<std::string>& other = currentPlayType != 0 ? musicNum : musicCubeNum;
-    if (!other.empty() && !music.IsCloseBG()) music.ReadAheadBG(other.front());
+    if (!other.empty() && !music.IsCloseBG() && !isResetPlay) music.ReadAheadBG(other.front());
 }
 
 Routine BgMusicController::PlayNext() {

@@ -4,6 +4,8 @@
 
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
+#include "framework/audio/music_mgr.h"
+#include "framework/base/event_manager.h"
 #include "support/play_test.h"
 
 namespace drive {
@@ -161,6 +163,48 @@ TEST_F(SpeakerTest, MusicKeepsOnlyTheLatestTrackAndTheOneReadAheadOnceTheOneBefo
     EXPECT_NE(speaker.Play(ahead, {0, 1, 1, false}), 0) << "the track read ahead was forgotten";
     EXPECT_EQ(speaker.Play(before, {0, 1, 1, false}), 0) << "the track that gave way is still held";
     EXPECT_TRUE(speaker.IsPreparing(before));
+}
+
+// The restaurant's opening is read ahead all through the tile game, and was let go as the tile game's opening, gone
+// since its list moved on, began to be read again on the way back.
+TEST_F(SpeakerTest, TheRestaurantsTrackReadAheadComesBackAtOnceAfterTheTileGamesListMovedOn) {
+    TapeFolder();
+    Start();
+    Speaker& speaker = Service<Speaker>();
+    ASSERT_TRUE(speaker.SwitchOn());
+    Do("skip-tutorial");
+    framework::MusicMgr& music = framework::MusicMgr::Instance();
+    const AssetRef<AudioClip> restaurant = LoadAsset<AudioClip>("sounds/m_1_1"),
+                              tile = LoadAsset<AudioClip>("sounds/c_bg_1");
+    const auto playsAndIsRead = [&](const AssetRef<AudioClip>& clip) {
+        return music.defaultBGAudioSource->clip == clip && !speaker.IsPreparing(clip);
+    };
+    const auto slowFramesUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) SlowFrames(1, 16ms);
+        return done();
+    };
+    ASSERT_TRUE(slowFramesUntil([&] { return playsAndIsRead(restaurant); }));
+    // Nothing tells when the tile game's opening has been read ahead; asking starts nothing more.
+    ASSERT_TRUE(slowFramesUntil([&] {
+        speaker.ReadAhead(tile);
+        return !speaker.IsPreparing(tile);
+    }));
+    framework::Events().TriggerEvent(framework::EventKey::CubeGameEvent, 1);
+    ASSERT_TRUE(slowFramesUntil([&] { return playsAndIsRead(tile); }));
+    // The tile game's first track ends, a minute later.
+    SlowFrames(10, 16ms);
+    music.PlayMusicBG("c_bg_2");
+    ASSERT_TRUE(slowFramesUntil([&] { return playsAndIsRead(LoadAsset<AudioClip>("sounds/c_bg_2")); }));
+    SlowFrames(10, 16ms);
+
+    framework::Events().TriggerEvent(framework::EventKey::CubeGameEvent, 0);
+    int framesReading = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        SlowFrames(1, 16ms);
+        framesReading += speaker.IsPreparing(restaurant);
+    }
+    EXPECT_EQ(framesReading, 0) << "read again";
+    EXPECT_TRUE(playsAndIsRead(restaurant));
 }
 
 TEST_F(SpeakerTest, WithoutADeviceTheGameKeepsTheSoundsTimeInSilence) {

@@ -6,6 +6,7 @@
 #include "framework/panels/ui_panel_manager.h"
 #include "scene/bubbles/kinds/click_gain_gold.h"
 #include "scene/camera/camera_moves.h"
+#include "scene/helpers/local_common_util.h"
 #include "staff/service/reception.h"
 #include "staff/service/waiter.h"
 #include "staff/staff_test.h"
@@ -42,25 +43,74 @@ TEST_F(ServiceTest, AHireAppearsOutOfACloudAndMakesRoomAtTheDesk) {
     WaitUntil([&] { return figure->CurrentClip() == "breath"; });
 }
 
-// The clerks stand behind a low desk, and a player takes them for the reception as much as the desk.
+// The clerks stand behind a low desk, and a player takes them for the reception as much as the desk. Their box keeps
+// to them, so that what is drawn beside and behind them keeps its own taps.
 TEST_F(ServiceTest, ATapOnAClerkAtTheDeskOpensTheReception) {
+    // In the desk's own axes the clerks stand at z 0.75, from x -0.1 to 0.9, with the desk before them. The camera is
+    // orthographic, so what a tap on a point reaches is the same at every zoom.
+    const auto on = [](int id, Vec3 local) {
+        return [=] {
+            const economy::BuildRef build = economy::BuildMgr::GetBuildInfo(id);
+            return scene::LocalCommonUtil::GetBuildBoxTfByType(build->type, build->pos - 1)->ToWorld(local);
+        };
+    };
+    const auto desk = [&](Vec3 local) { return on(config::APPConst::zdtId, local); };
+    struct Neighbour {
+        int chapter;
+        std::string_view what, panel;
+        std::function<Vec3()> point;
+    };
+    const Vec3 behind{0.85f, 0, 2.5f}, beside{2.6f, 0, 1.45f};
+    const Neighbour neighbours[] = {
+        {1, "the vegetable bed behind the clerks", "", desk(behind)},
+        {1, "the floor beside them", "", desk(beside)},
+        {2, "the dining deck behind the clerks", "RepastPanel", desk(behind)},
+        {2, "the floor beside them", "", desk(beside)},
+        {1, "the publicity board", "PublicizePanel", [] { return Find("PublicityBox")->Position() + Vec3(0, 1, 0); }},
+        {2, "the publicity board", "PublicizePanel", [] { return Find("PublicityBox")->Position() + Vec3(0, 1, 0); }},
+        {1, "the tray line", "BuffetPanel", on(config::APPConst::tmId, {0, 0.6f, 0})},
+        {2, "the tray line", "BuffetPanel", on(config::APPConst::tmId, {0, 0.6f, 0})},
+    };
+    const auto tapOn = [&](Vec3 point) {
+        Events().TriggerEvent(EventKey::MoveCamerToTargetPos, scene::CameraMoveData{point, 0.1f});
+        Wait(0.3);
+        WaitUntil([] { return !InputBlock::IsAnyHeld(); });
+        scene::UIBBNode::Instance().RecycleAllBB();
+        Player().TapAt(Vec2(Camera::Main()->WorldToScreen(point)));
+        Wait(0.3);
+    };
+    const auto closeAll = [&] {
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
+        UIPanelManager::Instance().HideUIByUILevel(UILevel::Dialog);
+        Wait(1);
+    };
+
+    const auto expectTheReceptionOn = [&](int id) {
+        for (const float height : {0.4f, 1.1f, 1.4f}) {
+            tapOn(Staff().GetStaffPosition(id) + Vec3(0, height, 0));
+            EXPECT_TRUE(UIMgr::IsShowing("ReceptionPanel")) << id << " " << height;
+            closeAll();
+        }
+    };
+
     for (const int chapter : {1, 2}) {
+        SCOPED_TRACE(chapter);
         Open(drive::Built::New, chapter);
         KeepCustomersOut();
+        // Alone, the clerk stands in the middle.
+        expectTheReceptionOn(1);
         Hire(kClerk);
-        for (const int id : {1, kClerk}) {
-            const Vec3 foot = Staff().GetStaffPosition(id);
-            Events().TriggerEvent(EventKey::MoveCamerToTargetPos, scene::CameraMoveData{foot, 0.1f});
-            Wait(0.3);
-            WaitUntil([] { return !InputBlock::IsAnyHeld(); });
-            for (const float height : {0.4f, 1.1f, 1.4f}) {
-                scene::UIBBNode::Instance().RecycleAllBB();
-                Player().TapAt(Vec2(Camera::Main()->WorldToScreen(foot + Vec3(0, height, 0))));
-                Wait(0.3);
-                EXPECT_TRUE(UIMgr::IsShowing("ReceptionPanel")) << chapter << " " << id << " " << height;
-                UIPanelManager::Instance().HideUIByUILevel(UILevel::View);
-                Wait(1);
+        for (const int id : {1, kClerk}) expectTheReceptionOn(id);
+        for (const Neighbour& neighbour : neighbours) {
+            if (neighbour.chapter != chapter) continue;
+            tapOn(neighbour.point());
+            EXPECT_FALSE(UIMgr::IsShowing("ReceptionPanel")) << neighbour.what;
+            if (neighbour.panel.empty()) {
+                EXPECT_TRUE(UIPanelManager::Instance().IsInMainUI()) << neighbour.what;
+            } else {
+                EXPECT_TRUE(UIMgr::IsShowing(neighbour.panel)) << neighbour.what;
             }
+            closeAll();
         }
     }
 }

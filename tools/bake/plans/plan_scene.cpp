@@ -36,14 +36,22 @@ void FitModel(Element& marker, Element& node, std::set<std::string>& missing) {
     marker.attributes = {{"mesh", mesh}};
 }
 
-void FitBox(Element& marker) {
+/// Around a mesh, or else between two corners.
+Bounds BoxBounds(const Element& marker) {
+    if (marker.Has("from")) {
+        const Vec3 from = marker.Get<Vec3>("from"), to = marker.Get<Vec3>("to");
+        return {glm::min(from, to), glm::max(from, to)};
+    }
     const AssetRef<Mesh> mesh = FindMesh(marker.Get("mesh"));
     Bounds bounds = (mesh ? mesh : FindMesh(kBlockMesh))->bounds;
     const Vec3 scale = mesh ? Vec3(1) : marker.Get<Vec3>("block");
     bounds = {bounds.min * scale, bounds.max * scale};
     bounds.max.y = std::min(bounds.max.y, marker.Get("top", bounds.max.y));
-    const Vec3 reach = marker.Get("reach", bounds.min);
-    bounds = bounds.Union({reach, reach});
+    return bounds;
+}
+
+void FitBox(Element& marker) {
+    const Bounds bounds = BoxBounds(marker);
     marker.tag = "BoxCollider";
     marker.attributes = {{"center", ToText(bounds.Center())}, {"size", ToText(glm::max(bounds.Size(), kThinnestBox))}};
 }

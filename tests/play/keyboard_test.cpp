@@ -3,6 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/text/input_field.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/dropdown.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "support/restaurant_test.h"
 
@@ -116,6 +117,37 @@ TEST_F(Escape, GoesBackOneStepAndLeavesATypedNameAlone) {
     EXPECT_TRUE(UIMgr::IsShowing("PlayerInfoPanel"));
     PressEscape();
     EXPECT_FALSE(UIMgr::IsShowing("PlayerInfoPanel"));
+}
+
+// A sheet shown inside a panel, over the panel's own button, goes back before the panel does.
+TEST_F(Escape, ClosesASheetInsideAPanelBeforeThePanel) {
+    for (const auto& [panel, button] :
+         {std::pair{"StallPanel", "stall_obj///detailBtn"}, {"RepastPanel", "Repast_Obj//tipBtn"}}) {
+        Do(std::string("show ") + panel);
+        Wait(1);
+        Press(button);
+        const Handle<Node> sheet = Find(std::string(panel) + "/detailPanel");
+        ASSERT_TRUE(sheet->IsActiveInTree()) << panel;
+        PressEscape();
+        EXPECT_FALSE(sheet->IsActiveInTree()) << panel;
+        EXPECT_TRUE(UIMgr::IsShowing(panel));
+        PressEscape();
+        EXPECT_FALSE(UIMgr::IsShowing(panel));
+        EXPECT_TRUE(UIPanelManager::Instance().IsInMainUI()) << panel;
+    }
+}
+
+// The language list unfolded over the settings folds first, and only the next press closes them.
+TEST_F(Escape, FoldsAnOpenListBeforeClosingItsPanel) {
+    Press("Setting_btn");
+    Press("SettingPanel/window//language");
+    const auto list = Find("SettingPanel/window//language")->Get<Dropdown>();
+    ASSERT_TRUE(list->IsOpen());
+    PressEscape();
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_TRUE(UIMgr::IsShowing("SettingPanel"));
+    PressEscape();
+    EXPECT_FALSE(UIMgr::IsShowing("SettingPanel"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/panels/ui_base.h"
 
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/image.h"
@@ -31,13 +32,17 @@ bool IsUsable(const Handle<Button>& button) {
     return button && button->IsLive() && button->IsInteractable() && button->node->IsActiveInTree();
 }
 
-Handle<Button> FirstClosingButton(Node& node) {
-    if (!node.IsActive()) return {};
-    if (const Handle<Button> button = node.Get<Button>(); IsUsable(button) && NamedForClosing(node.name)) return button;
-    for (const auto& child : node.ChildList()) {
-        if (const Handle<Button> found = FirstClosingButton(*child)) return found;
+void AddClosingButtons(Node& node, std::vector<Handle<Button>>& buttons) {
+    if (!node.IsActive()) return;
+    if (const Handle<Button> button = node.Get<Button>(); IsUsable(button) && NamedForClosing(node.name)) {
+        buttons.push_back(button);
     }
-    return {};
+    for (const auto& child : node.ChildList()) AddClosingButtons(*child, buttons);
+}
+
+bool TapReaches(const Handle<Button>& button) {
+    const Handle<Node> hit = HitTestInterface(ScreenRectOf(button->node).Center());
+    return hit && hit->IsWithin(button->node);
 }
 
 }  // namespace
@@ -64,7 +69,13 @@ void UIBase::SetUp() {
 }
 
 Handle<Button> UIBase::ClosingButton() const {
-    return IsUsable(CloseBtn) ? CloseBtn : FirstClosingButton(*node);
+    std::vector<Handle<Button>> buttons;
+    if (IsUsable(CloseBtn)) buttons.push_back(CloseBtn);
+    AddClosingButtons(*node, buttons);
+    // A sheet open inside the panel covers the panel's own button with its backdrop: its button is the way back.
+    const auto reached = std::ranges::find_if(buttons, TapReaches);
+    if (reached != buttons.end()) return *reached;
+    return buttons.empty() ? Handle<Button>() : buttons.front();
 }
 
 void UIBase::Close(Action action) {

@@ -64,7 +64,8 @@ public:
     /// Its close animation is running.
     bool IsHiding() const { return hideSeq.IsActive(); }
 
-    /// The shown button a player closes it with: CloseBtn, or else one named for closing. Escape taps it.
+    /// The shown button a player closes it with: CloseBtn, or else one named for closing, and of those first the one a
+    /// tap reaches, as a sheet's over the panel's. Escape taps it.
     virtual Handle<Button> ClosingButton() const;
 
     /// A press bounce on one of its buttons.

@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/pointer.h"
 #include "engine/world/fields.h"
 #include "engine/world/scenes.h"
@@ -86,7 +87,8 @@ void UIPanelManager::WatchEscape() {
     // A text field takes Escape for itself, and a finger on the screen is busy.
     const bool busy = Input::IsTextEntry() || Input::TouchCount() > 0;
     if (Input::KeyPressed(Key::Escape) && !busy) {
-        escape = {EscapeTarget(), Time::RealNow() + kEscapeWaitSeconds};
+        // An open list is one step back of its own, over whatever panel it belongs to.
+        escape = Dropdown::CloseOpenOne() ? Escape{} : Escape{EscapeTarget(), Time::RealNow() + kEscapeWaitSeconds};
     }
     if (!escape.panel) return;
     // Only for the panel it was meant for, and not once the player has moved on.

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/dropdown.h"
 
+#include "engine/core/service.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_area.h"
@@ -9,6 +10,11 @@
 
 namespace engine {
 namespace {
+
+/// Its overlay covers the whole screen, so only one list is ever open.
+struct OpenList {
+    Handle<Dropdown> dropdown;
+};
 
 void KeepAboveBottomEdge(Node& menu, const Node& screen) {
     constexpr float kMargin = 16;
@@ -51,6 +57,7 @@ void Dropdown::Open() {
     overlay = Node::Create("dropdown", node->GetInParents<Canvas>()->node);
     overlay->Stretch();
     overlay->Add<PointerTrigger>()->onClick.Add(this, [this](const PointerEvent&) { Close(); });
+    Service<OpenList>().dropdown = this;
 
     const Handle<Node> copy = Instantiate(menu, menu->Parent());
     copy->SetAnchors(Vec2(0.5f), Vec2(0.5f));
@@ -85,6 +92,13 @@ Handle<Node> Dropdown::AddOption(Handle<Node> pattern, int index) {
 
 void Dropdown::Close() {
     if (overlay) overlay->Destroy();
+}
+
+bool Dropdown::CloseOpenOne() {
+    const Handle<Dropdown> open = Service<OpenList>().dropdown;
+    if (!open || !open->IsOpen()) return false;
+    open->Close();
+    return true;
 }
 
 void Dropdown::OnDisable() {

@@ -21,6 +21,8 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return static_cast<bool>(overlay); }
+    /// Folds whichever list is open, as a tap beside it would. False if none was.
+    static bool CloseOpenOne();
 
     void Bind(Fields& fields) override;
 

@@ -52,6 +52,14 @@ protected:
         }
         ASSERT_FALSE(Service<Speaker>().IsPreparing(clip));
     }
+    /// A restaurant's track, the tile game's opening read ahead, then the restaurant's next track; gives the opening.
+    AssetRef<AudioClip> MoveOnWithTheTileGamesOpeningReadAhead(const Handle<AudioSource>& source) {
+        PlayUntilRead(source, "sounds/m_1_1");
+        const AssetRef<AudioClip> ahead = LoadAsset<AudioClip>("sounds/c_bg_1");
+        ReadAheadUntilRead(ahead);
+        PlayUntilRead(source, "sounds/m_2_1");
+        return ahead;
+    }
 };
 
 TEST_F(SpeakerTest, LongMusicIsHeardExceptWhilePaused) {
@@ -133,11 +141,7 @@ TEST_F(SpeakerTest, MusicReadAheadOutlastsTheNextTrackOfThePlaylistThatPlays) {
     SwitchOnToTape();
     Speaker& speaker = Service<Speaker>();
     const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
-    PlayUntilRead(source, "sounds/m_1_1");
-    const AssetRef<AudioClip> ahead = LoadAsset<AudioClip>("sounds/c_bg_1");
-    ReadAheadUntilRead(ahead);
-
-    PlayUntilRead(source, "sounds/m_2_1");
+    const AssetRef<AudioClip> ahead = MoveOnWithTheTileGamesOpeningReadAhead(source);
     speaker.ReadAhead(ahead);
     EXPECT_FALSE(speaker.IsPreparing(ahead)) << "read again";
     EXPECT_NE(speaker.Play(ahead, {0, 1, 1, false}), 0);
@@ -149,10 +153,7 @@ TEST_F(SpeakerTest, MusicKeepsOnlyTheLatestTrackAndTheOneReadAheadOnceTheOneBefo
     SwitchOnToTape();
     Speaker& speaker = Service<Speaker>();
     const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
-    PlayUntilRead(source, "sounds/m_1_1");
-    const AssetRef<AudioClip> ahead = LoadAsset<AudioClip>("sounds/c_bg_1");
-    ReadAheadUntilRead(ahead);
-    PlayUntilRead(source, "sounds/m_2_1");
+    const AssetRef<AudioClip> ahead = MoveOnWithTheTileGamesOpeningReadAhead(source);
     // Between two plays of the latest, as between a restaurant's tracks.
     source->Stop();
     SlowFrames(10, 16ms);

@@ -16,6 +16,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/groups.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/layout/layout.h"
 #include "framework/language/language_mgr.h"
 #include "framework/language/languages.h"
 #include "framework/panels/panel_table.h"
@@ -121,6 +122,14 @@ bool IsEmpty(const Rect& rect) {
     return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
 }
 
+/// The box that grows with a text to make its plate, such as a pill's: the nearest above it whose width fits.
+Handle<Node> PlateOf(const Handle<Node>& node) {
+    for (Handle<Node> above = node->Parent(); above; above = above->Parent()) {
+        if (const Handle<SizeFitter> fitter = above->Get<SizeFitter>(); fitter && fitter->width) return above;
+    }
+    return {};
+}
+
 enum Script { kLatin, kHan, kKana, kHangul, kThai, kDevanagari };
 
 /// Latin stands for every character that any language may show: digits, signs, names of players.
@@ -179,6 +188,12 @@ public:
             const Rect screen{Vec2(0), Screen::Size()};
             if (!screen.Contains(masked.min) || !screen.Contains(masked.max)) {
                 Note(path, words, "runs off the screen");
+            }
+            // The letters may keep inside while the plate that they grew runs past the edge.
+            if (const Handle<Node> plate = PlateOf(shown.node)) {
+                const Rect backing = MaskedPart(plate, ScreenRectOf(plate));
+                if (!IsEmpty(backing) && (!screen.Contains(backing.min) || !screen.Contains(backing.max)))
+                    Note(path, words, "has a plate that runs off the screen");
             }
             labels.push_back({shown.node, path, words, text->LinesRect(), masked, text->DrawnSize()});
             // Shrinking stops a little short of the size that just fits.
@@ -480,6 +495,22 @@ TEST_F(PlayTest, TheSweepSeesEachFault) {
     first->SetFontSize(size);
     first->SetShrink(true);
     EXPECT_FALSE(seen("\""));
+
+    // A pill on the main screen whose plate runs past the edge, though its letters stay on it.
+    const Handle<Node> tip = Find("publicizeTip");
+    const Vec3 resting = tip->LocalPosition();
+    const auto plateSeen = [] {
+        Findings found(1);
+        found.Look({"MainPanel"});
+        return std::ranges::any_of(found.list, [](const std::string& line) {
+            return line.find("has a plate that runs off the screen") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(plateSeen());
+    const Rect letters = ScreenRectOf(Find("publicizeTip/label"));
+    tip->SetLocalPosition(resting + Vec3(Screen::Width() - letters.max.x - 1, 0, 0));
+    EXPECT_TRUE(plateSeen());
+    tip->SetLocalPosition(resting);
 
     // Half of it, as what lies wholly off the screen isn't drawn at all.
     const Handle<Node> window = Find("SettingPanel/window");

@@ -126,5 +126,35 @@ TEST_F(PopUpOverAFinger, TakesNoTapThatBeganBeforeIt) {
     EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
 }
 
+class WaveringTap : public StallTest {};
+
+// A finger that wavers by a pixel, as a real one does, still taps what it landed on: a close button carried away by
+// its panel as that grows, and an upgrade near the rim of its button, which sinks away from under the finger.
+TEST_F(WaveringTap, LandsThoughWhatItPressedMovesAway) {
+    UIMgr::ShowPanel("MissionPanel");
+    Wait(1.0 / 60);
+    const Vec2 close = ScreenRectOf(Find("MissionPanel/window/close_btn")).Center();
+    Input::PostTouchDown(kFinger, close);
+    Wait(3.0 / 60);
+    Input::PostTouchMove(kFinger, close + Vec2(1, 0));
+    Wait(1.0 / 60);
+    Input::PostTouchUp(kFinger, close + Vec2(1, 0));
+    Wait(0.5);
+    EXPECT_FALSE(UIMgr::IsShowing("MissionPanel"));
+
+    SetBalance(kFortune);
+    Open("StallPanel");
+    const Rect button = ScreenRectOf(Widget("UpgradeFood_btn"));
+    const Vec2 rim(button.min.x + 3, button.Center().y);
+    Input::PostTouchDown(kFinger, rim);
+    // Short of a long press, which would buy by itself.
+    Wait(0.15);
+    Input::PostTouchMove(kFinger, rim + Vec2(1, 0));
+    Wait(1.0 / 60);
+    Input::PostTouchUp(kFinger, rim + Vec2(1, 0));
+    Wait(0.5);
+    EXPECT_LT(Balance(), kFortune);
+}
+
 }  // namespace
 }  // namespace drive

@@ -179,7 +179,10 @@ void Pointer::Move() {
     }
     Send(dragged, &PointerHandler::OnDrag, event);
     if (!pressed) return;
-    const bool wasInside = std::exchange(inside, ReceiverOf(HitTestInterface(event.position)) == pressed);
+    // Short of the threshold the finger is still on what it pressed, though that may have shrunk under it or moved
+    // with a panel that grows; only something laid over it takes it away.
+    const bool isOn = travelled ? ReceiverOf(HitTestInterface(event.position)) == pressed : inside && !Covering();
+    const bool wasInside = std::exchange(inside, isOn);
     if (wasInside && !inside) SendToAll(pressed, &PointerHandler::OnPointerExit, event);
 }
 

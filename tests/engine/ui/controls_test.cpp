@@ -69,6 +69,35 @@ TEST_F(ControlsTest, EventsComeInOrderAndSlidingOffCancelsTheClick) {
     EXPECT_THAT(heard, ElementsAre("down", "exit", "up"));
 }
 
+// A finger that wavers by a pixel is still tapping what it pressed, whatever that did under it meanwhile; only
+// something laid over it takes the tap.
+TEST_F(ControlsTest, AnUnsteadyTapStaysWithWhatItPressed) {
+    struct Case {
+        const char* what;
+        const char* node;
+        void (*meanwhile)(Node&);
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"shrinks under the finger", "button", [](Node& node) { node.SetLocalScale(0.8f); }, true},
+        {"moves with a panel that grows", "panel", [](Node& node) { node.SetLocalScale(1); }, true},
+        {"is covered", "cover", [](Node& node) { node.SetActive(true); }, false},
+    };
+    for (const Case& each : cases) {
+        Show(
+            R"(<node name="panel" size="400" scale="0.5"><node name="button" size="200 100" pos="120 0"><Button/></node></node>
+                <node name="cover" anchor="stretch" active="false"><Image blocksPointer="true"/></node>)");
+        Record("button");
+        const Rect button = ScreenRectOf(At("button"));
+        Press({button.min.x + 4, button.Center().y});
+        each.meanwhile(*At(each.node));
+        Frames(1);
+        Slide({1, 1});
+        Lift();
+        EXPECT_EQ(std::exchange(heard, {}).size(), each.clicks ? 1u : 0u) << each.what;
+    }
+}
+
 class Closer : public Component, public ActionTarget {
     bool RunAction(std::string_view name) override {
         if (name == "Close") node->Destroy();

@@ -53,7 +53,11 @@ const Stage kStages[] = {
     {"New", {"skip-tutorial", "wait 2"}, {"BarPanel", "ColaMachinePanel"}, true},
     // Everything bought, and a carnival under way.
     {"Full", {"skip-tutorial", "wait 2", "fill", "wait 2"}, {"AreaUnlockPanel"}, false, true, true},
-    {"Second", {"skip-tutorial", "wait 2", "chapter 2", "wait 2"}, {"BarPanel", "ColaMachinePanel"}},
+    // A publicity campaign under way, which the main screen's horn says.
+    {"Second",
+     {"skip-tutorial", "wait 2", "chapter 2", "wait 2", "give 1 100000", "give 4 100", "show PublicizePanel",
+      "tap ptgg_btn", "hide PublicizePanel", "wait 2"},
+     {"BarPanel", "ColaMachinePanel"}},
     {"SecondFull",
      {"skip-tutorial", "wait 2", "chapter 2", "wait 2", "fill", "wait 2"},
      {"AreaUnlockPanel"},

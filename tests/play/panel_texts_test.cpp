@@ -265,6 +265,9 @@ void ShowEachTip(const std::function<void()>& read) {
         tips.ShowTip(sheet, index);
         read();
     }
+    // A restaurant that waits for stars, with the longest figures the map shows.
+    tips.ShowTip(8, 6, "4.75", "12.25");
+    read();
     // A mission that wants toilets, by their name.
     tips.ShowTip(3, 13, LanguageMgr::GetTranstion(38, 11));
     read();

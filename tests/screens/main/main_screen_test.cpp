@@ -6,6 +6,7 @@
 #include "economy/stars/stars_view.h"
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "engine/text/input_field.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/virtual_list.h"
@@ -268,6 +269,22 @@ TEST_F(MainScreen, TheMapOpensTheHarbourForStarsAndLeadsBack) {
     Press("Map_btn");
     EXPECT_LT(MapMgr::Instance().GetAllStars(), 3.5f);
     EXPECT_TRUE(IsUsable(enter(1)));
+}
+
+TEST_F(MainScreen, TheMapsGreyOpenSaysWhatTheHarbourWaitsFor) {
+    const float needed = config::Map_DataBase::GetPropertyByID(2)->NeedStar;
+    SetRating(needed - 0.5f);
+    Press("Map_btn");
+    const std::string enter =
+        Find("MapPanel/window/body/scrollViewInfinity/content/row1")->FindDeep("enterBtn")->Path();
+    ASSERT_FALSE(IsUsable(enter));
+    Press(enter);
+    ASSERT_TRUE(IsShowing("TipPanel"));
+    const std::string tip = TextAt("tip_text");
+    EXPECT_THAT(tip, testing::HasSubstr(engine::FormatNumber(needed)));
+    EXPECT_THAT(tip, testing::HasSubstr(engine::FormatNumber(MapMgr::Instance().GetAllStars())));
+    EXPECT_EQ(Record().curChapterID, 1);
+    EXPECT_FALSE(MapMgr::Instance().GetAllMapData().at(1)->isUnlock);
 }
 
 TEST_F(MainScreen, SettingsOutlastTheRun) {

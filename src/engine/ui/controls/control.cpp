@@ -43,7 +43,7 @@ void Control::OnPointerExit(const PointerEvent&) {
 }
 
 void Control::OnPointerClick(const PointerEvent&) {
-    if (!interactable) return;
+    if (!interactable) return onRefused.Raise();
     if (!sound.empty()) OnControlSound().Raise(sound);
     OnTap();
 }

@@ -12,6 +12,8 @@ class Control : public PointerHandler {
 public:
     /// Empty for a silent one.
     std::string sound;
+    /// A tap while it is unusable, for a screen that says why.
+    Signal<> onRefused;
     /// Only how it is drawn, so it never fights a tween of the node. 1 turns the whole press look off.
     float pressScale = 0.94f;
 

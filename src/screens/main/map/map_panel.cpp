@@ -65,10 +65,12 @@ void MapEle::Bind(Fields& fields) {
 
 void MapEle::OnWake() {
     enterBtn->onClick.Add(this, &MapEle::EnterBtnOnClick);
+    enterBtn->onRefused.Add(this, &MapEle::ShowShortOfStars);
 }
 
 void MapEle::BindData(std::shared_ptr<MapItemData> mapItemData, float allStars) {
     data = std::move(mapItemData);
+    earnedStars = allStars;
     const auto& row = *config::Map_DataBase::GetPropertyByID(data->Id);
     mapIcon->SetSprite(AssetMgr::Instance().LoadTexture("Map", row.MapIcon));
     if (data->Id >= 1 && data->Id <= std::ssize(islands)) view->SetSprite(islands[data->Id - 1]);
@@ -100,6 +102,13 @@ void MapEle::ShowClosed(float needStar, bool isEarned) {
     btnText->SetText(LanguageMgr::GetTranstion(8, 3));
     needStarTxt->SetText(FormatNumber(needStar));
     needStarTxt->color = isEarned ? kEarned : kShort;
+}
+
+// Only a restaurant whose stars aren't earned has a grey button, and a tap on it says what it waits for.
+void MapEle::ShowShortOfStars() {
+    if (data->Id > SceneChangeMgr::Instance().maxChapterNum) return TipCommonTool::Instance().ShowTip(8, 5);
+    const float needStar = config::Map_DataBase::GetPropertyByID(data->Id)->NeedStar;
+    TipCommonTool::Instance().ShowTip(8, 6, FormatNumber(needStar), FormatNumber(earnedStars));
 }
 
 void MapEle::EnterBtnOnClick() {

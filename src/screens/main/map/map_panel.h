@@ -54,6 +54,7 @@ protected:
 private:
     void ShowOpen();
     void ShowClosed(float needStar, bool isEarned);
+    void ShowShortOfStars();
 
     Handle<Image> mapIcon, view;
     /// What each restaurant stands on, by its id from 1: the harbour's is at night.
@@ -67,6 +68,8 @@ private:
     Handle<economy::StarRule> rule;
     Handle<Toggle> toggle;
     std::shared_ptr<MapItemData> data;
+    /// The stars of the whole map, as bound.
+    float earnedStars = 0;
 };
 
 }  // namespace screens

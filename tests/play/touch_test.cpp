@@ -1,6 +1,7 @@
 // A touch goes to what was under the finger when it landed, whatever moves or opens while it rests there.
 #include "activities/guests/customer_spe.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/ui_mgr.h"
@@ -13,7 +14,7 @@ namespace {
 using namespace framework;
 using namespace services;
 
-constexpr int kFinger = 3;
+constexpr int kFinger = 3, kSecondFinger = 4;
 
 class Touch : public RestaurantTest {
 protected:
@@ -21,6 +22,17 @@ protected:
 
     static AdSpotNode& Strip() { return *AdSpotNode::instance; }
     static Rect Seen(std::string_view path) { return ScreenRectOf(Find(path)); }
+
+    /// A finger that pans the hall a little and rests there, so that lifting it taps nothing.
+    void RestOnTheHall(int finger) {
+        Input::PostTouchDown(finger, kHall);
+        Wait(0.1);
+        Input::PostTouchMove(finger, kPanned);
+        Wait(0.1);
+    }
+    void LiftFromTheHall(int finger) { Input::PostTouchUp(finger, kPanned); }
+
+    const Vec2 kHall = Screen::Size() * Vec2(0.4f, 0.5f), kPanned = kHall + Vec2(0, Screen::Height() * 0.05f);
 };
 
 // The double takings' offer above the wheel's runs out under a finger that rests on the wheel.
@@ -85,6 +97,27 @@ TEST_F(Touch, AnOfferArrivingUnderAFingerTakesItsSlotOnlyOnceTheFingerLifts) {
         Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 0});
         Wait(1);
     }
+}
+
+// A finger that lands on the wheel while another is down keeps the wheel in place once the first has lifted.
+TEST_F(Touch, TheOfferColumnWaitsForTheLastFingerToLift) {
+    Events().TriggerEvent(EventKey::AdSpotEvent, AdSpotEventData{SpotOffer::kDoubleIncome, 30});
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 60});
+    Wait(1);
+    const Rect wheel = Seen("wheel/content");
+
+    RestOnTheHall(kFinger);
+    Input::PostTouchDown(kSecondFinger, wheel.Center());
+    Wait(0.2);
+    LiftFromTheHall(kFinger);
+    Wait(0.2);
+    Strip().list[SpotOffer::kDoubleIncome]->UpdateData(0);
+    Wait(1);
+    EXPECT_EQ(Seen("wheel/content").min, wheel.min) << "the wheel slid under the finger left on it";
+
+    Input::PostTouchUp(kSecondFinger, wheel.Center());
+    Wait(0.5);
+    EXPECT_GT(Seen("wheel/content").max.y, wheel.max.y);
 }
 
 class PopUpOverAFinger : public StallTest {

@@ -58,6 +58,11 @@ AdSpotNode* Strip() {
     return AdSpotNode::instance ? AdSpotNode::instance.operator->() : nullptr;
 }
 
+/// Any finger, not only the one that presses: a second may rest on the column after the first has lifted.
+bool FingerDown() {
+    return Input::TouchCount() > 0;
+}
+
 }  // namespace
 
 void AdSpotItemBase::Bind(Fields& fields) {
@@ -116,7 +121,7 @@ void AdSpotItemBase::PlayAniEnd() {
 void AdSpotItemBase::SetShown(bool value) {
     shown = value;
     // Taking a slot or giving one up moves the items below it, so that waits until no finger is down.
-    if (!Input::PointerHeld()) node->SetActive(value);
+    if (!FingerDown()) node->SetActive(value);
 }
 
 void AdSpotItemBase::Settle() {
@@ -393,7 +398,7 @@ void AdSpotNode::SettleAll() {
 }
 
 void AdSpotNode::OnUpdate() {
-    if (!Input::PointerHeld()) SettleAll();
+    if (!FingerDown()) SettleAll();
     timer += Time::Delta();
     if (timer < 1) return;
     timer = 0;

@@ -1,8 +1,10 @@
 // A touch goes to what was under the finger when it landed, whatever moves or opens while it rests there.
 #include "activities/guests/customer_spe.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
+#include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/ui_mgr.h"
 #include "services/offers/ad_spot_node.h"
@@ -118,6 +120,43 @@ TEST_F(Touch, TheOfferColumnWaitsForTheLastFingerToLift) {
     Input::PostTouchUp(kSecondFinger, wheel.Center());
     Wait(0.5);
     EXPECT_GT(Seen("wheel/content").max.y, wheel.max.y);
+}
+
+// "g_event" says that an activity has come, so it sounds as the button shows, which a finger on the screen puts off.
+TEST_F(Touch, AnActivitySoundsAsItsButtonShows) {
+    const Handle<AudioSource> voice = MusicMgr::Instance().popWindowVoiceAudioSource;
+    const auto sounded = [&] { return voice->clip && voice->clip->name == "g_event"; };
+
+    RestOnTheHall(kFinger);
+    voice->clip = nullptr;
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 60});
+    Wait(1);
+    EXPECT_FALSE(IsShowing("wheel/content"));
+    EXPECT_FALSE(sounded()) << "it sounded for a button that isn't there";
+    LiftFromTheHall(kFinger);
+    WaitUntil([] { return IsShowing("wheel/content"); }, 1);
+    EXPECT_TRUE(sounded());
+
+    // Between touches both come at once, and an activity that runs out before the finger lifts never sounds.
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 0});
+    Wait(1);
+    voice->clip = nullptr;
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kCarnival, 60});
+    EXPECT_TRUE(IsShowing("carnival/content"));
+    EXPECT_TRUE(sounded());
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kCarnival, 0});
+    Wait(1);
+
+    RestOnTheHall(kFinger);
+    voice->clip = nullptr;
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 60});
+    Wait(0.5);
+    Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 0});
+    Wait(0.5);
+    LiftFromTheHall(kFinger);
+    Wait(1);
+    EXPECT_FALSE(IsShowing("wheel/content"));
+    EXPECT_FALSE(sounded());
 }
 
 class PopUpOverAFinger : public StallTest {

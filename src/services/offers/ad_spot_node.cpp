@@ -273,6 +273,13 @@ void AdEventItem::ResetCD(bool state, bool isSetOtherEventCd) {
     if (AdSpotNode* strip = Strip(); strip && isSetOtherEventCd) strip->SetOtherAdEventCDTime(table->ID);
 }
 
+void AdEventItem::Announce() {
+    if (!IsUsering()) announce = false;
+    if (!announce || !node->IsActive()) return;
+    announce = false;
+    MusicMgr::Instance().PlayMusicEff("g_event", MusicMgr::Instance().popWindowVoiceAudioSource);
+}
+
 void AdEventItem::BtnClick() {
     redPoint->SetActive(false);
     if (id == Activity::kCarnival) {
@@ -394,7 +401,10 @@ void AdSpotNode::SettleAll() {
     for (const Handle<AdSpotItem>& item : list) item->Settle();
     for (const Handle<AdSpotBuffTime>& item : asbts) item->Settle();
     for (const Handle<AdSpotCSItem>& item : csLists) item->Settle();
-    for (const Handle<AdEventItem>& item : adEvents) item->Settle();
+    for (const Handle<AdEventItem>& item : adEvents) {
+        item->Settle();
+        item->Announce();
+    }
 }
 
 void AdSpotNode::OnUpdate() {
@@ -490,7 +500,8 @@ void AdSpotNode::AdActivityEvent(const AdSpotEventData& data) {
     if (data.time != 0 && !HasPanel(data.index)) return item->ResetCD(false, false);
     if (data.time != 0 && !ISCanSendAEvent()) return item->CDTime(Constants().comIntParam4[7]);
     item->BindData(data.index, data.time, false);
-    if (data.time > 0) MusicMgr::Instance().PlayMusicEff("g_event", MusicMgr::Instance().popWindowVoiceAudioSource);
+    item->announce = data.time > 0;
+    item->Announce();
     if (data.time == 0) item->ResetCD(false, true);
 }
 

@@ -100,6 +100,9 @@ public:
     void BtnClick();
     void JoinActivity();
     void CDTime(int seconds);
+    /// "g_event" comes with the button, so an activity that arrives under a finger sounds once the finger lifts,
+    /// and one that has gone again by then doesn't.
+    void Announce();
 
     Handle<Button> btn;
     Handle<Text> nameTxt;
@@ -107,6 +110,8 @@ public:
     int cdTime = 0;
     config::RowPtr<config::ActivityEvent_Property> table;
     bool isJoinActivity = false;
+    /// It has arrived and hasn't sounded yet.
+    bool announce = false;
 
 protected:
     void OnWake() override;

@@ -128,6 +128,34 @@ TEST_F(MainScreen, TheRankingNeedsTheUpstairsThreeStarsAndAName) {
     EXPECT_TRUE(UIMgr::IsShowing("RankingListPanel"));
 }
 
+// Naming oneself only closes the prompt, and a reward that fell due meanwhile is claimed before the board shows.
+TEST_F(MainScreen, TheRankingButtonAsksTheNameThenPaysADueRewardThenShowsTheBoard) {
+    AreaPurchase(eLAreaId).Grant();
+    SetRating(3);
+    Wait(5);
+    ASSERT_TRUE(RobotDataMgr::Instance().rankUnlock);
+    EXPECT_FALSE(IsShowing("awardTip"));
+    WallClock::Skip(static_cast<double>(RobotDataMgr::SecondsToAward()));
+    Wait(2);
+    ASSERT_TRUE(IsShowing("awardTip"));
+
+    Press("rank_btn");
+    EXPECT_TRUE(UIMgr::IsShowing("InitNamePanel"));
+    TypeName("Zoë");
+    Press("ensure_btn");
+    EXPECT_EQ(Record().playerInfo->name, "Zoë");
+    EXPECT_FALSE(UIMgr::IsShowing("InitNamePanel") || UIMgr::IsShowing("RankingListPanel") ||
+                 UIMgr::IsShowing("RankListAwardPanel"));
+
+    Press("rank_btn");
+    EXPECT_TRUE(UIMgr::IsShowing("RankListAwardPanel"));
+    Press("getAward_btn");
+    EXPECT_FALSE(UIMgr::IsShowing("RankListAwardPanel") || IsShowing("awardTip"));
+    Press("rank_btn");
+    EXPECT_TRUE(UIMgr::IsShowing("RankingListPanel"));
+    EXPECT_THAT(Do("tree"), testing::HasSubstr("\"Zoë\""));
+}
+
 TEST_F(MainScreen, ANewDayResetsTheDailyCountsOnce) {
     Record().onlineTime = 50;
     Wait(2);

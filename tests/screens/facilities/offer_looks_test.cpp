@@ -1,4 +1,5 @@
 #include "economy/facilities/ui_panel_com_mgr.h"
+#include "economy/purchases/purchases.h"
 #include "screens/facilities/shell/offer_view.h"
 #include "screens/main/bars/top_ui_panel.h"
 #include "support/facility_test.h"
@@ -13,7 +14,8 @@ class OfferLooks : public drive::StallTest {
 protected:
     OfferLooks() {
         OpenArea(wcAreaId);
-        Wait(2);
+        for (const int areaId : {btAreaId, kejAreaId}) AreaPurchase(areaId).Grant();
+        Wait(4);
     }
 
     std::vector<Handle<OfferView>> ShownOffers() const {
@@ -35,7 +37,7 @@ protected:
             Tap(offer->build_btn->node->Path());
             const bool bought = Balance() < coins || Balance(CurrencyType::Diamond) < diamonds;
             EXPECT_EQ(looksReady, bought) << where << ": " << offer->node->Path();
-            for (const char* popUp : {"BenefitPanel", "FoodUpgradePop"}) {
+            for (const char* popUp : {"BenefitPanel", "FoodUpgradePop", "AdSpotPanel"}) {
                 if (UIMgr::IsShowing(popUp)) Do(std::string("hide ") + popUp);
             }
             // A refusal may explain itself in the top bar, over the panel.
@@ -53,8 +55,8 @@ TEST_F(OfferLooks, EveryBuyButtonLooksAsItsTapFindsIt) {
         bool isPowerSpent;
     };
     for (const Case& wallet : {Case{150, false}, Case{5'000, false}, Case{kFortune, true}}) {
-        for (const char* name :
-             {"ReceptionPanel", "StallPanel", "RepastPanel", "KitchenPanel", "ToiletPanel", "BuffetPanel"}) {
+        for (const char* name : {"ReceptionPanel", "StallPanel", "RepastPanel", "KitchenPanel", "ToiletPanel",
+                                 "BuffetPanel", "BarPanel", "ColaMachinePanel"}) {
             SetBalance(wallet.coins);
             if (wallet.isPowerSpent) Facilities().SetAllUsedPower(Wallet().GetMaxPower());
             Open(name);

@@ -1,5 +1,6 @@
 // A touch goes to what was under the finger when it landed, whatever moves or opens while it rests there.
 #include "activities/guests/customer_spe.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -226,6 +227,40 @@ TEST_F(WaveringTap, LandsThoughWhatItPressedMovesAway) {
     Input::PostTouchUp(kFinger, rim + Vec2(1, 0));
     Wait(0.5);
     EXPECT_LT(Balance(), kFortune);
+}
+
+// A panel that starts to close under a finger no longer answers it, whether the finger rests or wavers: a lift buys
+// nothing there, and a hold stops at once rather than buy on while the panel shrinks away.
+TEST_F(WaveringTap, TakesNothingFromAPanelThatClosesUnderIt) {
+    SetBalance(kFortune);
+    const auto benches = [] { return economy::Facilities().GetData(config::APPConst::zdtId).seatLevel; };
+    for (const float waver : {0.f, 1.f}) {
+        WaitUntil([] { return !InputBlock::IsAnyHeld(); });
+        Open("ReceptionPanel");
+        const int before = benches();
+        const Vec2 button = ScreenRectOf(Widget("rest_btn")).Center();
+        Input::PostTouchDown(kFinger, button);
+        Wait(2.0 / 60);
+        UIMgr::HideUI("ReceptionPanel");
+        Wait(1.0 / 60);
+        Input::PostTouchMove(kFinger, button + Vec2(waver, 0));
+        Wait(1.0 / 60);
+        Input::PostTouchUp(kFinger, button + Vec2(waver, 0));
+        Wait(0.5);
+        EXPECT_EQ(benches(), before) << "a finger that wavers by " << waver;
+    }
+
+    Open("StallPanel");
+    const Vec2 button = ScreenRectOf(Widget("UpgradeFood_btn")).Center();
+    Input::PostTouchDown(kFinger, button);
+    Wait(1);
+    ASSERT_LT(Balance(), kFortune) << "the hold buys";
+    UIMgr::HideUI("StallPanel");
+    const BigInteger closed = Balance();
+    Wait(0.5);
+    Input::PostTouchUp(kFinger, button);
+    Wait(0.5);
+    EXPECT_EQ(Balance(), closed);
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ void Pointer::Opened(Handle<Node> node) {
     if (pointer.pressed && pointer.acting > 0) pointer.answers.push_back(node);
 }
 
+void Pointer::Closing(Handle<Node> node) {
+    Pointer& pointer = Service<Pointer>();
+    if (pointer.pressed && pointer.pressed->IsWithin(node)) pointer.EndPress(false);
+}
+
 Pointer::Acting::~Acting() {
     Pointer& pointer = Service<Pointer>();
     if (--pointer.acting > 0 || !pointer.pressed) return;

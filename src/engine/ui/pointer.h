@@ -29,6 +29,8 @@ public:
     };
     /// What opens calls this: it is the press's own if the pressed control is at work.
     static void Opened(Handle<Node> node);
+    /// What starts to close calls this: a press inside it ends without a click, since what it pressed is going.
+    static void Closing(Handle<Node> node);
 
     void OnCreate();
 

@@ -103,6 +103,8 @@ void UIBase::Show(const PanelPayload& payload) {
 }
 
 void UIBase::Hide(Action action) {
+    // Its controls stay where they are while it shrinks away, but a lift on one mustn't act on a closed panel.
+    Pointer::Closing(node);
     showSeq.Kill();
     hideSeq.Kill();
     if (action) afterHide.push_back(std::move(action));

@@ -99,6 +99,20 @@ TEST_F(WelcomeBack, TheDailyGiftComesEveryTwentyFourHoursInAnyLocale) {
     EXPECT_EQ(Collect("GetRewardBtn", CurrencyType::Diamond), gift);
 }
 
+TEST_F(WelcomeBack, TheGiftCardShowsWhatEachButtonPaysAndNoNumberOnceItIsTaken) {
+    const std::pair<const char*, const char*> buttons[] = {{"GetDoubleBtn", "doubleAmount_text"},
+                                                           {"GetRewardBtn", "amount_text"}};
+    for (const auto& [button, label] : buttons) {
+        Do("show GameMallPanel");
+        const int offered = std::stoi(Find(label)->Get<Text>()->GetText());
+        EXPECT_EQ(Collect(button, CurrencyType::Diamond), offered) << button;
+        // Collect's number would say less than a doubled gift paid.
+        EXPECT_FALSE(IsShowing("amount_text")) << button;
+        Do("hide GameMallPanel");
+        WallClock::Skip(24 * 3600);
+    }
+}
+
 TEST_F(WelcomeBack, TheRatingIsAskedOnceARunOnAClearScreenUntilRefusedThrice) {
     const auto asks = [&] {
         PraiseGuideMgr::Instance().ShowPraiseGuidePanel();

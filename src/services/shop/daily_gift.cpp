@@ -24,7 +24,7 @@ int GiftDiamonds() {
 }  // namespace
 
 void DailyGiftItem::Bind(Fields& fields) {
-    BIND(GetRewardBtn, GetDoubleBtn, HasGet);
+    BIND(GetRewardBtn, GetDoubleBtn, HasGet, amount);
 }
 
 void DailyGiftItem::OnWake() {
@@ -50,6 +50,7 @@ void DailyGiftItem::HandleDailyGift() {
     const bool collectable = IsCollectable();
     GetRewardBtn->node->SetActive(collectable);
     GetDoubleBtn->node->SetActive(collectable);
+    amount->SetActive(collectable);
     HasGet->SetActive(!collectable);
 }
 
@@ -62,11 +63,12 @@ void DailyGiftItem::DailyGiftBtnClick(int index) {
 }
 
 void DiamondPanel::Bind(Fields& fields) {
-    BIND(DailyGift, amount_text);
+    BIND(DailyGift, amount_text, doubleAmount_text);
 }
 
 void DiamondPanel::OnEnable() {
     amount_text->SetText(std::to_string(GiftDiamonds()));
+    doubleAmount_text->SetText(std::to_string(2 * GiftDiamonds()));
     DailyGift->HandleGetReward = [](bool isDouble) {
         const int diamonds = GiftDiamonds() * (isDouble ? 2 : 1);
         scene::SceneUINode::Instance().ObtainRewardFx("ObtainEff", economy::CurrencyType::Diamond, diamonds);

@@ -21,6 +21,8 @@ public:
 
     Handle<Button> GetRewardBtn, GetDoubleBtn;
     Handle<Node> HasGet;
+    /// The number on offer, which goes with the buttons.
+    Handle<Node> amount;
     /// Pays, double or not.
     std::function<void(bool)> HandleGetReward;
 
@@ -38,7 +40,8 @@ public:
     void Bind(Fields& fields) override;
 
     Handle<DailyGiftItem> DailyGift;
-    Handle<Text> amount_text;
+    /// What each button pays.
+    Handle<Text> amount_text, doubleAmount_text;
 
 protected:
     void OnEnable() override;

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/groups.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/languages.h"
 #include "framework/panels/ui_mgr.h"
@@ -175,6 +176,26 @@ TEST_F(Offers, ARunningCampaignCountsDownAndThenOffersTheFourthAgain) {
     EXPECT_EQ(panel->lastSelectIndex, PublicizePanel::kPreselected);
     EXPECT_TRUE(IsShowing("ptgg_btn"));
     EXPECT_EQ(PublicizeMgr::Instance().GetAddFlowRatio(), 0);
+}
+
+TEST_F(Offers, WhileACampaignRunsTheOthersNeitherLookNorPressAsIfTheyCouldBeChosen) {
+    const auto looksLive = [](int card) {
+        const Handle<Node> node = Find(fmt::format("campaigns/campaign{}", card));
+        const auto group = node->Get<OpacityGroup>();
+        return node->Get<Button>()->IsInteractable() && (!group || group->alpha == 1);
+    };
+    PublicizeSerData& campaign = framework::PlayerDataMgr::Record().GetPublicizeSerData();
+    campaign = {.id = 2, .startTime = GameMgr::CurrentDateTime() - 170, .endTime = GameMgr::CurrentDateTime() + 10};
+    Tap("publicizeBtn");
+    EXPECT_FALSE(IsShowing("selectXC_text"));
+    for (int card = 0; card < 4; ++card) EXPECT_FALSE(looksLive(card)) << card;
+    EXPECT_EQ(Find("campaigns/campaign1")->Get<OpacityGroup>()->alpha, 1) << "the running one stands out";
+
+    Wait(12);
+    EXPECT_TRUE(IsShowing("selectXC_text"));
+    for (int card = 0; card < 4; ++card) EXPECT_EQ(looksLive(card), card != PublicizePanel::kPreselected) << card;
+    Tap("campaigns/campaign0");
+    EXPECT_EQ(UIMgr::GetUI<PublicizePanel>()->lastSelectIndex, 0);
 }
 
 TEST_F(Offers, BoostsBoughtUnderAClockYearsAheadLastTheirOwnLengthOnceItIsSetBack) {

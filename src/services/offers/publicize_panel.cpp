@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "framework/audio/music_mgr.h"
@@ -29,10 +30,20 @@ using config::Publicity_DataBase;
 using config::Publicity_Property;
 
 constexpr int kFree = 0, kCoins = 1, kDiamonds = 4;
+/// How much shows of the campaigns that can't be chosen while another runs.
+constexpr float kShutCardAlpha = 0.45f;
 constexpr std::string_view kSounds[] = {"g_publicize_news", "g_publicize_fm", "g_publicize_tv", "g_publicize_net"};
 
 PublicizeSerData& Campaign() {
     return PlayerDataMgr::Record().GetPublicizeSerData();
+}
+
+/// While one runs the others can't be chosen, so they neither look nor press as if they could.
+void ShutCards(const std::vector<Handle<Button>>& buttons, bool shut) {
+    for (const Handle<Button>& button : buttons) {
+        button->SetInteractable(!shut);
+        button->node->GetOrAdd<OpacityGroup>()->alpha = shut ? kShutCardAlpha : 1;
+    }
 }
 
 /// The chosen campaign stands out in gold.
@@ -86,6 +97,8 @@ void PublicizePanel::Refresh() {
     adTagObj->SetActive(false);
     if (lastSelectIndex >= 0 && lastSelectIndex < std::ssize(xcBtn)) xcBtn[lastSelectIndex]->SetInteractable(true);
     lastSelectIndex = -1;
+    ShutCards(xcBtn, isXCIng);
+    selectXC_text->node->SetActive(!isXCIng);
 
     if (isXCIng) {
         lastSelectIndex = campaign.id - 1;
@@ -97,6 +110,7 @@ void PublicizePanel::Refresh() {
         xczTxt->SetText(LanguageMgr::GetTranstion(15, 19, LanguageMgr::GetTranstion(pTable->name)));
         if (lastSelectIndex < std::ssize(xcBtn)) {
             xcBtn[lastSelectIndex]->SetInteractable(false);
+            xcBtn[lastSelectIndex]->node->Get<OpacityGroup>()->alpha = 1;
             MarkChosen(xcBtn, lastSelectIndex);
             effEf->SetActive(true);
             if (effIndex != lastSelectIndex) {

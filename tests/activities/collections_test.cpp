@@ -304,7 +304,9 @@ TEST_F(Activities, TheMachineIsReadyAtOnceAndCountsDownAfterADraw) {
 
     Tap("GachaAwardBubble/body/click");
     WaitUntil([] { return IsShowing("SelectBtns_obj"); });
+    EXPECT_TRUE(IsShowing("pickTip"));
     Tap("SelectBtns_obj");
+    EXPECT_FALSE(IsShowing("pickTip")) << "nothing is left to pick";
     WaitUntil([] { return IsShowing("AllGet_btn"); });
     Tap("AllGet_btn");
     WaitUntil([] { return !UIMgr::IsShowing<GachaPanel>(); });

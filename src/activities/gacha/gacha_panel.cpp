@@ -44,8 +44,8 @@ std::pair<std::int64_t, std::int64_t> GachaPanel::Totals(std::span<const AwardDa
 
 void GachaPanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
-    BIND(Close_btn, AllGet_btn, SelectBtns_obj, texts_obj, award_obj, GetBtns_obj, h_layout, AllGet_text, btns, texts,
-         images, sgs);
+    BIND(Close_btn, AllGet_btn, SelectBtns_obj, texts_obj, award_obj, GetBtns_obj, h_layout, pickTip, AllGet_text, btns,
+         texts, images, sgs);
 }
 
 void GachaPanel::OnInit() {
@@ -62,6 +62,7 @@ void GachaPanel::OnShow(const PanelPayload&) {
     awards.clear();
     SelectBtns_obj->SetActive(true);
     GetBtns_obj->SetActive(false);
+    pickTip->SetActive(true);
     AllGet_btn->node->SetActive(false);
     AllGet_btn->node->SetLocalScale(0);
     for (int i = 0; i < std::ssize(btns); ++i) {
@@ -79,6 +80,7 @@ void GachaPanel::SelectAward(int index) {
     if (std::exchange(picked, true)) return;
     for (const Handle<Button>& btn : btns) btn->SetInteractable(false);
     GetBtns_obj->SetActive(true);
+    pickTip->SetActive(false);
     RandomAward(index);
 }
 

@@ -44,6 +44,8 @@ public:
 
     Handle<Button> Close_btn, AllGet_btn;
     Handle<Node> SelectBtns_obj, texts_obj, award_obj, GetBtns_obj, h_layout;
+    /// Asks for a pick, so it goes once one is made.
+    Handle<Node> pickTip;
     Handle<Text> AllGet_text;
     std::vector<Handle<Button>> btns;
     std::vector<Handle<Text>> texts;

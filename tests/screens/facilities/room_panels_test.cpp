@@ -131,14 +131,18 @@ TEST_F(RoomPanels, ReviewsOnlyDimAToiletAndItsMarkIgnoresPower) {
 }
 
 TEST_F(RoomPanels, OnlyADiningPieceNotYetBuiltIsShownUnderALock) {
-    OpenArea(wcAreaId);
-    for (const auto& [areaId, name] : {std::pair(ptAreaId, "RepastPanel"), std::pair(wcAreaId, "ToiletPanel")}) {
-        Open(name);
-        Choose(FirstUnbuilt(areaId));
-        const bool isLocked = std::ranges::any_of(std::array{"lock_obj", "RepastLock_obj"},
-                                                  [this](const char* lock) { return Widget(lock) && Shows(lock); });
-        EXPECT_EQ(isLocked, areaId == ptAreaId) << name;
-        Do(fmt::format("hide {}", name));
+    for (const Room& room : {Room{ptAreaId, "RepastPanel"}, Room{wcAreaId, "ToiletPanel"},
+                             Room{kKitchenArea, "KitchenPanel"}, Room{ckAreaId, "BuffetPanel"}}) {
+        OpenArea(room.areaId);
+        if (ItemOf(room.areaId, 0)->level == 0) OfferFor(room.areaId, 0).Grant();
+        Open(room.panel);
+        for (const int index : {0, FirstUnbuilt(room.areaId)}) {
+            Choose(index);
+            const bool isLocked = std::ranges::any_of(std::array{"lock_obj", "RepastLock_obj"},
+                                                      [this](const char* lock) { return Widget(lock) && Shows(lock); });
+            EXPECT_EQ(isLocked, room.areaId == ptAreaId && index > 0) << room.panel << " item " << index;
+        }
+        Do(fmt::format("hide {}", room.panel));
         Wait(0.5);
     }
 }

@@ -26,6 +26,7 @@
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/ui_mgr.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "framework/save/records/customers.h"
 #include "framework/save/records/profile.h"
 #include "framework/save/records/reviews.h"
@@ -554,6 +555,19 @@ TEST_F(Activities, ClosingTheInvestorsCardFliesToHerAndAsksForTheOfferUnlessSheI
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].index, 0);
     EXPECT_EQ(offers[0].time, config::AppConst().comIntParam4[0]);
+}
+
+TEST_F(Activities, TheMarkOnTheGuestsButtonAfterACardLiesUnderAPanelOpenedOverIt) {
+    Do("show NewHandBookPanel");
+    WaitUntil([] { return IsShowing("red_btn"); });
+    Tap("red_btn");
+    WaitUntil([] { return IsShowing("BuildYingDaoDJ"); });
+    Do("show DataMgrPanel");
+    const Handle<Node> mark = Find("BuildYingDaoDJ");
+    ASSERT_TRUE(mark->IsActiveInTree()) << "it lasts a second";
+    const UIPanelManager& layers = UIPanelManager::Instance();
+    EXPECT_TRUE(mark->IsWithin(layers.LayerOf(UILevel::Bottom)));
+    EXPECT_TRUE(Find("DataMgrPanel")->IsWithin(layers.LayerOf(UILevel::View)));
 }
 
 TEST_F(Activities, ACoupleCollectedInOneChapterIsAnnouncedOnlyThere) {

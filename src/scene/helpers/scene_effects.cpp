@@ -10,6 +10,7 @@
 #include "framework/assets/pool_mgr.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/numbers/number_convert.h"
+#include "framework/panels/ui_panel_manager.h"
 #include "scene/helpers/local_common_util.h"
 #include "scene/rewards/scene_ui_node.h"
 
@@ -28,11 +29,25 @@ Handle<Node> PlayOverPanels(std::string_view name, Vec3 pos) {
     return effect;
 }
 
+/// A mark on a button of the main screen lies with the screen, so that a panel opened meanwhile covers it as it
+/// covers the button.
+Handle<Node> PlayOnMainScreen(std::string_view name, Vec3 pos) {
+    const Handle<Node> effect = AssetMgr::Instance().LoadGameobjFromPool(name);
+    effect->SetParent(UIPanelManager::Instance().LayerOf(UILevel::Bottom), Keep::Local);
+    effect->SetAsLastSibling();
+    effect->SetPosition(pos);
+    return effect;
+}
+
 Action Landing(Handle<Node> effect, Action action) {
     return [effect, action = std::move(action)] {
         PoolMgr::Instance().DespawnOne(effect);
         if (action) action();
     };
+}
+
+void Fly(Handle<Node> effect, Vec3 endPos, float delay, float time, Action action, Ease ease) {
+    tween::Move(effect, endPos, time).SetDelay(delay).SetEase(ease).OnComplete(Landing(effect, std::move(action)));
 }
 
 }  // namespace
@@ -75,7 +90,7 @@ void FlyHighlightEffects(Vec3 startPos, Vec3 endPos, Action action, bool isPlayE
     tween::Jump(spark, endPos, static_cast<float>(power), 1, static_cast<float>(time))
         .SetDelay(delay)
         .OnComplete(Landing(spark, [=] {
-            if (isPlayEndEff) FlyComEffects("BuildYingDaoDJ", endPos, endPos, 0, 1, {}, Ease::Linear);
+            if (isPlayEndEff) Fly(PlayOnMainScreen("BuildYingDaoDJ", endPos), endPos, 0, 1, {}, Ease::Linear);
             if (action) action();
         }));
     PlayBuildSound("g_line_light");
@@ -83,8 +98,7 @@ void FlyHighlightEffects(Vec3 startPos, Vec3 endPos, Action action, bool isPlayE
 
 void FlyComEffects(std::string_view name, Vec3 startPos, Vec3 endPos, float delay, float time, Action action,
                    Ease ease) {
-    const Handle<Node> effect = PlayOverPanels(name, startPos);
-    tween::Move(effect, endPos, time).SetDelay(delay).SetEase(ease).OnComplete(Landing(effect, std::move(action)));
+    Fly(PlayOverPanels(name, startPos), endPos, delay, time, std::move(action), ease);
 }
 
 void FlyStar_2(std::string_view assetName, Vec3 startPoint, Vec3 endPoint, Action action) {

@@ -120,8 +120,8 @@ void VisitTest::Drain() {
     }
 }
 
-void VisitTest::OpenEmpty(Built built) {
-    Open(built);
+void VisitTest::OpenEmpty(Built built, int chapter) {
+    Open(built, chapter);
     Drain();
     Edit(CreateCusRules_DataBase::GetPropertyByID(1)->SingleCusRatio) = 0;
 }

@@ -18,7 +18,7 @@ protected:
     /// Stops arrivals, and waits until only those on the benches are left. The books must then be clear.
     void Drain();
     /// Drained, and with no partner ever late.
-    void OpenEmpty(Built built = Built::New);
+    void OpenEmpty(Built built = Built::New, int chapter = 1);
     /// From the street.
     Couple Arrive(bool isBoosted = false);
     /// Admitted, and standing at the trays for the test to hand to a step. Grade 0 is any.

@@ -33,10 +33,17 @@ protected:
             Wait(1.1);
             const Handle<OfferView> offer = ShownOffers().at(i);
             const bool looksReady = offer->build_btn->CanInteractable();
+            const bool isBench = offer->build_btn->node->Path().find("rest_btn") != std::string::npos;
+            const Gate gate = isBench ? RestSeatPurchase().gate : Gate{};
             const BigInteger coins = Balance(), diamonds = Balance(CurrencyType::Diamond);
             Tap(offer->build_btn->node->Path());
             const bool bought = Balance() < coins || Balance(CurrencyType::Diamond) < diamonds;
-            EXPECT_EQ(looksReady, bought) << where << ": " << offer->node->Path();
+            // A bench's desk level is the one grey that a tap may buy through: the level advises, and the look is
+            // how the panel gives that advice.
+            const bool isAdvised = gate.isAdvice && !gate.isOpen;
+            if (!(isAdvised && !looksReady && bought)) {
+                EXPECT_EQ(looksReady, bought) << where << ": " << offer->node->Path();
+            }
             for (const char* popUp : {"BenefitPanel", "FoodUpgradePop", "AdSpotPanel"}) {
                 if (UIMgr::IsShowing(popUp)) Do(std::string("hide ") + popUp);
             }

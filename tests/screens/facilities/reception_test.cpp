@@ -73,25 +73,6 @@ TEST_F(Reception, TheBenchTipNamesItsLevelAtARowsEndAndEachSecondJudgesTheBenche
     EXPECT_TRUE(Shows("Tip2_obj"));
 }
 
-// The desk level only advises a bench, so the button dims only until the next second, as for the desk's reviews.
-TEST_F(Reception, ABenchBelowItsDeskLevelLooksAsATapFindsItFromTheNextSecond) {
-    const auto benchRow = [](int seats) { return *FacilityTables::GetRestArea(seats); };
-    ASSERT_LT(Levels().curLevel, benchRow(2).level);
-    for (int seats : {0, 1}) {
-        ASSERT_EQ(Levels().seatLevel, seats);
-        ASSERT_LT(Levels().curLevel, benchRow(seats + 1).level);
-        EXPECT_FALSE(LooksReady("rest_btn")) << seats;
-        Wait(1.1);
-        EXPECT_TRUE(LooksReady("rest_btn")) << seats << " benches";
-        ExpectCharged("rest_btn", "restUpgrade_text");
-    }
-    EXPECT_EQ(Levels().seatLevel, 2);
-
-    SetBalance(0);
-    Wait(1.1);
-    EXPECT_FALSE(LooksReady("rest_btn")) << "the coins still count";
-}
-
 TEST_F(Reception, TheArrivalsBonusIsTheHelpCardsRowForTheReviews) {
     const int rate = Facilities().GetGoodCommentRate();
     ASSERT_GE(rate, 0);

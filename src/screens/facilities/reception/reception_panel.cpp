@@ -87,9 +87,18 @@ void ReceptionPanel::CommonUIText() {
 }
 
 void ReceptionPanel::RefreshButton() {
-    // A bench's desk level is advice, as the desk's reviews are: a tap buys below it, so it mustn't keep the button
-    // grey.
-    for (const Handle<OfferView>& offer : {deskOffer, restOffer, timeOffer}) offer->RefreshButton();
+    deskOffer->RefreshButton();
+    timeOffer->RefreshButton();
+    // Each second the bench is judged by the row of the benches there are, not by the next one's. The desk level only
+    // advises: below it the button looks grey, though a tap still buys a bench.
+    const int seatNum = Levels().seatLevel;
+    const Purchase bench = RestSeatPurchase();
+    const BigInteger& rest_Num = bench.price;
+    const bool isReached = Levels().curLevel >= FacilityTables::GetRestArea(seatNum)->level;
+    const auto& rows = config::RecepRestArea_DataBase::All();
+    const bool hasRoom = seatNum < rows[rows.Count() - 1].max;
+    const bool canPay = Wallet().GetItemNum(CurrencyType::Coin) >= rest_Num;
+    restOffer->build_btn->SetCanInteractable(bench.IsOffered() && canPay && isReached && hasRoom);
 }
 
 void ReceptionPanel::UpgradeUI() {

@@ -83,8 +83,8 @@ void OfferView::ShowGate(const Gate& gate) {
 
 void OfferView::RefreshButton() {
     Purchase offer = Current();
-    // Advice never stops a tap, so it only dims the button until the next second.
-    if (offer.gate.isAdvice) offer.gate.isOpen = true;
+    // Reviews never stop a tap, so they only dim the button for a moment.
+    if (offer.gate.kind == Gate::Reviews) offer.gate.isOpen = true;
     build_btn->SetCanInteractable(offer.IsReady());
 }
 

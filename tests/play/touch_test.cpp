@@ -127,6 +127,12 @@ TEST_F(Touch, TheOfferColumnWaitsForTheLastFingerToLift) {
 TEST_F(Touch, AnActivitySoundsAsItsButtonShows) {
     const Handle<AudioSource> voice = MusicMgr::Instance().popWindowVoiceAudioSource;
     const auto sounded = [&] { return voice->clip && voice->clip->name == "g_event"; };
+    // Once: a button that sounded on every frame it showed would only buzz.
+    const auto soundsAgain = [&] {
+        voice->clip = nullptr;
+        Wait(0.5);
+        return sounded();
+    };
 
     RestOnTheHall(kFinger);
     voice->clip = nullptr;
@@ -137,6 +143,7 @@ TEST_F(Touch, AnActivitySoundsAsItsButtonShows) {
     LiftFromTheHall(kFinger);
     WaitUntil([] { return IsShowing("wheel/content"); }, 1);
     EXPECT_TRUE(sounded());
+    EXPECT_FALSE(soundsAgain());
 
     // Between touches both come at once, and an activity that runs out before the finger lifts never sounds.
     Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kWheel, 0});
@@ -145,6 +152,7 @@ TEST_F(Touch, AnActivitySoundsAsItsButtonShows) {
     Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kCarnival, 60});
     EXPECT_TRUE(IsShowing("carnival/content"));
     EXPECT_TRUE(sounded());
+    EXPECT_FALSE(soundsAgain());
     Events().TriggerEvent(EventKey::AdActivityEvent, AdSpotEventData{Activity::kCarnival, 0});
     Wait(1);
 

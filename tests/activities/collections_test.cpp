@@ -449,8 +449,8 @@ TEST_F(Activities, ANewCouplesCardWaitsWhileTwoPanelsShowAndCardsComeOneAtATime)
     EXPECT_EQ(shownName(), names[4]);
 }
 
-// After `fill` the cards queue up: the next one, which waited for the screen to clear, waits for the player to pause
-// too.
+// After `fill` the cards queue up: the next one, which waited for the screen to clear, waits for the player to leave
+// it alone for a few seconds too, since a player who only looks for a second is about to tap something.
 TEST_F(Activities, TheNextCardWaitsForTheBusyPlayerToPause) {
     CustomerLogic::UpdateUnlockAllData();
     LoveDataMgr& couples = LoveDataMgr::Instance();
@@ -468,13 +468,45 @@ TEST_F(Activities, TheNextCardWaitsForTheBusyPlayerToPause) {
     ASSERT_EQ(couples.QueuedPopUps(), 1);
     Tap("red_btn");
     const Vec2 middle = Vec2(Screen::Size()) / 2.f, way(0, 60);
-    for (int stroke = 0; stroke < 12; ++stroke) {
-        Player().Drag(middle - way, middle + way);
-        Wait(0.2);
-        ASSERT_FALSE(cardShows()) << "the next card opened under a busy finger";
+    const auto stroke = [&] { Player().Drag(middle - way, middle + way); };
+    for (const double gap : {0.2, 0.2, 0.2, 2.0, 2.0, 2.0}) {
+        stroke();
+        Wait(gap);
+        ASSERT_FALSE(cardShows()) << "the next card opened under a finger that paused for " << gap << " s";
     }
-    WaitUntil(cardShows, 2);
+    stroke();
+    Wait(2.5);
+    EXPECT_FALSE(cardShows());
+    WaitUntil(cardShows, 1);
     EXPECT_EQ(couples.QueuedPopUps(), 0);
+}
+
+// A card that only waits for the pause is still owed to the player: a later one that comes at once on the clear
+// screen follows it instead of taking its place.
+TEST_F(Activities, ACardHeldForThePauseIsNotReplacedByTheNextOne) {
+    const auto& guests = config::CustomerSpecial_DataBase::All();
+    const int first = guests.front().ID, second = guests.back().ID;
+    ASSERT_NE(first, second);
+    ASSERT_NE(second, NewHandBookPanel::kInvestor);
+    const auto shownGuest = [] {
+        const auto card = UIMgr::GetUI<NewHandBookPanel>();
+        return UIMgr::IsShowing<NewHandBookPanel>() ? card->cusName_text->GetText() : std::string();
+    };
+    const auto nameOf = [](int id) {
+        return LanguageMgr::GetTranstion(config::CustomerSpecial_DataBase::GetPropertyByID(id)->Name);
+    };
+    Do("show SettingPanel");
+    CustomerLogic::ShowCusMapInfoPanle(first, {}, {});
+    Tap("SettingClose_btn");
+    WaitUntil([] { return !UIMgr::IsShowing("SettingPanel") && !IsShowing("SettingClose_btn"); });
+    ASSERT_EQ(shownGuest(), "") << "the first card waits for the pause";
+    CustomerLogic::ShowCusMapInfoPanle(second, {}, {});
+    EXPECT_EQ(shownGuest(), nameOf(first));
+    WaitUntil([] { return IsShowing("blue_btn"); });
+    Find("blue_btn")->Get<Button>()->Submit();
+    WaitUntil([&] { return shownGuest() == nameOf(second); }, 5);
+    EXPECT_TRUE(CustomerLogic::IsUnlock(customers::CusType::Special, first, 0));
+    EXPECT_TRUE(CustomerLogic::IsUnlock(customers::CusType::Special, second, 0));
 }
 
 TEST_F(Activities, AMetGuestsCardTurnsItsRays) {

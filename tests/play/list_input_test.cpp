@@ -76,7 +76,7 @@ protected:
     }
 
     /// What is wrong with how the list answers the wheel and a flick, if anything.
-    std::vector<std::string> TryList(ScrollArea& list, const Rect& seen) {
+    std::vector<std::string> TryList(ScrollArea& list, const Rect& seen, std::string_view panel) {
         std::vector<std::string> faults;
         // Its rows may be controls of their own, which a touch on the list may land on.
         const Vec2 middle = seen.Center();
@@ -94,6 +94,15 @@ protected:
         // Half the list's length, all within one frame, as a quick flick in a window can be.
         list.ScrollToTop();
         Frames(2);
+        // A new couple's card may have opened over the list meanwhile, as its diners left.
+        const auto reached = [&] {
+            const Handle<Node> on = HitTestInterface(middle);
+            return on && on->IsWithin(list.node);
+        };
+        if (!reached()) {
+            CloseWhatPoppedUp(panel);
+            Player().WaitUntil(reached, 1);
+        }
         const int axis = list.horizontal ? 0 : 1;
         const float length = seen.Size()[axis] / 2;
         Vec2 from = middle, to = middle;
@@ -143,7 +152,7 @@ TEST_P(ListInput, EveryPanelListAnswersTheWheelAndAQuickFlick) {
                     return hit && hit->IsWithin(list->node);
                 };
                 Player().WaitUntil(reached, 1);
-                for (const std::string& fault : TryList(*list, shown.visible))
+                for (const std::string& fault : TryList(*list, shown.visible, name))
                     faults.push_back(list->node->Path() + ": " + fault);
             }
         };

@@ -26,6 +26,7 @@
 #include "screens/facilities/stalls/food_upgrade_pop.h"
 #include "screens/main/bars/top_ui_panel.h"
 #include "services/offers/ad_event_mgr.h"
+#include "services/offers/ad_spot_node.h"
 #include "services/offers/ad_spot_panel.h"
 #include "support/play_test.h"
 
@@ -384,6 +385,13 @@ TEST_P(PanelTexts, FitInEveryLanguage) {
             joined += Carnival().isJoin;
         }
         Findings found(row);
+        // An offer sliding in from the screen's edge would read as running off it.
+        WaitUntil([] {
+            return std::ranges::all_of(GetWorld().FindAll<services::AdSpotItemBase>(), [](const auto& offer) {
+                return !offer->content->IsActiveInTree() ||
+                       offer->content->AnchoredPosition() == offer->openTf->AnchoredPosition();
+            });
+        });
         found.Look({"MainPanel", "TopUIPanel"});
         for (const PanelTraits& traits : PanelTable()) {
             const std::string name(traits.name);

@@ -181,9 +181,14 @@ void ShowCusMapInfoPanle(int guestId, Handle<Node> figure, std::function<bool()>
 }
 
 void ShowCusMapInfoPanle(const CustomerNor* cn1, std::optional<int> guestId) {
+    const UIPanelManager& panels = UIPanelManager::Instance();
+    // On a clear screen a card still waits only for the player's pause. Rather than be replaced by this one, it comes
+    // now, and this one waits for it to close.
+    const bool replaces = (cn1 && State().cn) || (guestId && State().csp);
+    if (replaces && panels.IsInMainUI()) CheckMapInfoPanel();
     if (cn1) State().cn = cn1->cm;
     if (guestId) State().csp = guestId;
-    if (UIPanelManager::Instance().IsInMainUI()) CheckMapInfoPanel();
+    if (panels.IsInMainUI()) CheckMapInfoPanel();
 }
 
 bool CheckMapInfoPanel() {

@@ -18,8 +18,9 @@ namespace framework {
 namespace {
 
 constexpr std::string_view kTopBarKey = "topuipanel";
-/// Real seconds without a touch or a key that count as the player pausing.
-constexpr double kIdleSeconds = 1;
+/// Real seconds without a touch, a key or the wheel that count as the player pausing. A second is only a look at the
+/// screen, and the card that came then took the tap the player had already aimed.
+constexpr double kIdleSeconds = 3;
 /// Escape's tap, which no mouse or finger uses.
 constexpr int kEscapeFinger = 1 << 20;
 /// Real seconds that Escape waits for a panel's close button to show, as it opens or an input block lifts.
@@ -57,7 +58,8 @@ bool UIPanelManager::IsPlayerIdle() const {
 }
 
 void UIPanelManager::WatchInput() {
-    if (Input::TouchCount() > 0 || Input::AnyKeyPressed()) lastInput = Time::RealNow();
+    // A turning wheel is a player at work in a list too.
+    if (Input::TouchCount() > 0 || Input::AnyKeyPressed() || Input::Wheel() != 0) lastInput = Time::RealNow();
     WatchEscape();
     if (offerWhenIdle && IsPlayerIdle()) OfferWaitingPopUps();
 }

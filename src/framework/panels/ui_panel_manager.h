@@ -47,7 +47,7 @@ public:
     int GetDicShowingUIByLayout(UILevel layout, bool isRemoveSpeUI) const;
     int GetDicShowingUIByLayouts(const std::vector<UILevel>& lists) const;
     bool IsInMainUI() const { return GetDicShowingUIByLayout(UILevel::Dialog, true) <= 0; }
-    /// No finger on the screen and no key, nor for a moment before.
+    /// No finger on the screen and no key, nor for a few seconds before.
     bool IsPlayerIdle() const;
 
     /// Runs a pop-up's method now if the screen is clear, or else queues it, once.

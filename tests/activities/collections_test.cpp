@@ -31,9 +31,11 @@
 #include "framework/save/records/profile.h"
 #include "framework/save/records/reviews.h"
 #include "framework/startup/game_mgr.h"
+#include "scene/rewards/offline_anim.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_event_data.h"
 #include "services/offers/ad_spot_mgr.h"
+#include "services/offline/off_line_panel.h"
 #include "support/game_test.h"
 #include "support/restaurant_test.h"
 
@@ -479,6 +481,32 @@ TEST_F(Activities, TheNextCardWaitsForTheBusyPlayerToPause) {
     EXPECT_FALSE(cardShows());
     WaitUntil(cardShows, 1);
     EXPECT_EQ(couples.QueuedPopUps(), 0);
+}
+
+// Coins flying from a collect are drawn over every panel, so a card that waited comes once they have landed.
+TEST_F(Activities, AWaitingCardComesOnceTheCoinsOfACollectHaveLanded) {
+    const int guest = config::CustomerSpecial_DataBase::All().front().ID;
+    const auto cardShows = [] { return UIMgr::IsShowing<NewHandBookPanel>(); };
+    Do("away 600");
+    WaitUntil([] { return IsShowing("obtain_Btn"); });
+    CustomerLogic::ShowCusMapInfoPanle(guest, {}, {});
+    Wait(3.5);
+    ASSERT_FALSE(cardShows());
+    // A button's own click, with no finger: the player has long been idle.
+    Find("obtain_Btn")->Get<Button>()->Submit();
+    const auto coins = [] {
+        const auto overlay = UIMgr::GetUI<scene::OfflineAnim>();
+        return overlay && overlay->IsPlaying();
+    };
+    WaitUntil(coins, 2);
+    int frames = 0;
+    for (; coins() && frames < 600; ++frames) {
+        ASSERT_FALSE(cardShows()) << "the card opened under the flying coins";
+        Wait(1 / 60.);
+    }
+    EXPECT_FALSE(UIMgr::IsShowing<services::OffLinePanel>());
+    EXPECT_GT(frames, 30) << "the coins fly on for a while after the panel has closed";
+    WaitUntil(cardShows, 0.5);
 }
 
 // A card that only waits for the pause is still owed to the player: a later one that comes at once on the clear

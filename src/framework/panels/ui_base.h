@@ -68,6 +68,9 @@ public:
     /// tap reaches, as a sheet's over the panel's. Escape taps it.
     virtual Handle<Button> ClosingButton() const;
 
+    /// While true, what waited for a clear screen waits on: an effect still crossing the main screen.
+    virtual bool HoldsBackPopUps() const { return false; }
+
     /// A press bounce on one of its buttons.
     void BtnClickAnimation(Handle<Node> trans, Action complete = {}, float pressedScale = 0.8f, float time = 0.2f);
 

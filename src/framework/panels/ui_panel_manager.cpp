@@ -57,11 +57,17 @@ bool UIPanelManager::IsPlayerIdle() const {
     return Input::TouchCount() == 0 && Time::RealNow() - lastInput >= kIdleSeconds;
 }
 
+bool UIPanelManager::IsTimeForWaitingPopUps() const {
+    if (!IsPlayerIdle()) return false;
+    // Coins still flying from a collect would cross the card over it.
+    return std::ranges::none_of(dicShowingUI, [](const auto& entry) { return entry.second->HoldsBackPopUps(); });
+}
+
 void UIPanelManager::WatchInput() {
     // A turning wheel is a player at work in a list too.
     if (Input::TouchCount() > 0 || Input::AnyKeyPressed() || Input::Wheel() != 0) lastInput = Time::RealNow();
     WatchEscape();
-    if (offerWhenIdle && IsPlayerIdle()) OfferWaitingPopUps();
+    if (offerWhenIdle && IsTimeForWaitingPopUps()) OfferWaitingPopUps();
 }
 
 Handle<UIBase> UIPanelManager::TopPanel() const {
@@ -314,7 +320,7 @@ void UIPanelManager::ShowQueueUI() {
 
 void UIPanelManager::OfferWaitingPopUps() {
     // What waited comes one at a time, each once the player pauses, not one after another under a busy finger.
-    offerWhenIdle = !IsPlayerIdle();
+    offerWhenIdle = !IsTimeForWaitingPopUps();
     if (offerWhenIdle) return;
     customers::CustomerLogic::CheckMapInfoPanel();
     // Nothing can wait there before the handbook exists.

@@ -49,6 +49,8 @@ public:
     bool IsInMainUI() const { return GetDicShowingUIByLayout(UILevel::Dialog, true) <= 0; }
     /// No finger on the screen and no key, nor for a few seconds before.
     bool IsPlayerIdle() const;
+    /// The player is idle and no showing panel holds pop-ups back.
+    bool IsTimeForWaitingPopUps() const;
 
     /// Runs a pop-up's method now if the screen is clear, or else queues it, once.
     template <class T>
@@ -56,7 +58,7 @@ public:
         HandleWindow({owner, IdOf(method), [=] { (owner->*method)(); }});
     }
     void ShowQueueUI();
-    /// The end of every hide: what waited for a clear screen, once the player pauses.
+    /// The end of every hide: what waited for a clear screen, once the player pauses and the screen is still.
     void OfferWaitingPopUps();
 
     Handle<Node> LayerOf(UILevel level) const;

@@ -24,4 +24,13 @@ void OfflineAnim::StopPlayAllFXs() {
     for (const Handle<Particles>& effect : FXs) effect->Stop();
 }
 
+bool OfflineAnim::IsPlaying() const {
+    if (!node->IsActive()) return false;
+    // The flying icons are its children beside the bursts, and shown only while they fly.
+    return std::ranges::any_of(node->ChildList(), [](const Node* child) {
+        const Handle<Particles> burst = child->Get<Particles>();
+        return burst ? burst->IsPlaying() : child->IsActive();
+    });
+}
+
 }  // namespace scene

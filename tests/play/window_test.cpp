@@ -285,9 +285,11 @@ public:
 
 private:
     ::Window Find(::Window under) const {
-        char* title = nullptr;
-        const bool found = XFetchName(display, under, &title) && title == std::string_view(kTitle);
-        if (title) XFree(title);
+        // The error box names itself in UTF-8, which XFetchName doesn't read; the title is ASCII either way.
+        XTextProperty title{};
+        const bool found = XGetWMName(display, under, &title) && title.value &&
+                           std::string_view(reinterpret_cast<const char*>(title.value), title.nitems) == kTitle;
+        if (title.value) XFree(title.value);
         if (found) return under;
         ::Window root, parent, *children = nullptr;
         unsigned int count = 0;
@@ -338,6 +340,21 @@ TEST(Window, WithoutADisplayTheGameSaysSoInOneSentenceAndFails) {
     std::ifstream file(folder.path / "log");
     const std::string said{std::istreambuf_iterator<char>(file), {}};
     EXPECT_THAT(said, testing::MatchesRegex("second-helping: [^\n]*display[^\n]*\\.\n"));
+}
+
+TEST_F(RealWindow, AGameStoppedWhileItShowsWhyItFailedTakesTheBoxWithIt) {
+    const auto game = Launch({"--scene", "NoSuchScene"});
+    // The sentence is written once the game's own window has gone, just before the box shows.
+    for (const auto end = Clock::now() + kPatience; Log().empty() && Clock::now() < end;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_THAT(Log(), testing::HasSubstr("nosuchscene"));
+    const ::Window box = screen.AwaitWindow();
+    game->Signal(SIGTERM);
+    ASSERT_TRUE(game->WaitForExit(kPatience)) << Log();
+    const auto end = Clock::now() + 10s;
+    while (screen.Capture(box).width > 0 && Clock::now() < end) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(screen.Capture(box).width, 0) << "the box stayed on the display after the game had gone";
 }
 
 TEST_F(RealWindow, TheGalleryAnswersRealTapsDragsAndTheWheel) {

@@ -1,6 +1,12 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
@@ -75,6 +81,15 @@ SDL_Window* OpenWithContext(const char* title, glm::ivec2 size, Uint32 flags) {
                                           flags | SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) Fail("can't start OpenGL ES 3.0: {}", SDL_GetError());
     return window;
+}
+
+pid_t gameShowingError = 0;
+
+/// In the child that draws the error box.
+void EndWithTheGame() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The game may have gone before the child could ask to follow it.
+    if (getppid() != gameShowingError) _exit(1);
 }
 
 }  // namespace
@@ -182,6 +197,9 @@ void UseOffscreenGraphics() {
 }
 
 void ShowFatalError(const char* title, const std::string& text) {
+    // The box is drawn by a child process that the game waits for. A game stopped meanwhile by a signal would leave
+    // it on the display with nobody behind it, for ever.
+    if (!std::exchange(gameShowingError, getpid())) pthread_atfork(nullptr, nullptr, EndWithTheGame);
     // The box keeps a line as it is given, and a sentence naming packages is wider than a small screen.
     constexpr std::size_t kMostLine = 60;
     std::string lines;

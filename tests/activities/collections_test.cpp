@@ -537,6 +537,37 @@ TEST_F(Activities, ACardHeldForThePauseIsNotReplacedByTheNextOne) {
     EXPECT_TRUE(CustomerLogic::IsUnlock(customers::CusType::Special, second, 0));
 }
 
+// The investor who comes while another guest's card is held for the pause keeps her own figure for her card, which
+// comes second: closing it still flies the camera to her and asks for her offer.
+TEST_F(Activities, TheInvestorsCardThatFollowsAHeldOneStillFliesToHer) {
+    const auto& guests = config::CustomerSpecial_DataBase::All();
+    const auto other =
+        std::ranges::find_if(guests, [](const auto& row) { return row.ID != NewHandBookPanel::kInvestor; });
+    ASSERT_NE(other, guests.end());
+    Object listener;
+    int flights = 0, offers = 0;
+    Events().RegisterEvent(EventKey::FocusOnTarget, &listener, [&](const Payload&) { ++flights; });
+    Events().RegisterEvent(EventKey::AdSpotEvent, &listener, [&](const Payload&) { ++offers; });
+    const auto close = [this] {
+        WaitUntil([] { return IsShowing("blue_btn"); }, 5);
+        Find("blue_btn")->Get<Button>()->Submit();
+        WaitUntil([] { return !UIMgr::IsShowing<NewHandBookPanel>(); });
+    };
+    Do("show SettingPanel");
+    CustomerLogic::ShowCusMapInfoPanle(other->ID, {}, {});
+    Tap("SettingClose_btn");
+    WaitUntil([] { return !UIMgr::IsShowing("SettingPanel") && !IsShowing("SettingClose_btn"); });
+    ASSERT_FALSE(UIMgr::IsShowing<NewHandBookPanel>()) << "the first card waits for the pause";
+    CustomerLogic::ShowCusMapInfoPanle(NewHandBookPanel::kInvestor, Find("MainPanel"), [] { return false; });
+    close();
+    Wait(1.5);
+    EXPECT_EQ(flights, 0) << "the other guest's card flew to the investor";
+    close();
+    Wait(1.5);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(offers, 1);
+}
+
 TEST_F(Activities, AMetGuestsCardTurnsItsRays) {
     for (const auto& guest : config::CustomerSpecial_DataBase::All()) CustomerLogic::AddCsId(guest.ID);
     Do("show CusMapPanel");

@@ -74,6 +74,13 @@ void RefreshRedDots() {
     Events().TriggerEvent(EventKey::UpdateRedPoint);
 }
 
+/// On a clear screen a card still waits only for the player's pause. Rather than be replaced by the next of its kind,
+/// it comes now, and the next waits for it to close.
+void ShowHeldCard(bool isCustomer, bool isGuest) {
+    const bool replaces = (isCustomer && State().cn) || (isGuest && State().csp);
+    if (replaces && UIPanelManager::Instance().IsInMainUI()) CheckMapInfoPanel();
+}
+
 }  // namespace
 
 void InitData(int chapter) {
@@ -175,6 +182,8 @@ void AddCsId(int id) {
 }
 
 void ShowCusMapInfoPanle(int guestId, Handle<Node> figure, std::function<bool()> isLeaving) {
+    // The held card goes with the figure of its own guest, not this one's.
+    ShowHeldCard(false, true);
     State().guestFigure = figure;
     State().guestIsLeaving = std::move(isLeaving);
     ShowCusMapInfoPanle(nullptr, guestId);
@@ -182,10 +191,7 @@ void ShowCusMapInfoPanle(int guestId, Handle<Node> figure, std::function<bool()>
 
 void ShowCusMapInfoPanle(const CustomerNor* cn1, std::optional<int> guestId) {
     const UIPanelManager& panels = UIPanelManager::Instance();
-    // On a clear screen a card still waits only for the player's pause. Rather than be replaced by this one, it comes
-    // now, and this one waits for it to close.
-    const bool replaces = (cn1 && State().cn) || (guestId && State().csp);
-    if (replaces && panels.IsInMainUI()) CheckMapInfoPanel();
+    ShowHeldCard(cn1 != nullptr, guestId.has_value());
     if (cn1) State().cn = cn1->cm;
     if (guestId) State().csp = guestId;
     if (panels.IsInMainUI()) CheckMapInfoPanel();

@@ -19,6 +19,7 @@
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -471,10 +472,20 @@ TEST_F(Activities, TheNextCardWaitsForTheBusyPlayerToPause) {
     Tap("red_btn");
     const Vec2 middle = Vec2(Screen::Size()) / 2.f, way(0, 60);
     const auto stroke = [&] { Player().Drag(middle - way, middle + way); };
-    for (const double gap : {0.2, 0.2, 0.2, 2.0, 2.0, 2.0}) {
-        stroke();
+    // A turn of the wheel is a player at work too, scrolling or zooming.
+    struct Touch {
+        bool isWheel;
+        double gap;
+    };
+    for (const auto [isWheel, gap] :
+         {Touch{false, 0.2}, {false, 0.2}, {false, 0.2}, {false, 2.0}, {true, 2.0}, {false, 2.0}, {true, 2.0}}) {
+        if (isWheel) {
+            Input::PostWheel(1, middle);
+        } else {
+            stroke();
+        }
         Wait(gap);
-        ASSERT_FALSE(cardShows()) << "the next card opened under a finger that paused for " << gap << " s";
+        ASSERT_FALSE(cardShows()) << "the next card opened " << gap << " s after " << (isWheel ? "a turn" : "a stroke");
     }
     stroke();
     Wait(2.5);

@@ -26,13 +26,16 @@
 #include "engine/ui/controls/button.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
+#include "framework/panels/anim_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "framework/save/records/customers.h"
 #include "framework/save/records/profile.h"
 #include "framework/save/records/reviews.h"
 #include "framework/startup/game_mgr.h"
+#include "scene/rewards/animation_range.h"
 #include "scene/rewards/offline_anim.h"
+#include "screens/main/bars/top_ui_panel.h"
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_event_data.h"
 #include "services/offers/ad_spot_mgr.h"
@@ -517,6 +520,33 @@ TEST_F(Activities, AWaitingCardComesOnceTheCoinsOfACollectHaveLanded) {
     }
     EXPECT_FALSE(UIMgr::IsShowing<services::OffLinePanel>());
     EXPECT_GT(frames, 30) << "the coins fly on for a while after the panel has closed";
+    WaitUntil(cardShows, 0.5);
+}
+
+// Diamonds thrown from a box fly as icons, not bursts, and hold the card back as well.
+TEST_F(Activities, AWaitingCardComesOnceTheDiamondsOfABoxHaveLanded) {
+    const int guest = config::CustomerSpecial_DataBase::All().front().ID;
+    const auto cardShows = [] { return UIMgr::IsShowing<NewHandBookPanel>(); };
+    const auto inFlight = [] {
+        const auto overlay = UIMgr::GetUI<scene::OfflineAnim>();
+        return overlay && overlay->IsPlaying();
+    };
+    Do("show SettingPanel");
+    CustomerLogic::ShowCusMapInfoPanle(guest, {}, {});
+    Wait(3.5);
+    const auto fly = [](Handle<Node> icon, Handle<Node> counter) {
+        framework::AnimTool::Instance().DiamondRotateAnim(icon, counter, 0);
+    };
+    const auto counter = UIMgr::GetUI<screens::TopUIPanel>()->GetFlyAniTfById(economy::CurrencyType::Diamond);
+    scene::AnimationRange::Instance().PlayCircleAnim(economy::CurrencyType::Diamond, Vec2(0), counter, {5, 100}, fly);
+    ASSERT_TRUE(inFlight());
+    Find("SettingClose_btn")->Get<Button>()->Submit();
+    int frames = 0;
+    for (; inFlight() && frames < 600; ++frames) {
+        ASSERT_FALSE(cardShows()) << "the card opened under the flying diamonds";
+        Wait(1 / 60.);
+    }
+    EXPECT_FALSE(UIMgr::IsShowing("SettingPanel"));
     WaitUntil(cardShows, 0.5);
 }
 

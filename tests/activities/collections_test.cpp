@@ -19,6 +19,7 @@
 #include "economy/purchases/purchases.h"
 #include "economy/wallet/item_props_manager.h"
 #include "economy/wallet/love_map_attribute.h"
+#include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/text/text.h"
@@ -320,6 +321,15 @@ TEST_F(Activities, TheMachineIsReadyAtOnceAndCountsDownAfterADraw) {
     EXPECT_FALSE(bubble->isCanGet);
     EXPECT_EQ(framework::PlayerDataMgr::Record().nextGetAwardTime - framework::GameMgr::CurrentDateTime(),
               config::AppConst().GachaCountdown);
+
+    // As on the next start, once the countdown is over.
+    WallClock::Skip(config::AppConst().GachaCountdown);
+    Events().TriggerEvent(EventKey::GachaBubble, false);
+    Wait(1);
+    ASSERT_TRUE(GachaAwardBubble::Shown()->isCanGet);
+    Tap("GachaAwardBubble/body/click");
+    WaitUntil([] { return IsShowing("SelectBtns_obj"); });
+    EXPECT_TRUE(IsShowing("pickTip")) << "the next draw asks again";
 }
 
 TEST_F(Activities, TheCarnivalKeepsItsRequirementAndIsJoinedOnce) {

@@ -73,6 +73,11 @@ void TouchCamera::FollowFingers() {
         grip = Grip::None;
         return;
     }
+    // A finger that never lifted didn't flick the floor.
+    if (touches[0].cancelled) {
+        grip = Grip::None;
+        return StopScrolling();
+    }
     const bool pinching = touches.size() > 1;
     const Touch &first = touches[0], &second = touches[pinching ? 1 : 0];
     Vec2 from = (first.previousPosition + second.previousPosition) / 2.f;

@@ -22,7 +22,7 @@ void Input::ForgetLastFrame() {
         touch.began = false;
         touch.previousPosition = touch.position;
     }
-    pointerPressed = pointerReleased = false;
+    pointerPressed = pointerReleased = pointerCancelled = false;
     wheel = 0;
     pressedKeys.clear();
     keyStrokes.clear();
@@ -60,7 +60,7 @@ bool Input::ApplyTouch(const Event& event) {
     const auto touch = std::ranges::find(touches, event.id, &Touch::id);
     if (event.kind == Event::TouchDown) {
         if (touch != touches.end()) return !touch->ended;
-        if (pointerReleased) return false;
+        if (pointerReleased || pointerCancelled) return false;
         if (touches.empty()) {
             pointerId = event.id;
             pointerPressed = pointerHeld = true;
@@ -73,6 +73,14 @@ bool Input::ApplyTouch(const Event& event) {
     // The first frame of a touch shows where it landed, however slow that frame was.
     if (touch->began) return false;
 
+    if (event.kind == Event::TouchCancel) {
+        touch->ended = touch->cancelled = true;
+        if (pointerHeld && event.id == pointerId) {
+            pointerHeld = false;
+            pointerCancelled = true;
+        }
+        return true;
+    }
     touch->position = event.position;
     touch->ended = event.kind == Event::TouchUp;
     if (pointerHeld && event.id == pointerId) {

@@ -37,7 +37,8 @@ enum class Key {
 struct Touch {
     int id = 0;
     Vec2 position{0}, previousPosition{0}, pressPosition{0};
-    bool began = false, ended = false;
+    /// Ended without lifting, as when the window lost the release: no tap, no fling.
+    bool began = false, ended = false, cancelled = false;
 };
 
 class Input {
@@ -46,6 +47,8 @@ public:
     static bool PointerPressed() { return State().pointerPressed; }
     static bool PointerHeld() { return State().pointerHeld; }
     static bool PointerReleased() { return State().pointerReleased; }
+    /// The pointer's touch ended in this frame without a release, so nothing may take it for a tap.
+    static bool PointerCancelled() { return State().pointerCancelled; }
     /// Where the pointer is, or was last.
     static Vec2 PointerPosition() { return State().pointerPosition; }
 
@@ -75,6 +78,8 @@ public:
     static void PostTouchDown(int id, Vec2 position) { Post({Event::TouchDown, id, position}); }
     static void PostTouchMove(int id, Vec2 position) { Post({Event::TouchMove, id, position}); }
     static void PostTouchUp(int id, Vec2 position) { Post({Event::TouchUp, id, position}); }
+    /// Where it last was. For a touch whose release can't have been seen.
+    static void PostTouchCancel(int id) { Post({Event::TouchCancel, id}); }
     static void PostWheel(float steps, Vec2 position) { Post({Event::Wheel, 0, position, steps}); }
     /// Again while it is held, for a repeat.
     static void PostKeyDown(Key key) { Post({Event::KeyDown, static_cast<int>(key)}); }
@@ -86,7 +91,7 @@ public:
 
 private:
     struct Event {
-        enum Kind { TouchDown, TouchMove, TouchUp, Wheel, KeyDown, KeyUp, Text } kind;
+        enum Kind { TouchDown, TouchMove, TouchUp, TouchCancel, Wheel, KeyDown, KeyUp, Text } kind;
         int id = 0;
         Vec2 position{0};
         float steps = 0;
@@ -104,7 +109,8 @@ private:
     std::deque<Event> queue;
     std::vector<Touch> touches;
     int pointerId = 0;
-    bool pointerPressed = false, pointerHeld = false, pointerReleased = false, textEntry = false;
+    bool pointerPressed = false, pointerHeld = false, pointerReleased = false, pointerCancelled = false;
+    bool textEntry = false;
     Vec2 pointerPosition{0}, wheelPosition{0};
     float wheel = 0;
     std::bitset<static_cast<int>(Key::Other) + 1> heldKeys;

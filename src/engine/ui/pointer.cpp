@@ -126,7 +126,8 @@ void Pointer::Update() {
     } else if (pressed && inside) {
         LeaveIfCovered();
     }
-    if (Input::PointerReleased()) Release();
+    // A cancelled touch ends as a release that isn't a click.
+    if (Input::PointerReleased() || Input::PointerCancelled()) Release();
     if (Input::Wheel() != 0) TurnWheel();
 }
 

@@ -69,6 +69,20 @@ TEST_F(TouchCameraTest, AFlickKeepsItsSpeedAsTheFingerLifts) {
     // Three times as fast, from the frame the drag began; and lifting a frame later loses nothing.
     EXPECT_GT(glides[0], 2.5f * glides[1]);
     EXPECT_NEAR(glides[2], glides[1], glides[1] * 0.05f);
+
+    // A flick whose release was lost doesn't glide: nobody knows when the button went up.
+    Input::PostTouchDown(0, {500, 640});
+    Player().Frames(1);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Input::PostTouchMove(0, {500 - 30.f * frame, 640});
+        Player().Frames(1);
+    }
+    Input::PostTouchCancel(0);
+    Player().Frames(1);
+    const float cancelled = FloorAt(kMiddle).x;
+    Wait(3);
+    EXPECT_FLOAT_EQ(FloorAt(kMiddle).x, cancelled);
+    EXPECT_EQ(control->ScrollVelocity(), Vec2(0));
 }
 
 TEST_F(TouchCameraTest, KeepsToItsBoundaryAndDriftsBackWhenThatShrinks) {

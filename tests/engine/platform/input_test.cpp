@@ -24,6 +24,29 @@ TEST_F(PlatformTest, ClicksThatArriveInOneSlowFrameAreAllSeen) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// As when the window never saw the mouse's release: the touch ends where it was, and is no tap.
+TEST_F(PlatformTest, ACancelledTouchEndsWithoutAReleaseAndTheNextPressLands) {
+    Input::PostTouchDown(0, {10, 10});
+    Input::PostTouchMove(0, {20, 10});
+    Input::PostTouchCancel(0);
+    Input::PostTouchMove(0, {90, 90});
+    Input::PostTouchDown(0, {50, 50});
+    Frames(1);
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_TRUE(Input::Touches()[0].cancelled);
+    EXPECT_TRUE(Input::PointerCancelled());
+    EXPECT_FALSE(Input::PointerReleased());
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(20, 10));
+    Frames(1);
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_FALSE(Input::PointerCancelled());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(50, 50));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_FALSE(Input::Touches()[0].cancelled);
+}
+
 TEST_F(PlatformTest, ASecondFingerNeverBecomesThePointer) {
     Input::PostTouchDown(7, {1, 1});
     Input::PostTouchDown(8, {2, 2});

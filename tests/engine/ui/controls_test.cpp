@@ -69,6 +69,27 @@ TEST_F(ControlsTest, EventsComeInOrderAndSlidingOffCancelsTheClick) {
     EXPECT_THAT(heard, ElementsAre("down", "exit", "up"));
 }
 
+// A press whose release was lost, as the window's focus moved away: it ends without a click, the mouse moving with
+// its button up drags nothing, and the next press is a press of its own.
+TEST_F(ControlsTest, ACancelledPressClicksNothingAndTheNextOneLands) {
+    Show("<node name='pad' size='100'><PointerTrigger/></node>");
+    PointerTrigger& pad = *The<PointerTrigger>("pad");
+    for (const auto& [signal, name] :
+         {std::pair(&pad.onDown, "down"), {&pad.onUp, "up"}, {&pad.onClick, "click"}, {&pad.onExit, "exit"}}) {
+        signal->Add(canvas, [this, name = name](const PointerEvent&) { heard.push_back(name); });
+    }
+    Press(CenterOf("pad"));
+    Input::PostTouchCancel(0);
+    Frames(2);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("down", "up", "exit"));
+    EXPECT_FALSE(Pointer::Pressed());
+    Slide({300, 0});
+    Frames(2);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Tap("pad");
+    EXPECT_THAT(heard, ElementsAre("down", "up", "click", "exit"));
+}
+
 // A finger that wavers by a pixel is still tapping what it pressed, whatever that did under it meanwhile; only
 // something laid over it takes the tap.
 TEST_F(ControlsTest, AnUnsteadyTapStaysWithWhatItPressed) {
@@ -248,6 +269,17 @@ TEST_F(ControlsTest, AFlickGlidesOnHoweverQuickUnlessTheFingerRestsFirst) {
         Wait(3);
         EXPECT_NEAR(list->Offset(), c.settles, (c.settles - 300) / 4 + 0.1f);
     }
+
+    // A flick whose release was lost stops where it was: the button went up at some unknown time.
+    list->ScrollToTop();
+    Press(CenterOf("list") - Vec2(0, 150));
+    Slide({0, 300}, 3);
+    Input::PostTouchCancel(0);
+    Frames(1);
+    const float left = list->Offset();
+    Wait(3);
+    EXPECT_NEAR(list->Offset(), left, 0.1f);
+    EXPECT_NEAR(left, 300, 20);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/scroll_area.h"
 
 #include "engine/core/clock.h"
+#include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/world/fields.h"
@@ -115,7 +116,8 @@ void ScrollArea::OnDrag(const PointerEvent& event) {
 void ScrollArea::OnEndDrag(const PointerEvent&) {
     if (!std::exchange(dragging, false)) return;
     Follow();
-    velocity = FlingSpeed();
+    // A finger that never lifted didn't flick.
+    velocity = Input::PointerCancelled() ? 0 : FlingSpeed();
 }
 
 void ScrollArea::Follow() {

@@ -271,7 +271,7 @@ public:
     }
 
     /// Another program's window, which takes the keyboard.
-    void WorkElsewhere() const {
+    ::Window WorkElsewhere() const {
         const ::Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 300, 0, 0, 0xffffff);
         XMapWindow(display, other);
         XSync(display, false);
@@ -279,6 +279,7 @@ public:
         XSetInputFocus(display, other, RevertToParent, CurrentTime);
         XRaiseWindow(display, other);
         XSync(display, false);
+        return other;
     }
 
     std::string name;
@@ -426,6 +427,48 @@ TEST_F(RealWindow, EscapeClosesADialogOpenedByAClick) {
     screen.AwaitPicture(
         window, [&](const Picture& picture) { return dialog.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
         "the settings closing on Escape");
+
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+}
+
+// The release of a press can go to another window that took the focus meanwhile. The press mustn't stay standing:
+// the mouse would drag the hall with its button up, and the next click would be lost.
+TEST_F(RealWindow, AReleaseLostToAnotherWindowLeavesNoPressStanding) {
+    const std::string prepare = fmt::format("printf 'skip-tutorial\\nwait 3\\n' | {} --data-dir {} >>{} 2>&1",
+                                            BesideTheTests("drive").string(), saves.string(), log.string());
+    ASSERT_EQ(std::system(prepare.c_str()), 0) << Log();
+    const auto game = Launch({});
+    const ::Window window = screen.AwaitWindow();
+    std::this_thread::sleep_for(5s);
+    for (int card = 0; card < 6; ++card) {
+        screen.Key(window, "Escape");
+        std::this_thread::sleep_for(2s);
+    }
+
+    constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
+    screen.Mouse(window, "mousedown 1", {0.3f, 0.65f});
+    std::this_thread::sleep_for(500ms);
+    const ::Window other = screen.WorkElsewhere();
+    // Once the game has seen the focus go, and let go of the mouse.
+    std::this_thread::sleep_for(1s);
+    screen.Mouse(other, "mouseup 1");
+    std::this_thread::sleep_for(500ms);
+    screen.Mouse(window, "", {0.2f, 0.8f});
+    std::this_thread::sleep_for(1s);
+    const Picture still = screen.Capture(window);
+    for (int step = 1; step <= 10; ++step) {
+        screen.Mouse(window, "", glm::mix(glm::vec2(0.2f, 0.8f), glm::vec2(0.8f, 0.3f), step / 10.f));
+        std::this_thread::sleep_for(30ms);
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(still.Changed(screen.Capture(window), kMiddleFrom, kMiddleTo), 0.2) << "the hall moved with no button";
+
+    const Picture hall = screen.Capture(window);
+    screen.Mouse(window, "click 1", kSettings);
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return hall.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
+        "the settings, at the first click");
 
     screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();

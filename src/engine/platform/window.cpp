@@ -8,6 +8,8 @@
 #include <csignal>
 #include <utility>
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -118,11 +120,30 @@ void Window::Poll() {
     if (Input::IsTextEntry() != static_cast<bool>(SDL_IsTextInputActive())) {
         Input::IsTextEntry() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    ReadEvents();
     minimised = SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     if (minimised) return;
     Measure();
     Screen::Resize(view.size.x, view.size.y);
+}
+
+void Window::ReadEvents() {
+    // The release of a press can go astray as the focus moves to another window, and a press left standing would drag
+    // the view and swallow the next click. The button's real state is asked before the events are read, so that a
+    // release already on its way is still seen as one.
+    const bool asked = mouseHeld || mouseStale, heldBefore = mouseHeld;
+    glm::ivec2 pointer{0}, corner{0};
+    const bool down = asked && SDL_GetGlobalMouseState(&pointer.x, &pointer.y) & SDL_BUTTON_LMASK;
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (!asked) return;
+    if (heldBefore && mouseHeld && !down) {
+        mouseHeld = false;
+        Input::PostTouchCancel(kMouseTouchId);
+        mouseStale = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    } else if (mouseStale && !mouseHeld && down && SDL_GetMouseFocus() == window) {
+        SDL_GetWindowPosition(window, &corner.x, &corner.y);
+        PressMouse(ToScreen(pointer - corner));
+    }
 }
 
 void Window::WaitForEvent() {
@@ -169,8 +190,17 @@ void Window::HandleMouse(const SDL_Event& event) {
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = ToScreen({event.button.x, event.button.y});
-    if (event.type == SDL_MOUSEBUTTONUP) return Input::PostTouchUp(kMouseTouchId, position);
-    if (Rect{Vec2(0), view.size}.Contains(position)) Input::PostTouchDown(kMouseTouchId, position);
+    if (event.type == SDL_MOUSEBUTTONDOWN) return PressMouse(position);
+    // SDL let this click's press go by unseen, as the button was still down for it.
+    if (std::exchange(mouseStale, false) && !mouseHeld) PressMouse(position);
+    mouseHeld = false;
+    Input::PostTouchUp(kMouseTouchId, position);
+}
+
+void Window::PressMouse(Vec2 position) {
+    if (!Rect{Vec2(0), view.size}.Contains(position)) return;
+    mouseHeld = true;
+    Input::PostTouchDown(kMouseTouchId, position);
 }
 
 void Window::HandleFinger(const SDL_Event& event) {

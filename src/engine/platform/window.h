@@ -44,6 +44,10 @@ private:
     void Measure();
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
+    void PressMouse(Vec2 position);
+    /// Hands the events over, ending a press whose release never came, and seeing the next press through should SDL
+    /// have kept the lost one.
+    void ReadEvents();
     void HandleFinger(const SDL_Event& event);
     /// From window points, y down, to screen pixels.
     Vec2 ToScreen(Vec2 point) const;
@@ -52,6 +56,10 @@ private:
     glm::ivec2 points{1}, pixels{1};
     View view;
     bool minimised = false, closed = false;
+    /// Whether Input holds a press of the mouse.
+    bool mouseHeld = false;
+    /// Whether SDL still holds a press that Input has cancelled, and so won't report the button's next press.
+    bool mouseStale = false;
 };
 
 /// A box on the display that says why the game stopped, until the player closes it. Nothing if there is no display.

@@ -699,6 +699,15 @@ TEST_F(Activities, ClosingTheInvestorsCardFliesToHerAndAsksForTheOfferUnlessSheI
     EXPECT_EQ(offers[0].time, config::AppConst().comIntParam4[0]);
 }
 
+TEST_F(Activities, ACardThatOpensWhileADialogShowsComesAboveIt) {
+    Do("show GameMallPanel");
+    Do("show NewHandBookPanel");
+    WaitUntil([] { return IsShowing("red_btn"); });
+    Tap("red_btn");
+    EXPECT_FALSE(UIMgr::IsShowing<NewHandBookPanel>());
+    EXPECT_TRUE(UIMgr::IsShowing("GameMallPanel"));
+}
+
 TEST_F(Activities, TheMarkOnTheGuestsButtonAfterACardLiesUnderAPanelOpenedOverIt) {
     Do("show NewHandBookPanel");
     WaitUntil([] { return IsShowing("red_btn"); });

@@ -42,7 +42,8 @@ constexpr PanelTraits kPanels[] = {
     // Pages.
     {"MapPanel", View, DoFade},
     {"CusMapPanel", View, DoFade},
-    {"NewHandBookPanel", View, DoFade},
+    // A card, laid with the dialogs: it can open by itself while one shows, and must come above it.
+    {"NewHandBookPanel", Dialog, DoFade},
     {"RankingListPanel", View, DoFade},
     {"RoleDialoguePanel", View, DoFade},
     {"MaGicPanel", View, DoFade},

@@ -25,6 +25,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/groups.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
 #include "framework/panels/anim_tool.h"
@@ -312,10 +313,19 @@ TEST_F(Activities, TheMachineIsReadyAtOnceAndCountsDownAfterADraw) {
 
     Tap("GachaAwardBubble/body/click");
     WaitUntil([] { return IsShowing("SelectBtns_obj"); });
-    EXPECT_TRUE(IsShowing("pickTip"));
+    const auto tipAlpha = [] { return Find("pickTip")->GetOrAdd<OpacityGroup>()->alpha; };
+    EXPECT_EQ(tipAlpha(), 1);
+    Wait(1);
+    const auto places = [] {
+        return std::vector{ScreenRectOf(Find("GachaPanel/window")), ScreenRectOf(Find("GachaPanel/window/Close_btn")),
+                           ScreenRectOf(Find("SelectBtns_obj"))};
+    };
+    const auto before = places();
     Tap("SelectBtns_obj");
-    EXPECT_FALSE(IsShowing("pickTip")) << "nothing is left to pick";
+    EXPECT_EQ(tipAlpha(), 0) << "nothing is left to pick";
     WaitUntil([] { return IsShowing("AllGet_btn"); });
+    Wait(1);
+    EXPECT_EQ(places(), before) << "the dialog kept its size and its buttons stayed under the finger";
     Tap("AllGet_btn");
     WaitUntil([] { return !UIMgr::IsShowing<GachaPanel>(); });
     EXPECT_FALSE(bubble->isCanGet);

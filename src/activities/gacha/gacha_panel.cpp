@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "engine/world/routine.h"
@@ -62,7 +63,7 @@ void GachaPanel::OnShow(const PanelPayload&) {
     awards.clear();
     SelectBtns_obj->SetActive(true);
     GetBtns_obj->SetActive(false);
-    pickTip->SetActive(true);
+    pickTip->GetOrAdd<OpacityGroup>()->alpha = 1;
     AllGet_btn->node->SetActive(false);
     AllGet_btn->node->SetLocalScale(0);
     for (int i = 0; i < std::ssize(btns); ++i) {
@@ -80,7 +81,8 @@ void GachaPanel::SelectAward(int index) {
     if (std::exchange(picked, true)) return;
     for (const Handle<Button>& btn : btns) btn->SetInteractable(false);
     GetBtns_obj->SetActive(true);
-    pickTip->SetActive(false);
+    // Faded rather than hidden: its room keeps the gift box where it was.
+    pickTip->GetOrAdd<OpacityGroup>()->alpha = 0;
     RandomAward(index);
 }
 

@@ -21,6 +21,10 @@ void TipCommonTool::ShowTip(std::string_view str) {
     if (const auto tip = MakeSureItIsUp<TipPanel>()) tip->PlayAnimation(str);
 }
 
+void TipCommonTool::ShowTipNear(Handle<Node> tapped, std::string_view str) {
+    if (const auto tip = MakeSureItIsUp<TipPanel>()) tip->PlayAnimation(str, tapped);
+}
+
 void TipCommonTool::ShowMissionTip() {
     if (const auto top = MakeSureItIsUp<screens::TopUIPanel>()) top->ShowFinishMissionTip();
 }

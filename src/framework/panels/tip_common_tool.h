@@ -9,6 +9,8 @@ namespace framework {
 class TipCommonTool : public CSingleton<TipCommonTool> {
 public:
     void ShowTip(std::string_view str);
+    /// Just above what the player tapped, rather than in the usual place.
+    void ShowTipNear(Handle<Node> tapped, std::string_view str);
     /// By a text reference and its arguments, as LanguageMgr takes them.
     template <class... Args>
     void ShowTip(LanguageMgr::Reference arr, const Args&... objs) {

@@ -7,13 +7,16 @@
 #include "economy/wallet/item_props_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
+#include "engine/platform/screen.h"
 #include "engine/text/input_field.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/virtual_list.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/game_com_setting.h"
 #include "framework/numbers/number_convert.h"
+#include "framework/panels/tip_common_tool.h"
 #include "framework/save/records/profile.h"
 #include "screens/main/data/data_mgr_panel.h"
 #include "screens/main/data/dining_hall_node.h"
@@ -313,6 +316,14 @@ TEST_F(MainScreen, TheMapsGreyOpenSaysWhatTheHarbourWaitsFor) {
     EXPECT_THAT(tip, testing::HasSubstr(engine::FormatNumber(MapMgr::Instance().GetAllStars())));
     EXPECT_EQ(Record().curChapterID, 1);
     EXPECT_FALSE(MapMgr::Instance().GetAllMapData().at(1)->isUnlock);
+
+    // Where the player looks: on the harbour's card, just above the finger, and whole on screen.
+    const Rect shown = ScreenRectOf(Find("TipPanel/canvas"));
+    EXPECT_TRUE(shown.Overlaps(ScreenRectOf(Find("MapPanel/window/body/scrollViewInfinity/content/row1"))));
+    EXPECT_GE(shown.min.y, ScreenRectOf(Find(enter)).max.y) << "screen rows grow upwards here";
+    EXPECT_EQ(shown.Intersection({Vec2(0), Screen::Size()}), shown);
+    framework::TipCommonTool::Instance().ShowTip("elsewhere");
+    EXPECT_NE(ScreenRectOf(Find("TipPanel/canvas")).Center().y, shown.Center().y) << "other tips keep their place";
 }
 
 TEST_F(MainScreen, SettingsOutlastTheRun) {

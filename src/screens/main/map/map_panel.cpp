@@ -106,9 +106,14 @@ void MapEle::ShowClosed(float needStar, bool isEarned) {
 
 // Only a restaurant whose stars aren't earned has a grey button, and a tap on it says what it waits for.
 void MapEle::ShowShortOfStars() {
-    if (data->Id > SceneChangeMgr::Instance().maxChapterNum) return TipCommonTool::Instance().ShowTip(8, 5);
+    // Over this restaurant's card, where the finger is, and not over the top of the list.
+    const Handle<Node> tapped = enterBtn->node;
+    if (data->Id > SceneChangeMgr::Instance().maxChapterNum) {
+        return TipCommonTool::Instance().ShowTipNear(tapped, LanguageMgr::GetTranstion(8, 5));
+    }
     const float needStar = config::Map_DataBase::GetPropertyByID(data->Id)->NeedStar;
-    TipCommonTool::Instance().ShowTip(8, 6, FormatNumber(needStar), FormatNumber(earnedStars));
+    TipCommonTool::Instance().ShowTipNear(
+        tapped, LanguageMgr::GetTranstion(8, 6, FormatNumber(needStar), FormatNumber(earnedStars)));
 }
 
 void MapEle::EnterBtnOnClick() {

@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "framework/language/language_mgr.h"
+#include "framework/numbers/number_convert.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/save/records/progress.h"
 #include "framework/save/save_file_by_thread.h"
@@ -55,6 +56,10 @@ TEST_F(WelcomeBack, TheTwoStretchesPayAtTheirOwnRates) {
 TEST_F(WelcomeBack, TimeAwayPaysOnceUpToItsCapAndAClockSetBackPaysNothing) {
     ASSERT_GT(IncomeOf(60), 0);
     Do("away 100000");
+    WaitUntil([] { return IsShowing("doubleCount_text"); });
+    EXPECT_EQ(Find("doubleCount_text")->Get<Text>()->GetText(),
+              framework::NumberConvert::ConvertBigIntegerToFloat(2 * IncomeOf(Rules().Time[1])))
+        << "the double button says what it pays";
     EXPECT_EQ(Collect("obtain_Btn"), 2 * IncomeOf(Rules().Time[1]));
     // On the disk already, so that a crash now can't lose them.
     SaveFileByThread::Drain();

@@ -25,7 +25,7 @@ constexpr int kDoublePlacement = 9;
 
 void OffLinePanel::Bind(Fields& fields) {
     UIBase::Bind(fields);
-    BIND(time_text, coinCount_text, offlineRate, obtain_Btn, colse_btn);
+    BIND(time_text, coinCount_text, doubleCount_text, offlineRate, obtain_Btn, colse_btn);
 }
 
 void OffLinePanel::OnInit() {
@@ -47,6 +47,7 @@ void OffLinePanel::GetOfflineAward(int minute) {
     const int chapter = PlayerDataMgr::Record().curChapterID;
     coinCount = OfflineIncome(minute, economy::BuildMgr::GetOfflineIncomePerMin(), bonus, chapter);
     coinCount_text->SetText("+" + NumberConvert::ConvertBigIntegerToFloat(coinCount));
+    doubleCount_text->SetText(NumberConvert::ConvertBigIntegerToFloat(coinCount * 2));
     offlineRate->SetText(Format("+{0:P0}", bonus));
     offlineRate->node->Parent()->SetActive(bonus > 0);
     customers::CustomerLogic::AddOfferRoseNum(minute);

@@ -21,6 +21,8 @@ public:
     void OnShow(const PanelPayload& payload) override;
 
     Handle<Text> time_text, coinCount_text, offlineRate;
+    /// What the double button pays.
+    Handle<Text> doubleCount_text;
     /// Double, and single.
     Handle<Button> obtain_Btn, colse_btn;
     /// The single payout.

@@ -1,10 +1,12 @@
 // The keyboard a desktop player reaches for: Escape backs out of what is open, one panel at a time.
 #include "drive/head_start.h"
+#include "economy/facilities/ui_panel_com_mgr.h"
 #include "engine/platform/input.h"
 #include "engine/text/input_field.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/dropdown.h"
 #include "framework/panels/ui_panel_manager.h"
+#include "support/facility_test.h"
 #include "support/restaurant_test.h"
 
 namespace drive {
@@ -148,6 +150,34 @@ TEST_F(Escape, FoldsAnOpenListBeforeClosingItsPanel) {
     EXPECT_TRUE(UIMgr::IsShowing("SettingPanel"));
     PressEscape();
     EXPECT_FALSE(UIMgr::IsShowing("SettingPanel"));
+}
+
+class EscapeOverAHold : public StallTest {};
+
+// Escape in the midst of a held upgrade closes the stall's sheet as its close button would, and the hold stops at once:
+// the finger that stays down buys nothing more, and its lift buys nothing either.
+TEST_F(EscapeOverAHold, ClosesThePanelAndEndsTheHold) {
+    SetBalance(kFortune);
+    Open("StallPanel");
+    const auto level = [] { return economy::Facilities().GetData(kHotDogs).curLevel; };
+    const int before = level();
+    const Vec2 button = ScreenRectOf(Widget("UpgradeFood_btn")).Center();
+    Input::PostTouchDown(kFinger, button);
+    Wait(1);
+    ASSERT_GT(level(), before) << "the hold buys";
+    Do("key Escape");
+    Wait(2.0 / 60);
+    const BigInteger coins = Balance();
+    const int reached = level();
+    Wait(2);
+    EXPECT_FALSE(UIMgr::IsShowing("StallPanel"));
+    EXPECT_EQ(level(), reached);
+    EXPECT_EQ(Balance(), coins);
+    Input::PostTouchUp(kFinger, button);
+    Wait(1);
+    EXPECT_EQ(level(), reached);
+    EXPECT_EQ(Balance(), coins);
+    EXPECT_TRUE(UIPanelManager::Instance().IsInMainUI());
 }
 
 }  // namespace

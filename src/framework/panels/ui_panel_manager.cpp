@@ -92,15 +92,16 @@ Handle<UIBase> UIPanelManager::TopPanelWhere(const std::function<bool(const UIBa
 }
 
 void UIPanelManager::WatchEscape() {
-    // A text field takes Escape for itself, and a finger on the screen is busy.
-    const bool busy = Input::IsTextEntry() || Input::TouchCount() > 0;
-    if (Input::KeyPressed(Key::Escape) && !busy) {
+    // A text field takes Escape for itself.
+    if (Input::KeyPressed(Key::Escape) && !Input::IsTextEntry()) {
         // An open list is one step back of its own, over whatever panel it belongs to.
-        escape = Dropdown::CloseOpenOne() ? Escape{} : Escape{EscapeTarget(), Time::RealNow() + kEscapeWaitSeconds};
+        const bool folded = Dropdown::CloseOpenOne();
+        escape = folded ? Escape{} : Escape{EscapeTarget(), Time::RealNow() + kEscapeWaitSeconds};
+        if (folded || escape.panel) EndPresses();
     }
     if (!escape.panel) return;
     // Only for the panel it was meant for, and not once the player has moved on.
-    if (busy || Time::RealNow() > escape.until || EscapeTarget() != escape.panel) {
+    if (IsEscapeBusy() || Time::RealNow() > escape.until || EscapeTarget() != escape.panel) {
         escape = {};
         return;
     }
@@ -109,6 +110,27 @@ void UIPanelManager::WatchEscape() {
         escape.until = Time::RealNow() + kEscapeWaitSeconds;
     } else if (TapClosingButton()) {
         escape = {};
+    }
+}
+
+bool UIPanelManager::IsEscapeBusy() {
+    // A touch that Escape itself ended is no player moving on, though its end takes a frame or two to come through.
+    std::erase_if(escape.ending, [](int id) {
+        const auto touch = std::ranges::find(Input::Touches(), id, &Touch::id);
+        return touch == Input::Touches().end() || touch->cancelled;
+    });
+    const auto pressing = [this](const Touch& touch) {
+        return !touch.cancelled && std::ranges::count(escape.ending, touch.id) == 0;
+    };
+    return Input::IsTextEntry() || Input::KeyHeld(Key::FourFingers) || std::ranges::any_of(Input::Touches(), pressing);
+}
+
+void UIPanelManager::EndPresses() {
+    for (const Touch& touch : Input::Touches()) {
+        // An earlier Escape's tap, still on its way.
+        if (touch.ended || touch.id == kEscapeFinger) continue;
+        Input::PostTouchCancel(touch.id);
+        escape.ending.push_back(touch.id);
     }
 }
 

@@ -90,12 +90,19 @@ private:
         double until = 0;
         /// Where its close button was in the last frame.
         std::optional<Vec2> seen;
+        /// The touches it ended, until their end comes through.
+        std::vector<int> ending;
     };
 
     /// Escape taps the top panel's close button once a tap there would reach it, which may be a moment later: while
     /// the panel opens, its button shows or an input block lifts. A panel that hides its button, or lies under a
     /// tutorial step, stays.
     void WatchEscape();
+    /// Text being typed, or a finger on the screen: the player is at something else.
+    bool IsEscapeBusy();
+    /// Ends what the fingers hold without a click, a held button's repeat above all, so that the close button's tap
+    /// can land.
+    void EndPresses();
     /// The panel Escape is for: the top one, or what lies under an input block.
     Handle<UIBase> EscapeTarget() const;
     Handle<UIBase> TopPanelWhere(const std::function<bool(const UIBase&)>& counts) const;

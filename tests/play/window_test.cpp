@@ -240,8 +240,10 @@ public:
     /// A key as the keyboard sends it, to the window under the mouse.
     void Key(::Window window, std::string_view name) const {
         Mouse(window, "");
-        Run(fmt::format("xdotool key {}", name));
+        KeyWhereTheMouseIs(name);
     }
+    /// For a mouse that holds a button down, which a move would take off what it holds.
+    void KeyWhereTheMouseIs(std::string_view name) const { Run(fmt::format("xdotool key {}", name)); }
 
     void Drag(::Window window, glm::vec2 from, glm::vec2 to) const {
         Mouse(window, "mousedown 1", from);
@@ -469,6 +471,43 @@ TEST_F(RealWindow, AReleaseLostToAnotherWindowLeavesNoPressStanding) {
     screen.AwaitPicture(
         window, [&](const Picture& picture) { return hall.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
         "the settings, at the first click");
+
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+}
+
+// A held upgrade repeats, and Escape while the button is still down closes the stall's sheet at once; the release later
+// taps nothing under the mouse.
+TEST_F(RealWindow, EscapeClosesASheetUnderAHeldButton) {
+    const std::string prepare =
+        fmt::format("printf 'skip-tutorial\\ngive 1 100000\\nwait 3\\n' | {} --data-dir {} >>{} 2>&1",
+                    BesideTheTests("drive").string(), saves.string(), log.string());
+    ASSERT_EQ(std::system(prepare.c_str()), 0) << Log();
+    const auto game = Launch({});
+    const ::Window window = screen.AwaitWindow();
+    std::this_thread::sleep_for(5s);
+    for (int card = 0; card < 6; ++card) {
+        screen.Key(window, "Escape");
+        std::this_thread::sleep_for(2s);
+    }
+
+    // The hot dog stand in the hall, and the upgrade of its dish on its sheet, which covers the lower half.
+    constexpr glm::vec2 kStand{0.39f, 0.435f}, kUpgrade{0.796f, 0.697f}, kSheetFrom{0.1f, 0.55f}, kSheetTo{0.9f, 0.95f};
+    const auto sheet = [&](const Picture& picture) {
+        return picture.Share(kSheetFrom, kSheetTo, [](glm::u8vec3 pixel, int, int) { return IsSheet(pixel); }) > 0.3;
+    };
+    screen.Mouse(window, "click 1", kStand);
+    screen.AwaitPicture(window, sheet, "the stand's sheet");
+    std::this_thread::sleep_for(1s);
+    screen.Mouse(window, "mousedown 1", kUpgrade);
+    std::this_thread::sleep_for(1500ms);
+    screen.KeyWhereTheMouseIs("Escape");
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return !sheet(picture); }, "the sheet closing on Escape");
+    std::this_thread::sleep_for(2s);
+    screen.Mouse(window, "mouseup 1", kUpgrade);
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(sheet(screen.Capture(window))) << "the release opened something";
 
     screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();

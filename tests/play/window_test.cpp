@@ -330,6 +330,24 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    /// A restaurant past its tutorial, saved by the driver after COMMANDS, in a window. Its return shows the new
+    /// guests' cards, each once the player pauses, and Escape puts each away; more presses than cards do nothing on
+    /// the main screen.
+    std::pair<std::unique_ptr<Process>, ::Window> LaunchPastTheTutorial(const std::string& commands = "") {
+        const std::string prepare =
+            fmt::format("printf 'skip-tutorial\\n{}wait 3\\n' | {} --data-dir {} >>{} 2>&1", commands,
+                        BesideTheTests("drive").string(), saves.string(), log.string());
+        EXPECT_EQ(std::system(prepare.c_str()), 0) << Log();
+        auto game = Launch({});
+        const ::Window window = screen.AwaitWindow();
+        std::this_thread::sleep_for(5s);
+        for (int card = 0; card < 6; ++card) {
+            screen.Key(window, "Escape");
+            std::this_thread::sleep_for(2s);
+        }
+        return {std::move(game), window};
+    }
+
     TempFolder folder;
     std::filesystem::path log = folder.path / "log", saves = folder.path / "saves";
     VirtualDisplay screen{folder.path / "display log"};
@@ -403,19 +421,8 @@ TEST_F(RealWindow, TheGalleryAnswersRealTapsDragsAndTheWheel) {
 }
 
 TEST_F(RealWindow, EscapeClosesADialogOpenedByAClick) {
-    // A restaurant past its tutorial, saved by the driver.
-    const std::string prepare = fmt::format("printf 'skip-tutorial\\nwait 3\\n' | {} --data-dir {} >>{} 2>&1",
-                                            BesideTheTests("drive").string(), saves.string(), log.string());
-    ASSERT_EQ(std::system(prepare.c_str()), 0) << Log();
-    const auto game = Launch({});
-    const ::Window window = screen.AwaitWindow();
-    std::this_thread::sleep_for(5s);
-    // Its return shows the new guests' cards, each once the player pauses, and Escape puts each away; more presses
-    // than cards do nothing on the main screen.
-    for (int card = 0; card < 6; ++card) {
-        screen.Key(window, "Escape");
-        std::this_thread::sleep_for(2s);
-    }
+    const auto [game, window] = LaunchPastTheTutorial();
+    ASSERT_FALSE(HasFailure());
 
     // The settings button on the main screen's left, and the middle of the screen, which its dialog dims.
     constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
@@ -437,16 +444,8 @@ TEST_F(RealWindow, EscapeClosesADialogOpenedByAClick) {
 // The release of a press can go to another window that took the focus meanwhile. The press mustn't stay standing:
 // the mouse would drag the hall with its button up, and the next click would be lost.
 TEST_F(RealWindow, AReleaseLostToAnotherWindowLeavesNoPressStanding) {
-    const std::string prepare = fmt::format("printf 'skip-tutorial\\nwait 3\\n' | {} --data-dir {} >>{} 2>&1",
-                                            BesideTheTests("drive").string(), saves.string(), log.string());
-    ASSERT_EQ(std::system(prepare.c_str()), 0) << Log();
-    const auto game = Launch({});
-    const ::Window window = screen.AwaitWindow();
-    std::this_thread::sleep_for(5s);
-    for (int card = 0; card < 6; ++card) {
-        screen.Key(window, "Escape");
-        std::this_thread::sleep_for(2s);
-    }
+    const auto [game, window] = LaunchPastTheTutorial();
+    ASSERT_FALSE(HasFailure());
 
     constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
     screen.Mouse(window, "mousedown 1", {0.3f, 0.65f});
@@ -479,17 +478,8 @@ TEST_F(RealWindow, AReleaseLostToAnotherWindowLeavesNoPressStanding) {
 // A held upgrade repeats, and Escape while the button is still down closes the stall's sheet at once; the release later
 // taps nothing under the mouse.
 TEST_F(RealWindow, EscapeClosesASheetUnderAHeldButton) {
-    const std::string prepare =
-        fmt::format("printf 'skip-tutorial\\ngive 1 100000\\nwait 3\\n' | {} --data-dir {} >>{} 2>&1",
-                    BesideTheTests("drive").string(), saves.string(), log.string());
-    ASSERT_EQ(std::system(prepare.c_str()), 0) << Log();
-    const auto game = Launch({});
-    const ::Window window = screen.AwaitWindow();
-    std::this_thread::sleep_for(5s);
-    for (int card = 0; card < 6; ++card) {
-        screen.Key(window, "Escape");
-        std::this_thread::sleep_for(2s);
-    }
+    const auto [game, window] = LaunchPastTheTutorial("give 1 100000\\n");
+    ASSERT_FALSE(HasFailure());
 
     // The hot dog stand in the hall, and the upgrade of its dish on its sheet, which covers the lower half.
     constexpr glm::vec2 kStand{0.39f, 0.435f}, kUpgrade{0.796f, 0.697f}, kSheetFrom{0.1f, 0.55f}, kSheetTo{0.9f, 0.95f};

@@ -8,8 +8,6 @@
 #include <csignal>
 #include <utility>
 
-#include <utility>
-
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"

@@ -47,7 +47,7 @@ void OffLinePanel::GetOfflineAward(int minute) {
     const int chapter = PlayerDataMgr::Record().curChapterID;
     coinCount = OfflineIncome(minute, economy::BuildMgr::GetOfflineIncomePerMin(), bonus, chapter);
     coinCount_text->SetText("+" + NumberConvert::ConvertBigIntegerToFloat(coinCount));
-    doubleCount_text->SetText(NumberConvert::ConvertBigIntegerToFloat(coinCount * 2));
+    doubleCount_text->SetText(NumberConvert::ConvertBigIntegerToFloat(BigInteger(coinCount) * 2));
     offlineRate->SetText(Format("+{0:P0}", bonus));
     offlineRate->node->Parent()->SetActive(bonus > 0);
     customers::CustomerLogic::AddOfferRoseNum(minute);

@@ -26,6 +26,14 @@ protected:
         return The<VirtualList>("list");
     }
 
+    /// Writes down each of a trigger's events, by name, as it comes.
+    void HearAll(PointerTrigger& pad) {
+        for (const auto& [signal, name] :
+             {std::pair(&pad.onDown, "down"), {&pad.onUp, "up"}, {&pad.onClick, "click"}, {&pad.onExit, "exit"}}) {
+            signal->Add(canvas, [this, name = name](const PointerEvent&) { heard.push_back(name); });
+        }
+    }
+
     std::vector<std::string> heard;
     std::vector<int> filled;
 };
@@ -57,10 +65,7 @@ TEST_F(ControlsTest, TouchGoesToTheFrontmostThingThatTakesIt) {
 TEST_F(ControlsTest, EventsComeInOrderAndSlidingOffCancelsTheClick) {
     Show("<node name='pad' size='100'><PointerTrigger/></node>");
     PointerTrigger& pad = *The<PointerTrigger>("pad");
-    for (const auto& [signal, name] :
-         {std::pair(&pad.onDown, "down"), {&pad.onUp, "up"}, {&pad.onClick, "click"}, {&pad.onExit, "exit"}}) {
-        signal->Add(canvas, [this, name = name](const PointerEvent&) { heard.push_back(name); });
-    }
+    HearAll(pad);
     Tap("pad");
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("down", "up", "click", "exit"));
     Press(CenterOf("pad"));
@@ -74,10 +79,7 @@ TEST_F(ControlsTest, EventsComeInOrderAndSlidingOffCancelsTheClick) {
 TEST_F(ControlsTest, ACancelledPressClicksNothingAndTheNextOneLands) {
     Show("<node name='pad' size='100'><PointerTrigger/></node>");
     PointerTrigger& pad = *The<PointerTrigger>("pad");
-    for (const auto& [signal, name] :
-         {std::pair(&pad.onDown, "down"), {&pad.onUp, "up"}, {&pad.onClick, "click"}, {&pad.onExit, "exit"}}) {
-        signal->Add(canvas, [this, name = name](const PointerEvent&) { heard.push_back(name); });
-    }
+    HearAll(pad);
     Press(CenterOf("pad"));
     Input::PostTouchCancel(0);
     Frames(2);

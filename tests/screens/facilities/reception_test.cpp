@@ -1,7 +1,10 @@
+#include "config/tables/customers.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/purchases/purchases.h"
 #include "engine/ui/image.h"
+#include "framework/language/language_mgr.h"
 #include "framework/numbers/number_convert.h"
+#include "screens/facilities/reception/reception_panel.h"
 #include "staff/staff_mgr.h"
 #include "support/facility_test.h"
 
@@ -28,11 +31,12 @@ protected:
     }
 };
 
-TEST_F(Reception, IsTitledWithEachRestaurantsOwnName) {
-    EXPECT_EQ(TextOf("recepName_text"), "Front Desk");
+TEST_F(Reception, TheDeskHasOneNameInBothRestaurants) {
+    const std::string desk = LanguageMgr::GetTranstion(15, 2);
+    EXPECT_EQ(TextOf("recepName_text"), desk);
     Do("chapter 2");
     Do("show ReceptionPanel");
-    EXPECT_EQ(TextOf("recepName_text"), "Market Gate");
+    EXPECT_EQ(TextOf("recepName_text"), desk) << "and not its building's name";
 }
 
 TEST_F(Reception, SellsDeskBenchAndTimeAndKeepsThem) {
@@ -91,6 +95,35 @@ TEST_F(Reception, TheArrivalsBonusIsTheHelpCardsRowForTheReviews) {
         EXPECT_THAT(bonus, testing::HasSubstr("(" + figure + ")")) << "for " << rate << "% good reviews";
     }
     EXPECT_EQ(matched, 1);
+}
+
+TEST_F(Reception, TheReviewsAloneGiveABonusInSteppedRowsGreenPastEighty) {
+    // Six rows, so that the fifth and the last differ.
+    config::CustomerFlowFactor_1_Data::DataArray() = {{0, {}, -20}, {1, {}, -10}, {2, {}, 0},
+                                                      {3, {}, 10},  {4, {}, 20},  {5, {}, 50}};
+    const Handle<ReceptionPanel> reception = UIMgr::GetUI<ReceptionPanel>();
+    CommentDataSer& reviews = PlayerDataMgr::Record().GetCommentDataSer();
+    const std::tuple<int, float, std::string> cases[] = {
+        // good reviews in a hundred, the bonus, and how it reads
+        {0, -0.2f, "(-20%)"},
+        {39, -0.1f, "(-10%)"},
+        {80, 0.2f, "(20%)"},
+        {81, 0.2f, "<color=#199E7A>(+20%)</color>"},
+        {99, 0.2f, "<color=#199E7A>(+20%)</color>"},
+        {100, 0.5f, "<color=#199E7A>(+50%)</color>"},
+    };
+    for (const auto& [good, factor, shown] : cases) {
+        std::tie(reviews.goodComment, reviews.badComment) = std::pair(good, 100 - good);
+        ASSERT_EQ(Facilities().GetGoodCommentRate(), good);
+        EXPECT_FLOAT_EQ(reception->CaculateFactor(), factor) << good;
+        EXPECT_EQ(TextOf("factorText"), shown) << good;
+        EXPECT_TRUE(Shows("factorText")) << good;
+    }
+
+    std::tie(reviews.goodComment, reviews.badComment) = std::pair(0, 0);
+    EXPECT_EQ(reception->CaculateFactor(), 0) << "without reviews";
+    EXPECT_FALSE(Shows("factorText"));
+    EXPECT_EQ(TextOf("factorText"), "<color=#199E7A>(+50%)</color>") << "is left as it was";
 }
 
 TEST_F(Reception, TheHelpCardGrowsEasingOutOverALinearDimAndShrinksAwayEasingIn) {

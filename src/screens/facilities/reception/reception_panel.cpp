@@ -1,5 +1,6 @@
 #include "screens/facilities/reception/reception_panel.h"
 
+#include "config/tables/customers.h"
 #include "customers/customer_mgr.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/world/fields.h"
 #include "framework/language/language_mgr.h"
-#include "framework/language/local_text.h"
 #include "framework/numbers/number_convert.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/widgets/button_extend.h"
@@ -70,7 +70,6 @@ void ReceptionPanel::ClosePage() {
 }
 
 void ReceptionPanel::InitInterface() {
-    CommonUIText();
     deskBar->Set(StageProgress(Levels().curLevel));
     timeRing->Set(TimeProgress());
     ShowNoSeatTip();
@@ -79,11 +78,16 @@ void ReceptionPanel::InitInterface() {
     BuildUpgradeMgr::PlayCGradientEffByType(Desk());
 }
 
-void ReceptionPanel::CommonUIText() {
-    // Each restaurant names its own desk.
-    if (const auto desk = BuildMgr::GetBuildInital_Property(zdtId)) {
-        recepName_text->node->Get<LocalText>()->SetKey(desk->BuildComName);
-    }
+float ReceptionPanel::CaculateFactor() {
+    const int rate = Facilities().GetGoodCommentRate();
+    factorText->node->SetActive(rate >= 0);
+    if (rate < 0 || rate > 100) return 0;
+    // Past 80 the bonus is always shown as a gain, and only a perfect record reaches the last row.
+    const int last = config::CustomerFlowFactor_DataBase::GetArrayLenth() - 1;
+    const int index = rate <= 80 ? rate / 20 : rate < 100 ? 4 : last;
+    const int factor = config::CustomerFlowFactor_DataBase::GetPropertyByIndex(index)->factor;
+    factorText->SetText(Format(rate <= 80 ? "({0}%)" : "<color=#199E7A>(+{0}%)</color>", factor));
+    return static_cast<float>(factor) / 100;
 }
 
 void ReceptionPanel::RefreshButton() {

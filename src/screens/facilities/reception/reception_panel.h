@@ -14,13 +14,14 @@ class ReceptionPanel : public FacilityPanel {
 public:
     void Bind(Fields& fields) override;
     void OnInit() override;
+    /// The arrivals bonus that the good reviews alone would give, in steps of 20 percent, written into `factorText`.
+    /// The panel shows the service's own bonus instead.
+    float CaculateFactor();
 
 private:
     std::optional<int> TakePayload(const PanelPayload& payload) override { return AreaOf(payload, mPanelData); }
     void InitInterface() override;
     void ClosePage();
-    /// The texts that differ by restaurant.
-    void CommonUIText();
     void OnFacilityPage() override { ShowFlow(); }
     void RefreshButton() override;
     void RefreshGiftBox() override { SetGiftBox(false); }

@@ -272,6 +272,11 @@ void ShowEachTip(const std::function<void()>& read) {
     // A mission that wants toilets, by their name.
     tips.ShowTip(3, 13, LanguageMgr::GetTranstion(38, 11));
     read();
+    // A grey Build, short of everything it can be short of, with long figures.
+    tips.ShowTip(LanguageMgr::GetTranstion(14, 3, 888, 888) + "\n" + LanguageMgr::GetTranstion(14, 4, "888.8K"));
+    read();
+    tips.ShowTip(LanguageMgr::GetTranstion(14, 5, "0.45", "0.44") + "\n" + LanguageMgr::GetTranstion(14, 4, "888.8K"));
+    read();
 }
 
 /// What else a panel shows: each stall, guest, couple or offer but the first, which the driver's `show` gives it.

@@ -206,6 +206,56 @@ TEST_F(MainScreen, TheCatalogueSellsInOrderAsSoonAsThePlayerCanPay) {
     EXPECT_TRUE(toldMachine);
 }
 
+TEST_F(MainScreen, TheCataloguesGreyBuildSaysWhatItWaitsForOverItsRowAndBuildsNothing) {
+    StallPurchase(12013).Grant();
+    const int next = BuildAreaMgr::Instance().GetCanUnLock(StallAreaType).at(0);
+    const Purchase offer = StallPurchase(next);
+    ASSERT_GT(offer.power, 1);
+    // One short of power, with the coins to pay.
+    Facilities().SetAllUsedPower(Wallet().GetMaxPower() - offer.power + 1);
+    SetBalance(offer.price);
+    const int usedPower = Facilities().AllUsedPower();
+    Press("restaurant_btn");
+    const auto row = [](std::string_view list) { return Find(list)->Get<VirtualList>()->RowAt(0); };
+    const std::string build = row("stallSVIF")->FindDeep("buildBtn")->Path();
+    ASSERT_FALSE(IsUsable(build));
+    const auto told = [&](const std::string& path, bool isSlow = false) {
+        if (IsShowing("TipPanel")) UIMgr::HideUI("TipPanel");
+        isSlow ? Player().Hold(path, 1) : Tap(path);
+        Wait(0.6);
+        EXPECT_TRUE(UIMgr::IsShowing("DataMgrPanel"));
+        return IsShowing("TipPanel") ? TextAt("tip_text") : "";
+    };
+
+    const std::string power = LanguageMgr::GetTranstion(14, 3, offer.power, offer.power - 1);
+    EXPECT_EQ(told(build), power);
+    const Rect shown = ScreenRectOf(Find("TipPanel/canvas"));
+    EXPECT_TRUE(shown.Overlaps(ScreenRectOf(row("stallSVIF")))) << "over the row, where the finger is";
+    EXPECT_EQ(told(build, true), power) << "a slow tap too";
+    SetBalance(offer.price - 1);
+    EXPECT_EQ(told(build), power + "\n" + LanguageMgr::GetTranstion(14, 4, "1"));
+    Facilities().SetAllUsedPower(0);
+    SetBalance(0);
+    EXPECT_EQ(told(build), LanguageMgr::GetTranstion(14, 4, NumberConvert::ConvertBigIntegerToFloat(offer.price)))
+        << "with power enough, only the coins";
+    EXPECT_EQ(BuildMgr::GetUserBuildLevelById(next), 0);
+    EXPECT_EQ(Facilities().AllUsedPower(), 0);
+
+    // A room waits for the rating.
+    Facilities().SetAllUsedPower(usedPower);
+    const auto& room = *BuildAreaMgr::GetBpTable(kejAreaId);
+    ASSERT_GT(room.needStar, 0);
+    SetRating(0);
+    SetBalance(room.needCoin);
+    Press("close_btn");
+    Press("restaurant_btn");
+    const std::string open = row("bAreaSVIF")->FindDeep("buildBtn")->Path();
+    ASSERT_FALSE(IsUsable(open));
+    EXPECT_EQ(told(open), LanguageMgr::GetTranstion(14, 5, FormatNumber(room.needStar), "0"));
+    EXPECT_FALSE(BuildAreaMgr::Instance().GetIsUnLockAreaById(kejAreaId));
+    EXPECT_EQ(Wallet().GetItemNum(Coin), room.needCoin);
+}
+
 TEST_F(MainScreen, TheOverviewScrollsToAMemberOfStaffAndRemembersItsTab) {
     UIMgr::ShowPanel<DataMgrPanel>(DataMgrPanelData{.index = DataMgrPanelData::kStaff, .param = btFwy});
     Wait(0.6);

@@ -1,5 +1,6 @@
 #include "screens/main/data/build_rows.h"
 
+#include "economy/facilities/ui_panel_com_mgr.h"
 #include "economy/placed/build_area.h"
 #include "economy/placed/build_item.h"
 #include "economy/purchases/purchases.h"
@@ -42,6 +43,7 @@ void CatalogueRow::Bind(Fields& fields) {
 
 void CatalogueRow::OnWake() {
     buildBtn->onClick.Add(this, &CatalogueRow::BuildBtnOnClick);
+    buildBtn->onRefused.Add(this, &CatalogueRow::ShowWhatIsShort);
     lockObj->onClick.Add(this, &CatalogueRow::BuildBtnOnClick);
 }
 
@@ -82,6 +84,21 @@ void CatalogueRow::BuildBtnOnClick() {
     offer.Grant();
 }
 
+void CatalogueRow::ShowWhatIsShort() {
+    if (id == 0 || !UIMgr::IsShowing<DataMgrPanel>()) return;
+    // Its turn hasn't come: the tap says so as a usable button's would.
+    if (!BuildAreaMgr::Instance().ISCanUnLockData(type, id)) return BuildBtnOnClick();
+    const Purchase offer = Offer();
+    if (!offer.IsOffered()) return;
+    std::vector<std::string> lines = WhatElseIsShort(offer);
+    if (!offer.CanAfford()) {
+        const BigInteger lack = offer.price - Wallet().GetItemNum(offer.currency);
+        lines.push_back(LanguageMgr::GetTranstion(14, 4, NumberConvert::ConvertBigIntegerToFloat(lack)));
+    }
+    if (!lines.empty())
+        TipCommonTool::Instance().ShowTipNear(buildBtn->node, fmt::format("{}", fmt::join(lines, "\n")));
+}
+
 void BuildDataEle::Bind(Fields& fields) {
     CatalogueRow::Bind(fields);
     BIND(nextCoin, warning);
@@ -105,6 +122,11 @@ void BuildDataEle::BindData(const BuildDataModel& buildModel) {
 
 Purchase BuildDataEle::Offer() const {
     return StallPurchase(id);
+}
+
+std::vector<std::string> BuildDataEle::WhatElseIsShort(const Purchase& offer) const {
+    if (offer.HasPower()) return {};
+    return {LanguageMgr::GetTranstion(14, 3, offer.power, std::max(0, Facilities().RemainPower()))};
 }
 
 void BuildDataEle::MoveCamera() const {
@@ -138,6 +160,13 @@ void BuildAreaEle::BindData(const BuildAreadInfo& data) {
 
 Purchase BuildAreaEle::Offer() const {
     return AreaPurchase(id);
+}
+
+std::vector<std::string> BuildAreaEle::WhatElseIsShort(const Purchase& offer) const {
+    if (offer.gate.isOpen) return {};
+    // Cut, not rounded, so that a rating just short never reads as the one asked for.
+    const float rating = std::floor(Wallet().StarNum() * 100) / 100;
+    return {LanguageMgr::GetTranstion(14, 5, FormatNumber(offer.gate.needed), FormatNumber(rating))};
 }
 
 void BuildAreaEle::MoveCamera() const {

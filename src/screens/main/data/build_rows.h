@@ -36,6 +36,8 @@ protected:
 
     virtual economy::Purchase Offer() const = 0;
     virtual void MoveCamera() const = 0;
+    /// What keeps it from sale besides the coins, one line each; none if nothing does.
+    virtual std::vector<std::string> WhatElseIsShort(const economy::Purchase& offer) const = 0;
 
     /// 0 until it is bound.
     int id = 0;
@@ -43,6 +45,9 @@ protected:
     Handle<Text> buildName, buildInfo, needStar;
 
 private:
+    /// A tap on the grey button says what it waits for, over the row.
+    void ShowWhatIsShort();
+
     economy::CanUnlockAreaType type;
     Handle<Button> buildBtn, lockObj;
     /// Done, not done, on sale, and next in line.
@@ -60,6 +65,7 @@ public:
 private:
     economy::Purchase Offer() const override;
     void MoveCamera() const override;
+    std::vector<std::string> WhatElseIsShort(const economy::Purchase& offer) const override;
 
     Handle<Text> nextCoin;
     /// On while there is power enough.
@@ -76,6 +82,7 @@ public:
 private:
     economy::Purchase Offer() const override;
     void MoveCamera() const override;
+    std::vector<std::string> WhatElseIsShort(const economy::Purchase& offer) const override;
 
     Handle<Text> needCoin;
     /// On while the rating is too low.

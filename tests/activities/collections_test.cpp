@@ -28,6 +28,7 @@
 #include "engine/ui/groups.h"
 #include "framework/base/event_manager.h"
 #include "framework/language/language_mgr.h"
+#include "framework/language/languages.h"
 #include "framework/panels/anim_tool.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
@@ -296,6 +297,33 @@ TEST_F(Activities, TheCapsulesPayWhatTheyShowOnce) {
     Wait(2);
     EXPECT_EQ(Wallet().GetItemNum(1) - coins, coinPrize);
     EXPECT_EQ(Wallet().GetItemNum(4) - diamonds, diamondPrize);
+}
+
+// Players took a prompt to pick one capsule for a choice, though every capsule opens and pays; and read the
+// carnival's double as "RewardX2".
+TEST_F(Activities, TheCapsulesSayTheyAllPayAndTheCarnivalsDoubleReadsAsWordsInEveryLanguage) {
+    const std::map<std::string_view, const char*> kAll = {
+        {"zh-Hans", "全部"}, {"en", "all"},  {"zh-Hant", "全部"}, {"th", "ทุก"},    {"id", "semua"},
+        {"fr", "toutes"},    {"ja", "全部"}, {"ko", "모두"},      {"es", "todas"}, {"pt", "todas"},
+        {"de", "alle"},      {"hi", "सभी"},  {"ms", "semua"}};
+    const int multiplier = config::Carnival_DataBase::All()[0].SettingMul;
+    const auto words = [](std::string_view path) { return Find(path)->Get<Text>()->GetText(); };
+    for (int row = 0; row < std::ssize(framework::kLanguages); ++row) {
+        const std::string_view tag = framework::kLanguages[row].tag;
+        Do(fmt::format("language {}", row));
+        Do("show GachaPanel");
+        EXPECT_THAT(words("pickTip"), testing::HasSubstr(kAll.at(tag))) << tag;
+        Do("hide GachaPanel");
+
+        Do("show CarnivalSettingPanel");
+        // The same text heads the award alone, where a blank at its end is not seen.
+        const std::string label = words("jl_text");
+        const std::string shown = label.substr(0, label.find_last_not_of(' ') + 1);
+        ASSERT_FALSE(shown.empty() || shown.front() == ' ') << tag;
+        const bool spacesWords = tag != "ja" && !tag.starts_with("zh");
+        EXPECT_EQ(words("award_text"), fmt::format("{}{}X{}", shown, spacesWords ? " " : "", multiplier)) << tag;
+        Do("hide CarnivalSettingPanel");
+    }
 }
 
 TEST_F(Activities, TheMachineIsReadyAtOnceAndCountsDownAfterADraw) {

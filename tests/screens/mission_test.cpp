@@ -14,6 +14,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/pointer.h"
 #include "framework/language/language_mgr.h"
+#include "framework/language/languages.h"
 #include "framework/panels/ui_mgr.h"
 #include "framework/panels/ui_panel_manager.h"
 #include "scene/bubbles/fly_bb_base.h"
@@ -60,6 +61,23 @@ TEST_F(Missions, EveryOneIsWordedAndThoseAboutBuildingAreMetByAFullRestaurant) {
             if (kind <= Item3 || kind == CusMap1 || kind == CusMap2 || kind == FBJ1 || kind == FBJ2) continue;
             EXPECT_TRUE(isMet(row)) << "chapter " << chapter << ": " << GetNewMissionContent(row);
         }
+    }
+}
+
+// The machine's mission is met by its room alone, with nothing in it, so it must not read as putting goods in.
+TEST_F(Missions, TheMachinesMissionAsksForTheCapacityItsSheetShowsInEveryLanguage) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const auto& row = FirstOfKind(NewMissionType::FBJ3);
+    Chain().SetMissionId(row.ID);
+    const auto target = fmt::format("{}", MeasureMission(NewMissionType::FBJ3, row.TaskParam).target);
+    for (const framework::Language& language : framework::kLanguages) {
+        LanguageMgr::LoadLanguage(language.code);
+        const std::string description = lower(GetNewMissionContent(row));
+        EXPECT_THAT(description, HasSubstr(lower(LanguageMgr::GetTranstion(11, 9)))) << language.tag;
+        EXPECT_THAT(description, HasSubstr(target)) << language.tag;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "framework/panels/tip_panel.h"
 #include "framework/panels/ui_mgr.h"
+#include "project_folder.h"
 #include "services/ads/ad_services.h"
 #include "services/ads/google_ads_client.h"
 #include "services/analytics/quor_analystic_mgr.h"
@@ -51,6 +52,18 @@ protected:
     LogCapture log;
     std::vector<std::string> answers;
 };
+
+// A player waited in vain for the advertisement that the README promised; only the developer tools ever show one.
+TEST(ReadMe, SaysThatARewardOfferedForAnAdvertisementComesAtOnce) {
+    const std::string readme = ReadTextFile(std::filesystem::path(build::kProjectFolder) / "README.md");
+    const auto begin = readme.find("## What it doesn't do");
+    ASSERT_NE(begin, std::string::npos);
+    std::string section = readme.substr(begin, readme.find("\n## ", begin + 1) - begin);
+    std::ranges::replace(section, '\n', ' ');
+    EXPECT_THAT(section, testing::HasSubstr("shows no advertisements"));
+    EXPECT_THAT(section, testing::HasSubstr("yours as soon as you accept it"));
+    EXPECT_THAT(section, testing::Not(testing::HasSubstr("placeholder")));
+}
 
 TEST_F(Ads, OnlyAFinishedAdRewardsAndTheNewestRequestIsAnswered) {
     Launch();

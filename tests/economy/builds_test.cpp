@@ -75,6 +75,35 @@ TEST_F(BuildsTest, TheBarComesFromUnderItsCoverAndTakesItsBuiltStoolsAlong) {
     EXPECT_EQ(BuildMgr::GetCommboBuildLevelById(btSeatId, 1), 3);
 }
 
+// As an upgrade to that level would: the levels below it are counted at the next entry into the restaurant.
+TEST_F(BuildsTest, AnAreaThatOpensCreditsEachBuildTheStarsOfItsOwnLevelOnly) {
+    ASSERT_FALSE(Areas().GetIsUnLockAreaById(wcAreaId));
+    int expected = 0, plain = 0, positions = 0;
+    const auto credit = [&](int id, int level) {
+        const config::Ints& stars = BuildMgr::GetBuildInital_Property(id)->AdvancedGetStars;
+        if (stars[0] != -1) expected += stars[level - 1];
+    };
+    for (const BuildRef& build : BuildMgr::GetBuildDatasByArea(wcAreaId)) {
+        if (build->commboType == 0) {
+            BuildMgr::UpgradeBuilding(build->id, 3);
+            credit(build->id, 3);
+            ++plain;
+            continue;
+        }
+        for (const int pos : BuildMgr::GetCommboBuildNumById(build->id, 0)) {
+            BuildMgr::UpgradeComBuild(build->id, pos, 2);
+            credit(build->id, 2);
+            ++positions;
+        }
+    }
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(positions, 0);
+
+    const BigInteger stars = Wallet().GetItemNum(CurrencyType::Star);
+    AreaPurchase(wcAreaId).Grant();
+    EXPECT_EQ(Wallet().GetItemNum(CurrencyType::Star) - stars, expected);
+}
+
 TEST_F(BuildsTest, AnOrderEndsWithItsLastMemberAndTheOthersKeepTheirSigns) {
     config::StallUnlockOrder_1_Data::DataArray() = {{1, "", -1, 1}, {4, "", 5, 1}, {2, "", 1, 1}, {3, "", 1, 1}};
     Areas().buildAreaSer->areaCanUnlock_.clear();

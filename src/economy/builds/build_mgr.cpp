@@ -176,17 +176,16 @@ int BuildMgr::GetMaxUnlockLevelById(int id) {
     return 0;
 }
 
+// Only the gain of the level reached, as for an upgrade: the next chapter entry counts the levels below it.
 void BuildMgr::CreditOpenedArea(int areaId) {
-    const auto creditUpTo = [](int id, int top) {
-        for (int level = 1; level <= top; ++level) UpgradeAddStar(id, level);
-    };
     for (const BuildRef& build : GetBuildDatasByArea(areaId)) {
         ChairUnlockById(build->id);
         if (build->commboType == 0) {
-            creditUpTo(build->id, build->level);
+            UpgradeAddStar(build->id, build->level);
             continue;
         }
-        for (const int pos : GetCanUseCom(build->id)) creditUpTo(build->id, GetCommboBuildLevelById(build->id, pos));
+        for (const int pos : GetCanUseCom(build->id))
+            UpgradeAddStar(build->id, GetCommboBuildLevelById(build->id, pos));
     }
 }
 

@@ -92,6 +92,24 @@ TEST_F(TutorialTest, TapsAloneFinishItAndItStaysFinished) {
     EXPECT_EQ(Facilities().RemainPower(), spare) << "the stall's power is booked once";
 }
 
+// Used power past the maximum would block every upgrade that needs power.
+TEST_F(TutorialTest, TheFirstStallBooksItsPowerOnlyWhereItFits) {
+    for (const int lacking : {0, 1}) {
+        SCOPED_TRACE(lacking);
+        NewGame();
+        const int needs = BuildMgr::GetStallFoodTable(APPConst::kcId)->initPower, spare = needs - lacking;
+        int used = 0;
+        for (;;) {
+            ASSERT_TRUE(WaitForPrompt(Player()));
+            if (BuildMgr::GetUserBuildLevelById(APPConst::kcId) > 0) break;
+            used = Wallet().GetMaxPower() - spare;
+            Facilities().SetAllUsedPower(used);
+            AnswerPrompt(Player());
+        }
+        EXPECT_EQ(Facilities().AllUsedPower(), lacking == 0 ? used + needs : used);
+    }
+}
+
 TEST_F(TutorialTest, TheDriverCanStopPartWay) {
     NewGame();
     Answer(3);

@@ -128,7 +128,11 @@ void GuideMgr::StartNextGuide() {
 }
 
 void GuideMgr::BuildFirstStall() {
-    StallPurchase(APPConst::kcId).Grant();
+    Purchase stall = StallPurchase(APPConst::kcId);
+    if (!stall.IsOffered()) return;
+    // The gift books its power only where it fits: used power past the maximum would block every upgrade.
+    Wallet().AddUserPower(std::exchange(stall.power, 0));
+    stall.Grant();
 }
 
 void GuideMgr::FinalGuide() {

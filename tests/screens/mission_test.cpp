@@ -3,6 +3,7 @@
 #include "config/tables/chapters.h"
 #include "config/tables/staff.h"
 #include "drive/targets.h"
+#include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_mgr.h"
 #include "economy/builds/build_upgrade_mgr.h"
 #include "economy/purchases/purchases.h"
@@ -98,6 +99,23 @@ TEST_F(Missions, OnlyGainsDuringTheMissionAndOutsideAGuideCount) {
     EXPECT_EQ(Chain().GetGrandTotalItem(item), BigInteger(target) * 3);
     EXPECT_TRUE(Chain().ClaimReward());
     EXPECT_EQ(Chain().GetNewItemNum(item), 0);
+}
+
+// A locked area shows the machine empty, yet the level it has been given is what the mission asks for.
+TEST_F(Missions, TheMachineMissionIsMetByTheMachinesLevelEvenWhileItsAreaIsLocked) {
+    using economy::BuildMgr;
+    const auto& row = FirstOfKind(NewMissionType::FBJ3);
+    const int target = row.TaskParam[0];
+    ASSERT_FALSE(economy::BuildAreaMgr::Instance().GetIsUnLockAreaById(APPConst::kejAreaId));
+    Chain().SetMissionId(row.ID);
+    BuildMgr::UpgradeBuilding(APPConst::kejId, target - 1);
+    Chain().MissionKillUpdate();
+    EXPECT_EQ(Chain().GetCurMissionState(), MissionMgr::kActive);
+
+    BuildMgr::UpgradeBuilding(APPConst::kejId, target);
+    Chain().MissionKillUpdate();
+    EXPECT_EQ(Chain().GetCurMissionState(), MissionMgr::kComplete);
+    EXPECT_EQ(MeasureMission(NewMissionType::FBJ3, row.TaskParam).current, 0);
 }
 
 TEST_F(Missions, EachChapterKeepsItsOwnChainAndAnUnknownIdEndsIt) {

@@ -53,9 +53,11 @@ int VendingLimit(int level) {
     return level > 0 ? ColaMachine_DataBase::AtLevel(APPConst::kejId, level)->maxLimit : 0;
 }
 
+// A locked area shows an empty machine, but the level it has already counts.
 MissionSchedule VendingLevel(int target) {
-    const int level = IsOpen(APPConst::kejAreaId) ? BuildMgr::GetUserBuildLevelById(APPConst::kejId) : 0;
-    return {static_cast<double>(VendingLimit(level)), static_cast<double>(VendingLimit(target)), level >= target};
+    const int level = BuildMgr::GetUserBuildLevelById(APPConst::kejId);
+    const int shown = IsOpen(APPConst::kejAreaId) ? level : 0;
+    return {static_cast<double>(VendingLimit(shown)), static_cast<double>(VendingLimit(target)), level >= target};
 }
 
 int AreaOutput(int areaId) {

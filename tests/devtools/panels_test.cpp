@@ -350,16 +350,20 @@ TEST_F(DeveloperTools, TheCoupleSwitchMakesBothPartnersLikelyAndKeepsTheRowsAsTh
     EXPECT_FALSE(Switches().TestLoveMapTag);
 }
 
-TEST_F(DeveloperTools, TextThatIsNotANumberChangesNothing) {
+// The row must not say one thing and do another.
+TEST_F(DeveloperTools, TextThatIsNotANumberShowsOneAndRunsTheSwitchWithOne) {
     Open();
-    const BigInteger diamonds = Amount(CurrencyType::Diamond);
     for (const char* text : {"abc", "1x", "", "1 2", "99999999999"}) {
+        const BigInteger diamonds = Amount(CurrencyType::Diamond);
         Submit(3, text);
-        EXPECT_EQ(Amount(CurrencyType::Diamond), diamonds) << text;
+        EXPECT_EQ(Amount(CurrencyType::Diamond), diamonds + 1000) << text;
         EXPECT_EQ(Find("switch3/Input")->Get<InputField>()->GetText(), "1") << text;
     }
+    Submit(8, "5");
     Submit(8, "fast");
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Value(SwitchOnoffKey::timeScale), 1);
+    EXPECT_EQ(Find("switch8/Input")->Get<InputField>()->GetText(), "1");
 }
 
 TEST_F(DeveloperTools, WithThePassThroughSwitchATapNamesWhatItHit) {

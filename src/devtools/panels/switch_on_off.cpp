@@ -384,11 +384,12 @@ void SwitchOnOffItem::NotifySubmit() {
         Input->label->SetFontSize(20);
         return;
     }
-    const std::optional<int> value = TryParseInt(Input->GetText());
-    // A slip of the finger must not fire a switch: the row goes back to what it holds.
-    if (!value) return Input->SetText(std::to_string(SwitchOnOffElements::Instance().GetValue(mKey)));
+    // What the row shows is what runs, so text that is not a number runs the switch as 1.
+    const std::optional<int> parsed = TryParseInt(Input->GetText());
+    if (!parsed) Input->SetText("1");
+    const int value = parsed.value_or(1);
     for (Handle<Node> up = node->Parent(); up; up = up->Parent()) {
-        if (const auto panel = up->Get<SwitchOnOffPanel>()) return panel->setSwitchOnoffValue(mKey, *value);
+        if (const auto panel = up->Get<SwitchOnOffPanel>()) return panel->setSwitchOnoffValue(mKey, value);
     }
 }
 

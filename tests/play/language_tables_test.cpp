@@ -4,6 +4,7 @@
 #include "framework/assets/asset_mgr.h"
 #include "framework/language/language_mgr.h"
 #include "framework/language/languages.h"
+#include "support/line_rules.h"
 #include "support/play_test.h"
 
 namespace drive {
@@ -89,6 +90,31 @@ TEST_F(ShippedLanguages, CountsReadRightInEveryLanguage) {
     LanguageMgr::LoadLanguage(DeviceLanguage::English);
     EXPECT_EQ(LanguageMgr::GetTranstion(10, 41, 1), "1 rose");
     EXPECT_EQ(LanguageMgr::GetTranstion(10, 40, 1.5f), "A rating of 1.5 stars");
+}
+
+// Every Japanese and Chinese text, wrapped at any width from the narrowest label's to the widest panel's, keeps its
+// marks on their lines, even where a word has to be split.
+TEST_F(ShippedLanguages, JapaneseAndChineseLinesKeepTheirMarks) {
+    Start();
+    for (const DeviceLanguage code :
+         {DeviceLanguage::Japanese, DeviceLanguage::ChineseSimplified, DeviceLanguage::ChineseTraditional}) {
+        LanguageMgr::LoadLanguage(code);
+        std::vector<std::string> wrong;
+        for (const auto& sheet : LanguageMgr::State().languageData.LanguageArray) {
+            for (const std::string& text : sheet) {
+                engine::ShapedText shaped;
+                shaped.Shape(text, *engine::DefaultFont(), 28, true);
+                for (float width = 40; width <= 640; width += 8) {
+                    engine::Paragraph paragraph;
+                    paragraph.Break(shaped, width, 1);
+                    for (const std::string& where : BreaksAgainstTheRules(LinesOf(shaped, paragraph))) {
+                        wrong.push_back(fmt::format("{} in {}", where, width));
+                    }
+                }
+            }
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << static_cast<int>(code);
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "services/offers/ad_event_mgr.h"
 #include "services/offers/ad_spot_node.h"
 #include "services/offers/ad_spot_panel.h"
+#include "support/line_rules.h"
 #include "support/play_test.h"
 
 namespace drive {
@@ -177,6 +178,8 @@ public:
             const std::string path = shown.node->Path();
             const std::string& words = text->GetText();
             if (text->IsClipped()) Note(path, words, "is clipped or lacks a glyph");
+            for (const std::string& where : BreaksAgainstTheRules(text->Lines()))
+                Note(path, words, "wraps at " + where);
             if (words.find(LanguageMgr::kErrorText) != std::string::npos) Note(path, words, "has no translation");
             // A row's text with no place, or a gap in a sheet.
             if (std::regex_search(words, kGap) || words.starts_with('|'))

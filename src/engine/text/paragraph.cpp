@@ -32,12 +32,28 @@ int Paragraph::EndOfLine(ShapedText& shaped, int begin, float width) {
     }
     if (over == count) return count;
 
-    for (int end = over; end > begin; --end) {
-        if (shaped.CanBreakBefore(end)) return end;
+    // The best kind of break that the line holds, the last of them.
+    for (const LineBreak least : {LineBreak::Free, LineBreak::InPhrase, LineBreak::InWord, LineBreak::Forced}) {
+        for (int end = over; end > begin; --end) {
+            if (!shaped.CanBreakBefore(end, least)) continue;
+            splitsWord |= least == LineBreak::Forced;
+            return end;
+        }
     }
+    // Even its first letter is held to a mark that may not begin a line: the mark stands out past the edge.
     splitsWord = true;
-    while (!shaped.StartsCluster(over)) --over;
+    while (++over < count && !shaped.glyphs[over - 1].endsLine && !shaped.CanBreakBefore(over, LineBreak::Forced)) {
+        continue;
+    }
     return over;
+}
+
+std::u32string_view Paragraph::CharactersOf(const ShapedText& shaped, int line) const {
+    const std::u32string_view characters = shaped.text.characters;
+    const auto& [begin, end, width, em, baseline] = lines[line];
+    const std::size_t from = shaped.glyphs[begin].cluster;
+    const std::size_t to = end < std::ssize(shaped.glyphs) ? shaped.glyphs[end].cluster : characters.size();
+    return characters.substr(from, to - from);
 }
 
 void Paragraph::AddLine(const ShapedText& shaped, int begin, int end, float lineSpacing) {

@@ -5,6 +5,7 @@
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/uloc.h>
 #include <unicode/utf16.h>
 #include <span>
 
@@ -23,18 +24,6 @@ struct Shaper {
     ~Shaper() { hb_buffer_destroy(buffer); }
 
     hb_buffer_t* buffer = hb_buffer_create();
-};
-
-struct LineBreaker {
-    LineBreaker() {
-        UErrorCode status = U_ZERO_ERROR;
-        iterator = ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status);
-        if (U_FAILURE(status)) Fail("can't load the rules for breaking lines: {}", u_errorName(status));
-    }
-    ~LineBreaker() { ubrk_close(iterator); }
-
-    UBreakIterator* iterator;
-    std::u16string units;
 };
 
 struct Reorderer {
@@ -127,6 +116,50 @@ void NarrowFullWidthForms(std::u32string& characters) {
     }
 }
 
+/// ICU's name for a tag such as "zh-Hant", with a keyword.
+std::string LocaleOf(const std::string& language, std::string_view keyword) {
+    char locale[ULOC_FULLNAME_CAPACITY] = "";
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_forLanguageTag(language.c_str(), locale, sizeof locale, nullptr, &status);
+    return fmt::format("{}@{}", U_SUCCESS(status) ? locale : "", keyword);
+}
+
+/// Not a closing mark, a stop, a prolonged sound, a small kana, a space or line feed, nor a mark or joiner that belongs
+/// to the letter before.
+bool MayStartLine(char32_t character) {
+    if (u_charType(character) == U_FINAL_PUNCTUATION) return false;
+    switch (u_getIntPropertyValue(character, UCHAR_LINE_BREAK)) {
+        case U_LB_SPACE:
+        case U_LB_LINE_FEED:
+        case U_LB_CARRIAGE_RETURN:
+        case U_LB_MANDATORY_BREAK:
+        case U_LB_NEXT_LINE:
+        case U_LB_COMBINING_MARK:
+        case U_LB_ZWJ:
+        case U_LB_WORD_JOINER:
+        case U_LB_GLUE:
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_NONSTARTER:
+        case U_LB_CONDITIONAL_JAPANESE_STARTER: return false;
+        default: return true;
+    }
+}
+
+/// Not an opening mark, nor a joiner.
+bool MayEndLine(char32_t character) {
+    if (u_charType(character) == U_INITIAL_PUNCTUATION) return false;
+    switch (u_getIntPropertyValue(character, UCHAR_LINE_BREAK)) {
+        case U_LB_OPEN_PUNCTUATION:
+        case U_LB_ZWJ:
+        case U_LB_WORD_JOINER:
+        case U_LB_GLUE: return false;
+        default: return true;
+    }
+}
+
 /// Unknown for characters that every script shares.
 hb_script_t ScriptOf(char32_t character) {
     const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
@@ -141,6 +174,55 @@ bool IsEmoji(const std::u32string& characters, int at) {
     // Nothing below the watch is a picture by default.
     return character >= U'\u231A' && next != U'\uFE0E' && u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION);
 }
+
+/// What a break iterator finds: where lines may break by the strict rules, or where phrases or words meet.
+enum class Boundaries { Lines, Phrases, Words };
+
+/// Opening one reads its rules, which takes far longer than breaking a text, so each is kept once open.
+class Breakers {
+public:
+    ~Breakers() {
+        for (const Open& each : open) ubrk_close(each.iterator);
+    }
+
+    /// Calls at(i) for each character but the first that a boundary stands before.
+    template <class At>
+    void ForEachBoundary(Boundaries kind, const std::string& language, const std::u32string& characters, At at) {
+        UBreakIterator* iterator = Find(kind, language);
+        ToUtf16(characters, units);
+        UErrorCode status = U_ZERO_ERROR;
+        ubrk_setText(iterator, units.data(), static_cast<int>(units.size()), &status);
+        std::size_t i = 0;
+        int unit = 0;
+        for (int next = ubrk_next(iterator); next != UBRK_DONE; next = ubrk_next(iterator)) {
+            while (unit < next && i < characters.size()) unit += U16_LENGTH(characters[i++]);
+            if (unit == next && i < characters.size()) at(i);
+        }
+    }
+
+private:
+    struct Open {
+        Boundaries kind;
+        std::string language;
+        UBreakIterator* iterator;
+    };
+
+    UBreakIterator* Find(Boundaries kind, const std::string& language) {
+        for (const Open& each : open) {
+            if (each.kind == kind && each.language == language) return each.iterator;
+        }
+        const std::string locale = LocaleOf(language, kind == Boundaries::Phrases ? "lw=phrase" : "lb=strict");
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* iterator =
+            ubrk_open(kind == Boundaries::Words ? UBRK_WORD : UBRK_LINE, locale.c_str(), nullptr, 0, &status);
+        if (U_FAILURE(status)) Fail("can't load the rules for breaking lines in {}: {}", locale, u_errorName(status));
+        open.push_back({kind, language, iterator});
+        return iterator;
+    }
+
+    std::vector<Open> open;
+    std::u16string units;
+};
 
 }  // namespace
 
@@ -168,10 +250,12 @@ int ShapedText::EndOfRun(const Font& font, int begin, const AssetRef<Typeface>& 
 
 void ShapedText::Shape(std::string_view source, const Font& font, float size, bool tags) {
     text.Read(source, size, tags);
-    if (!IsEastAsian(LanguageFor(font))) NarrowFullWidthForms(text.characters);
+    language = LanguageFor(font);
+    if (!IsEastAsian(language)) NarrowFullWidthForms(text.characters);
     glyphs.clear();
     sprites.clear();
     breaks.clear();
+    hasWords = false;
     lacksGlyph = false;
     // Below Hebrew nothing reads right to left, is a picture by default or asks to be one.
     isSimple = std::ranges::all_of(text.characters, [](char32_t character) { return character < U'\u0590'; });
@@ -181,7 +265,7 @@ void ShapedText::Shape(std::string_view source, const Font& font, float size, bo
         const bool isLetter = character != RichText::kSpriteCharacter && !IsInvisible(character);
         if (const AssetRef<Typeface>* face = isLetter ? FaceAt(font, begin) : nullptr) {
             const int end = EndOfRun(font, begin, *face);
-            AddRun(*face, begin, end, LanguageFor(font));
+            AddRun(*face, begin, end, language);
             begin = end;
         } else {
             AddUnshaped(begin++);
@@ -256,29 +340,47 @@ void ShapedText::AddUnshaped(int character) {
     lacksGlyph |= !glyph.sprite;
 }
 
-bool ShapedText::CanBreakBefore(int glyph) {
+bool ShapedText::CanBreakBefore(int glyph, LineBreak least) {
     if (breaks.empty()) FindBreaks();
-    return StartsCluster(glyph) && breaks[glyphs[glyph].cluster];
+    if (least <= LineBreak::InPhrase && !hasWords) FindWords();
+    return StartsCluster(glyph) && breaks[glyphs[glyph].cluster] >= least;
 }
 
 void ShapedText::FindBreaks() {
     const std::u32string& characters = text.characters;
-    auto& [iterator, units] = Service<LineBreaker>();
-    ToUtf16(characters, units);
-    UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(iterator, units.data(), static_cast<int>(units.size()), &status);
-    int unit = 0, next = ubrk_next(iterator);
-    for (std::size_t i = 0; i < characters.size(); unit += U16_LENGTH(characters[i]), ++i) {
-        const bool allowed = unit == next;
-        if (allowed) next = ubrk_next(iterator);
+    Breakers& breakers = Service<Breakers>();
+    const bool isJapanese = language == "ja";
+    breaks.assign(characters.size(), LineBreak::Never);
+    breakers.ForEachBoundary(Boundaries::Lines, language, characters,
+                             [&](std::size_t i) { breaks[i] = isJapanese ? LineBreak::InWord : LineBreak::Free; });
+    if (isJapanese) {
+        // Within what the strict rules allow.
+        breakers.ForEachBoundary(Boundaries::Phrases, language, characters, [&](std::size_t i) {
+            if (breaks[i] == LineBreak::InWord) breaks[i] = LineBreak::Free;
+        });
+    }
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        const char32_t before = characters[i - 1];
         // Korean may break between any two syllables, but reads better with its words whole.
-        const bool inWord = i > 0 && IsHangul(characters[i]) && u_isalnum(characters[i - 1]);
+        if (IsHangul(characters[i]) && u_isalnum(before)) breaks[i] = LineBreak::Never;
         // A list joined by full-width commas has no spaces, and its commas are narrowed outside East Asian languages:
         // without this it would be one long word.
-        const char32_t before = i > 0 ? characters[i - 1] : 0;
-        const bool afterComma = (before == U',' || before == U'，' || before == U'、') && u_isalpha(characters[i]);
-        breaks.push_back((allowed && !inWord) || afterComma);
+        if ((before == U',' || before == U'，' || before == U'、') && u_isalpha(characters[i])) {
+            breaks[i] = LineBreak::Free;
+        }
+        if (breaks[i] == LineBreak::Never && MayStartLine(characters[i]) && MayEndLine(before)) {
+            breaks[i] = LineBreak::Forced;
+        }
     }
+}
+
+/// Only a Japanese phrase wider than a line needs them.
+void ShapedText::FindWords() {
+    hasWords = true;
+    if (language != "ja") return;
+    Service<Breakers>().ForEachBoundary(Boundaries::Words, language, text.characters, [&](std::size_t i) {
+        if (breaks[i] == LineBreak::InWord) breaks[i] = LineBreak::InPhrase;
+    });
 }
 
 }  // namespace engine

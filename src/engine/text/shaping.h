@@ -25,6 +25,19 @@ struct Glyph {
     const GlyphImage* image = nullptr;
 };
 
+/// How good a place to end a line before a glyph is, worst first. Japanese may break between nearly any two letters,
+/// but reads best with its phrases whole, and next best with its words whole.
+enum class LineBreak : std::uint8_t {
+    Never,
+    /// Only for a word wider than a line: neither line is left with a mark that may not begin or end one.
+    Forced,
+    /// Inside a Japanese word.
+    InWord,
+    /// Between the words of a Japanese phrase.
+    InPhrase,
+    Free,
+};
+
 class ShapedText {
 public:
     /// Keeps its memory, so that a counter can change every frame. The font must outlive the glyphs.
@@ -32,8 +45,9 @@ public:
 
     const TextStyle& StyleOf(const Glyph& glyph) const { return text.styles[text.styleOf[glyph.cluster]]; }
     bool StartsCluster(int glyph) const { return glyph == 0 || glyphs[glyph].cluster != glyphs[glyph - 1].cluster; }
-    /// By the rules of its script; Thai takes a dictionary, so this is worked out only for a text that has to wrap.
-    bool CanBreakBefore(int glyph);
+    /// By the rules of its language, at a break of that kind or better. Thai and Japanese take dictionaries, so this is
+    /// worked out only for a text that has to wrap, and the words of Japanese only for a phrase wider than a line.
+    bool CanBreakBefore(int glyph, LineBreak least);
     /// Some of it reads right to left, so that each line needs putting in visual order. Glyphs are kept in reading
     /// order, a right-to-left run's too, so that lines break as they would in any other text.
     bool IsBidirectional() const { return !levels.empty(); }
@@ -50,9 +64,13 @@ private:
     void AddRun(const AssetRef<Typeface>& face, int begin, int end, const std::string& language);
     void AddUnshaped(int character);
     void FindBreaks();
+    void FindWords();
 
     std::vector<AssetRef<Sprite>> sprites;
-    std::vector<bool> breaks;
+    std::vector<LineBreak> breaks;
+    bool hasWords = false;
+    /// Whose rules its lines break by.
+    std::string language;
     /// For each character; empty if all of it reads left to right.
     std::vector<std::uint8_t> levels;
     bool isSimple = true;

@@ -151,6 +151,15 @@ int Text::LineCount() const {
     return static_cast<int>(Fitted().paragraph.lines.size());
 }
 
+std::vector<std::u32string> Text::Lines() const {
+    const Cache& fitted = Fitted();
+    std::vector<std::u32string> lines;
+    for (int line = 0; line < std::ssize(fitted.paragraph.lines); ++line) {
+        lines.emplace_back(fitted.paragraph.CharactersOf(fitted.shaped, line));
+    }
+    return lines;
+}
+
 bool Text::IsClipped() const {
     const Cache& fitted = Fitted();
     // A word broken inside reads as two, so it counts as clipped too.

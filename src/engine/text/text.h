@@ -46,6 +46,8 @@ public:
     /// The size it has shrunk to.
     float DrawnSize() const;
     int LineCount() const;
+    /// Its characters line by line as drawn, in reading order, each line's line feed included.
+    std::vector<std::u32string> Lines() const;
     /// It overflows its rectangle, breaks a word that has no room, or lacks a glyph.
     bool IsClipped() const;
     /// The box that its lines fill, in the node's coordinates.

@@ -10,6 +10,7 @@
 #include "engine/text/paragraph.h"
 #include "framework/assets/ab_res_file_path.h"
 #include "support/interface_test.h"
+#include "support/line_rules.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -33,16 +34,15 @@ protected:
         shaped.Shape(text, *DefaultFont(), 40, true);
         return shaped;
     }
-    static std::vector<std::string> Lines(std::string_view text, float width) {
+    static std::vector<std::u32string> Broken(std::string_view text, float width) {
         ShapedText shaped = Shape(text);
         Paragraph paragraph;
         paragraph.Break(shaped, width, 1);
+        return LinesOf(shaped, paragraph);
+    }
+    static std::vector<std::string> Lines(std::string_view text, float width) {
         std::vector<std::string> lines;
-        for (const Paragraph::Line& line : paragraph.lines) {
-            const std::size_t from = shaped.glyphs[line.begin].cluster;
-            const std::size_t to = line.end < std::ssize(shaped.glyphs) ? shaped.glyphs[line.end].cluster : text.size();
-            lines.emplace_back(Trim(EncodeUtf8(shaped.text.characters.substr(from, to - from))));
-        }
+        for (const std::u32string& line : Broken(text, width)) lines.emplace_back(Trim(EncodeUtf8(line)));
         return lines;
     }
     /// Each line's characters as they stand from left to right.
@@ -104,6 +104,46 @@ TEST_F(TextTest, LinesBreakByTheRulesOfTheirScript) {
     EXPECT_THAT(Lines("e\u0301x\u0301", 1), ElementsAre("e\u0301", "x\u0301"));
     // A list joined by full-width commas, in a language that writes spaces.
     EXPECT_THAT(Lines("Pralinen，Pizzaofen，Landbraten", 400), ElementsAre("Pralinen,Pizzaofen,", "Landbraten"));
+}
+
+// However narrow the line, even where a word has to be split, no line begins with a closing mark, a stop, the prolonged
+// sound or a small kana, nor ends with an opening mark; the split once gave "ドリンクコ" and "ーナー".
+TEST_F(TextTest, JapaneseAndChineseMarksStayOnTheirLine) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"ja", "ドリンクコーナー"},
+        {"ja", "ちょっと待ってね。シャッフルしよう！"},
+        {"ja", "「ジュース」（大）を々々置く。"},
+        {"ja", "新メニュー！（Lv.3）"},
+        {"zh-Hans", "饮料角（小）。「果汁」，好的！"},
+        {"zh-Hans", "一、二、三。“好”：是"},
+        {"zh-Hant", "飲料角「果汁」。（大）"},
+    };
+    for (const auto& [language, text] : texts) {
+        SetTextLanguage(language);
+        for (float width = 20; width <= 600; width += 10) {
+            EXPECT_THAT(BreaksAgainstTheRules(Broken(text, width)), testing::IsEmpty()) << text << " in " << width;
+        }
+    }
+}
+
+// Japanese reads best with its phrases whole, and where a phrase is wider than the line, with its words whole.
+TEST_F(TextTest, JapaneseBreaksBetweenPhrasesAndThenWords) {
+    SetTextLanguage("ja");
+    EXPECT_THAT(Lines("ドリンクコーナーで売る", 400), ElementsAre("ドリンクコーナーで", "売る"));
+    EXPECT_THAT(Lines("ドリンクコーナーで売る", 240), ElementsAre("ドリンク", "コーナーで", "売る"));
+    EXPECT_THAT(Lines("ホットドッグ屋台をレベル3に上げる", 560), ElementsAre("ホットドッグ屋台をレベル3に", "上げる"));
+    // A word wider than the line breaks where its letters allow, as Japanese may; where they allow none, the mark
+    // stands out past the edge, and that counts as clipped.
+    EXPECT_THAT(Lines("ドリンク", 120), ElementsAre("ドリン", "ク"));
+    EXPECT_FALSE(Label("ドリンク", {120, 200}, "shrink='false'")->IsClipped());
+    EXPECT_THAT(Lines("コーヒー", 60), ElementsAre("コー", "ヒー"));
+    EXPECT_THAT(Lines("コー\nヒー", 60), ElementsAre("コー", "ヒー"));
+    EXPECT_TRUE(Label("コーヒー", {60, 200}, "shrink='false'")->IsClipped());
+    // Chinese and Korean keep their own rules.
+    SetTextLanguage("zh-Hans");
+    EXPECT_THAT(Lines("欢迎光临。请坐", 165), ElementsAre("欢迎光", "临。请坐"));
+    SetTextLanguage("ko");
+    EXPECT_THAT(Lines("어서 오세요", 170), ElementsAre("어서", "오세요"));
 }
 
 TEST_F(TextTest, NamesInAnyScriptHaveEveryGlyphAndStandInVisualOrder) {

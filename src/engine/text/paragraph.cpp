@@ -42,9 +42,9 @@ int Paragraph::EndOfLine(ShapedText& shaped, int begin, float width) {
     }
     // Even its first letter is held to a mark that may not begin a line: the mark stands out past the edge.
     splitsWord = true;
-    while (++over < count && !shaped.glyphs[over - 1].endsLine && !shaped.CanBreakBefore(over, LineBreak::Forced)) {
-        continue;
-    }
+    do {
+        ++over;
+    } while (over < count && !shaped.glyphs[over - 1].endsLine && !shaped.CanBreakBefore(over, LineBreak::Forced));
     return over;
 }
 

@@ -234,6 +234,9 @@ TEST_F(MainScreen, TheCataloguesGreyBuildSaysWhatItWaitsForOverItsRowAndBuildsNo
     EXPECT_EQ(told(build, true), power) << "a slow tap too";
     SetBalance(offer.price - 1);
     EXPECT_EQ(told(build), power + "\n" + LanguageMgr::GetTranstion(14, 4, "1"));
+    Facilities().SetAllUsedPower(Wallet().GetMaxPower() + 5);
+    EXPECT_THAT(told(build), testing::StartsWith(LanguageMgr::GetTranstion(14, 3, offer.power, 0)))
+        << "booked past the most, none is spare";
     Facilities().SetAllUsedPower(0);
     SetBalance(0);
     EXPECT_EQ(told(build), LanguageMgr::GetTranstion(14, 4, NumberConvert::ConvertBigIntegerToFloat(offer.price)))
@@ -252,6 +255,12 @@ TEST_F(MainScreen, TheCataloguesGreyBuildSaysWhatItWaitsForOverItsRowAndBuildsNo
     const std::string open = row("bAreaSVIF")->FindDeep("buildBtn")->Path();
     ASSERT_FALSE(IsUsable(open));
     EXPECT_EQ(told(open), LanguageMgr::GetTranstion(14, 5, FormatNumber(room.needStar), "0"));
+    // One star short of the rating asked for: in hundredths, it must not read as enough.
+    SetBalance(static_cast<int>(std::ceil(room.needStar * Wallet().GetMaxStarNum() / 5)) - 1, Star);
+    ASSERT_LT(Wallet().StarNum(), room.needStar);
+    ASSERT_GE(Wallet().StarNum(), room.needStar - 0.01f);
+    EXPECT_EQ(told(open),
+              LanguageMgr::GetTranstion(14, 5, FormatNumber(room.needStar), FormatNumber(room.needStar - 0.01f)));
     EXPECT_FALSE(BuildAreaMgr::Instance().GetIsUnLockAreaById(kejAreaId));
     EXPECT_EQ(Wallet().GetItemNum(Coin), room.needCoin);
 }

@@ -50,7 +50,7 @@ void ReceptionPanel::Bind(Fields& fields) {
     BIND(deskOffer, restOffer, timeOffer, deskBar, timeRing, Icon_img, next_obj, noSeatTipObj, tipBtn, close_Btn,
          seats);
     BIND(Tip2_obj);
-    BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text);
+    BIND(param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text);
 }
 
 void ReceptionPanel::OnInit() {

@@ -51,7 +51,7 @@ private:
     Handle<OfferView> deskOffer, restOffer, timeOffer;
     Handle<LevelBar> deskBar, timeRing;
     Handle<Image> Icon_img;
-    Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text, recepName_text;
+    Handle<Text> param_text, factorText, curCount_text, CurLevel_text, next_text, TakeNumTime_text;
     Handle<Node> next_obj, noSeatTipObj, Tip2_obj;
     Handle<Button> tipBtn, close_Btn;
     /// One for each bench.

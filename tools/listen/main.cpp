@@ -1,8 +1,11 @@
 // listen TAPE COMMAND...: what a recording of the game's sound holds, as one line of JSON. See docs/sound.md.
 //   length                      its seconds
+//   overs                       its samples past full scale: how many, the first, and the peak in dB of full scale
 //   silences SECONDS [DB]       the stretches quieter than DB (-50) for at least SECONDS
 //   starts CLIP FROM TO         where CLIP is heard from its opening, between FROM and TO seconds of the tape
 //   where CLIP AT [SECONDS]     which second of CLIP the tape plays at AT, compared over SECONDS (1)
+#include <cmath>
+
 #include "engine/core/error.h"
 #include "engine/core/parse.h"
 #include "listen/tape.h"
@@ -27,6 +30,11 @@ std::string Run(int count, char** arguments) {
         return fmt::format(R"({{"{}":{:.3f},"score":{:.3f}}})", name, found.at, found.score);
     };
     if (command == "length") return fmt::format(R"({{"seconds":{:.3f}}})", tape.Seconds());
+    if (command == "overs") {
+        const Overs& overs = tape.overs;
+        return fmt::format(R"({{"count":{},"first":{:.3f},"peak":{:.2f}}})", overs.count, overs.first,
+                           overs.count == 0 ? 0 : 20 * std::log10(overs.peak));
+    }
     if (command == "silences" && count >= 4) {
         std::string list;
         for (const Stretch& quiet : Silences(tape, Number(arguments, count, 3, 0), Number(arguments, count, 4, -50)))
@@ -42,7 +50,8 @@ std::string Run(int count, char** arguments) {
         const Sound heard = tape.Cut(Number(arguments, count, 4, 0), Number(arguments, count, 5, 1));
         return match(Find(clip, heard, 0, clip.Seconds()), "clip");
     }
-    engine::Fail("usage: listen TAPE length | silences SECONDS [DB] | starts CLIP FROM TO | where CLIP AT [SECONDS]");
+    engine::Fail(
+        "usage: listen TAPE length | overs | silences SECONDS [DB] | starts CLIP FROM TO | where CLIP AT [SECONDS]");
 }
 
 }  // namespace

@@ -32,6 +32,41 @@ Sound Shrink(const std::vector<float>& samples, double rate, int channels, int f
     return shrunk;
 }
 
+namespace {
+
+/// Reads the samples of a recording a piece at a time and brings them to kRate: a recording of an hour is far larger
+/// than what it is brought down to.
+template <typename Sample>
+void ReadSamples(std::istream& in, double rate, int channels, Sound& tape) {
+    const double factor = rate / kRate;
+    const std::size_t block = static_cast<std::size_t>(channels) * static_cast<std::size_t>(factor);
+    std::vector<Sample> piece(block * 4096);
+    std::vector<float> samples;
+    std::size_t read = 0;
+    while (
+        in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(piece.size() * sizeof(Sample))) ||
+        in.gcount() > 0) {
+        const auto count = static_cast<std::size_t>(in.gcount()) / sizeof(Sample);
+        samples.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if constexpr (std::is_same_v<Sample, float>) {
+                samples[i] = piece[i];
+            } else {
+                samples[i] = static_cast<float>(piece[i]) / 32768;
+            }
+            // Averaging would hide them.
+            if (std::abs(samples[i]) <= 1) continue;
+            if (tape.overs.count++ == 0) tape.overs.first = static_cast<double>((read + i) / channels) / rate;
+            tape.overs.peak = std::max(tape.overs.peak, static_cast<double>(std::abs(samples[i])));
+        }
+        read += count;
+        const Sound shrunk = Shrink(samples, rate, channels, static_cast<int>(factor));
+        tape.samples.insert(tape.samples.end(), shrunk.samples.begin(), shrunk.samples.end());
+    }
+}
+
+}  // namespace
+
 Sound ReadWave(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const auto word = [&](int size) {
@@ -45,41 +80,40 @@ Sound ReadWave(const std::filesystem::path& file) {
         return text;
     };
     if (id() != "RIFF" || (word(4), id()) != "WAVE") Fail("{} is not a wave file", file.string());
+    constexpr std::uint32_t kIntegers = 1, kFloats = 3, kExtensible = 0xfffe;
+    std::uint32_t format = 0;
     int channels = 0, bits = 0;
     double rate = 0;
     while (in) {
         const std::string chunk = id();
         const std::uint32_t size = word(4);
         if (chunk == "fmt ") {
-            word(2);
+            format = word(2);
             channels = static_cast<int>(word(2));
             rate = word(4);
             word(6);
             bits = static_cast<int>(word(2));
-            in.seekg(size - 16 + size % 2, std::ios::cur);
+            std::uint32_t skipped = 16;
+            // The kind of sample then stands at the head of the extension's format id.
+            if (format == kExtensible && size >= 40) {
+                word(8);
+                format = word(2);
+                skipped = 26;
+            }
+            in.seekg(size - skipped + size % 2, std::ios::cur);
         } else if (chunk == "data") {
             break;
         } else {
             in.seekg(size + size % 2, std::ios::cur);
         }
     }
-    if (!in || bits != 16 || channels < 1) Fail("{} has no 16-bit samples", file.string());
+    const bool integers = format == kIntegers && bits == 16, floats = format == kFloats && bits == 32;
+    if (!in || !(integers || floats) || channels < 1)
+        Fail("{} has neither 16-bit nor 32-bit floating samples", file.string());
     const double factor = rate / kRate;
     if (factor < 1 || factor != std::floor(factor)) Fail("{} is not at a multiple of {} Hz", file.string(), kRate);
-    // A recording of an hour is far larger than what it is brought down to, so it is read a piece at a time.
-    const std::size_t block = static_cast<std::size_t>(channels) * static_cast<std::size_t>(factor);
-    std::vector<std::int16_t> piece(block * 4096);
-    std::vector<float> samples;
     Sound tape{kRate, {}};
-    while (in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(piece.size() * 2)) ||
-           in.gcount() > 0) {
-        const auto count = static_cast<std::size_t>(in.gcount()) / 2;
-        samples.resize(count);
-        std::ranges::transform(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count), samples.begin(),
-                               [](std::int16_t sample) { return static_cast<float>(sample) / 32768; });
-        const Sound shrunk = Shrink(samples, rate, channels, static_cast<int>(factor));
-        tape.samples.insert(tape.samples.end(), shrunk.samples.begin(), shrunk.samples.end());
-    }
+    floats ? ReadSamples<float>(in, rate, channels, tape) : ReadSamples<std::int16_t>(in, rate, channels, tape);
     return tape;
 }
 

@@ -7,6 +7,13 @@
 
 namespace listen {
 
+/// Samples of a recording past full scale, which only one of floats can hold.
+struct Overs {
+    std::size_t count = 0;
+    /// Seconds into the recording of the first, and the largest of them (above 1).
+    double first = 0, peak = 0;
+};
+
 /// Mono samples from -1 to 1.
 struct Sound {
     double Seconds() const { return static_cast<double>(samples.size()) / rate; }
@@ -15,13 +22,15 @@ struct Sound {
 
     double rate = 0;
     std::vector<float> samples;
+    /// Counted as it is read, before its samples are averaged; none in what is cut from it.
+    Overs overs;
 };
 
 /// Comparisons run at this rate: the music lies well under half of it.
 constexpr double kRate = 44100.0 / 8;
 
-/// A wave file of 16-bit samples, as the sound library writes its mix, brought to kRate. It is read to its end,
-/// whatever its header says: a recording that was cut off never had its length written.
+/// A wave file of 16-bit or 32-bit floating samples, as the sound library writes its mix, brought to kRate. It is read
+/// to its end, whatever its header says: a recording that was cut off never had its length written.
 Sound ReadWave(const std::filesystem::path& file);
 /// A clip of the game's package of sounds, brought to kRate.
 Sound ReadClip(std::string_view name);

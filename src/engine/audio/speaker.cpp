@@ -77,7 +77,8 @@ public:
         alSourcei(channel->source, AL_LOOPING, playback.loop);
         alSourcef(channel->source, AL_GAIN, playback.volume);
         alSourcef(channel->source, AL_PITCH, playback.pitch);
-        alSourcef(channel->source, AL_SEC_OFFSET, static_cast<float>(playback.fromSeconds));
+        // From a whole sample: between two the rest of the clip would be interpolated, which dulls its highs.
+        alSourcei(channel->source, AL_SAMPLE_OFFSET, WholeSample(buffer, playback.fromSeconds));
         alSourcePlay(channel->source);
         return channel->id = ++lastId;
     }
@@ -166,6 +167,15 @@ private:
             ReportFault(fmt::format("{}: {}", clip->name, error.what()));
         }
         return sound.buffer;
+    }
+
+    /// The sample nearest `seconds`, within the buffer.
+    static ALint WholeSample(ALuint buffer, double seconds) {
+        ALint bytes = 0, channels = 1;
+        alGetBufferi(buffer, AL_SIZE, &bytes);
+        alGetBufferi(buffer, AL_CHANNELS, &channels);
+        const ALint frames = bytes / static_cast<ALint>(sizeof(std::int16_t)) / std::max(channels, 1);
+        return std::clamp(static_cast<ALint>(std::lround(seconds * Waveform::kRate)), 0, std::max(frames - 1, 0));
     }
 
     static ALuint Upload(const Pcm& pcm) {

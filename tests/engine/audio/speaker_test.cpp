@@ -32,6 +32,16 @@ protected:
         EXPECT_TRUE(Service<Speaker>().SwitchOn());
         return tape;
     }
+    /// The 16-bit stereo frames written so far, left and right in turn.
+    static std::vector<std::int16_t> TapeSamples(const std::filesystem::path& tape) {
+        const Bytes heard = ReadFile(tape);
+        const std::string_view text(reinterpret_cast<const char*>(heard.data()), heard.size());
+        const std::size_t data = text.find("data");
+        if (data == std::string_view::npos) return {};
+        std::vector<std::int16_t> samples((heard.size() - data - 8) / 4 * 2);
+        std::memcpy(samples.data(), &heard[data + 8], samples.size() * 2);
+        return samples;
+    }
     /// Frames of the game's usual length, each taking `each` of real time.
     void SlowFrames(int count, std::chrono::milliseconds each) {
         for (int frame = 0; frame < count; ++frame) {
@@ -114,6 +124,42 @@ TEST_F(SpeakerTest, MusicStartsFromItsOpeningOnceReadAndKeepsTheTimeOfWhatIsHear
     source->Resume();
     Player().Frames(1);
     EXPECT_NEAR(source->Position(), stopped, 0.05);
+}
+
+// Between two samples the rest of the track would be interpolated to its end, its highs a few dB down.
+TEST_F(SpeakerTest, MusicSwitchedOffAndOnGoesOnFromAWholeSampleOfItsClip) {
+    const std::filesystem::path tape = SwitchOnToTape();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    PlayUntilRead(source, "sounds/m_1_1");
+    SlowFrames(40, 16ms);
+    source->Pause();
+    SlowFrames(10, 16ms);
+    source->Resume();
+    SlowFrames(40, 16ms);
+
+    // A stretch of what was heard last, and where in the clip it matches best, near where the clip is said to be.
+    const Waveform clip = DecodeOgg(source->clip->ReadOgg());
+    const auto sample = [&](std::size_t at) { return Saturate<std::int16_t>(clip.samples[at] * 32767); };
+    const std::vector<std::int16_t> heard = TapeSamples(tape);
+    constexpr std::size_t kStretch = 8192, kSearched = 256;
+    ASSERT_GT(heard.size(), 2 * (kStretch + 8192));
+    const std::span stretch(&heard[heard.size() - 2 * (kStretch + 8192)], 2 * kStretch);
+    const auto error = [&](std::size_t frame, std::size_t frames) {
+        double sum = 0;
+        for (std::size_t i = 0; i < 2 * frames; ++i) sum += std::pow(stretch[i] - sample(2 * frame + i), 2);
+        return std::sqrt(sum / static_cast<double>(2 * frames));
+    };
+    const auto near = static_cast<std::size_t>(std::max(source->Position(), 0.5) * Waveform::kRate);
+    std::size_t best = 0;
+    double least = 1e9;
+    for (std::size_t frame = near - Waveform::kRate / 2; frame < near + Waveform::kRate / 2; ++frame) {
+        if (const double found = error(frame, kSearched); found < least) std::tie(best, least) = std::tie(frame, found);
+    }
+    double level = 0;
+    for (const std::int16_t heardSample : stretch) level = std::max(level, std::abs(static_cast<double>(heardSample)));
+    ASSERT_GT(level, 500) << "too quiet to tell";
+    // What is left is the last bit's rounding.
+    EXPECT_LT(error(best, kStretch), 2) << "of a peak of " << level;
 }
 
 TEST_F(SpeakerTest, MusicReadAheadWhileAnotherPlaysStartsAtOnceAndLeavesThatOnePlaying) {

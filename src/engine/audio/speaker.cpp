@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 #include "engine/platform/device.h"
 #include "engine/world/world.h"
@@ -133,7 +134,19 @@ public:
         if (musicFreed) ForgetIdleMusic();
     }
 
-    void SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+    void SetPaused(bool paused) {
+        if (std::exchange(isPaused, paused) == paused) return;
+        // Stopped mid-wave the device would tick: the mix falls silent over an update first, and the device goes on
+        // silent. The mixer ramps a change of gain over its next update, whichever way it goes.
+        if (paused) {
+            alListenerf(AL_GAIN, 0);
+            AwaitUpdates(2);
+            alcDevicePauseSOFT(device);
+        } else {
+            alcDeviceResumeSOFT(device);
+            alListenerf(AL_GAIN, 1);
+        }
+    }
 
 private:
     static constexpr int kFadeFrames = 4;
@@ -178,6 +191,20 @@ private:
         return std::clamp(static_cast<ALint>(std::lround(seconds * Waveform::kRate)), 0, std::max(frames - 1, 0));
     }
 
+    /// Until the device has mixed that many more updates, the one under way counted; not much longer if it stalls.
+    void AwaitUpdates(int updates) const {
+        using namespace std::chrono;
+        const auto clock = [this] {
+            ALCint64SOFT nanoseconds = 0;
+            alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+            return nanoseconds;
+        };
+        const auto length = duration_cast<nanoseconds>(duration<double>(updateSeconds * updates));
+        const ALCint64SOFT until = clock() + length.count();
+        for (const auto giveUp = steady_clock::now() + length + 100ms; clock() < until && steady_clock::now() < giveUp;)
+            std::this_thread::sleep_for(1ms);
+    }
+
     static ALuint Upload(const Pcm& pcm) {
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
@@ -204,6 +231,7 @@ private:
     ALCcontext* context;
     /// How long the mixer takes to fade a sound out.
     double updateSeconds = 0;
+    bool isPaused = false;
     std::array<Channel, kChannels> channels;
     std::map<AssetRef<AudioClip>, Sound> sounds;
     /// Outlasts the other tracks that begin meanwhile, or it would be read again at each.

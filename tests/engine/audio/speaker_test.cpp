@@ -4,6 +4,7 @@
 
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
+#include "engine/world/world.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "support/play_test.h"
@@ -160,6 +161,41 @@ TEST_F(SpeakerTest, MusicSwitchedOffAndOnGoesOnFromAWholeSampleOfItsClip) {
     ASSERT_GT(level, 500) << "too quiet to tell";
     // What is left is the last bit's rounding.
     EXPECT_LT(error(best, kStretch), 2) << "of a peak of " << level;
+}
+
+TEST_F(SpeakerTest, MinimisedTheSoundFadesOutBeforeTheDeviceStopsAndFadesInAfter) {
+    const std::filesystem::path tape = SwitchOnToTape();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    PlayUntilRead(source, "sounds/m_1_1");
+    SlowFrames(60, 16ms);
+    GetWorld().SetFocused(false);
+    std::this_thread::sleep_for(100ms);
+    const std::vector<std::int16_t> before = TapeSamples(tape);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(TapeSamples(tape).size(), before.size()) << "the device went on";
+    GetWorld().SetFocused(true);
+    SlowFrames(30, 16ms);
+    // The sound library's file device writes what it mixes after a pause over the head of the file.
+    const Bytes file = ReadFile(tape);
+    const bool overHead = std::string_view(reinterpret_cast<const char*>(&file[8]), 4) != "WAVE";
+    const std::vector<std::int16_t> whole = TapeSamples(tape);
+    std::vector<std::int16_t> after(overHead ? file.size() / 4 * 2 - 2 : whole.size() - before.size());
+    std::memcpy(after.data(), overHead ? static_cast<const void*>(&file[8]) : &whole[before.size()], after.size() * 2);
+
+    const auto peak = [](std::span<const std::int16_t> samples, std::size_t frame, std::size_t frames) {
+        int loudest = 0;
+        for (std::size_t i = 2 * frame; i < 2 * (frame + frames); ++i)
+            loudest = std::max(loudest, std::abs(samples[i]));
+        return loudest;
+    };
+    // Music on either side, and at the edges of the pause, where a step would tick, near silence.
+    constexpr std::size_t kEdge = 16, kAround = 8192;
+    ASSERT_GT(before.size() / 2, kAround);
+    ASSERT_GT(after.size() / 2, kAround);
+    EXPECT_GT(peak(before, before.size() / 2 - kAround, kAround), 1000);
+    EXPECT_GT(peak(after, 0, kAround), 1000);
+    EXPECT_LE(peak(before, before.size() / 2 - kEdge, kEdge), 16) << "stopped at once";
+    EXPECT_LE(peak(after, 0, kEdge), 16) << "went on at once";
 }
 
 TEST_F(SpeakerTest, MusicReadAheadWhileAnotherPlaysStartsAtOnceAndLeavesThatOnePlaying) {

@@ -65,20 +65,26 @@ TEST_F(Missions, EveryOneIsWordedAndThoseAboutBuildingAreMetByAFullRestaurant) {
     }
 }
 
-// The machine's mission is met by its room alone, with nothing in it, so it must not read as putting goods in.
-TEST_F(Missions, TheMachinesMissionAsksForTheCapacityItsSheetShowsInEveryLanguage) {
+// These missions are met by room alone, with nothing put in, so each must say the word its sheet shows for that room.
+TEST_F(Missions, TheCapacityMissionsAskForTheWordTheirSheetShowsInEveryLanguage) {
     const auto lower = [](std::string text) {
         std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
         return text;
     };
-    const auto& row = FirstOfKind(NewMissionType::FBJ3);
-    Chain().SetMissionId(row.ID);
-    const auto target = fmt::format("{}", MeasureMission(NewMissionType::FBJ3, row.TaskParam).target);
-    for (const framework::Language& language : framework::kLanguages) {
-        LanguageMgr::LoadLanguage(language.code);
-        const std::string description = lower(GetNewMissionContent(row));
-        EXPECT_THAT(description, HasSubstr(lower(LanguageMgr::GetTranstion(11, 9)))) << language.tag;
-        EXPECT_THAT(description, HasSubstr(target)) << language.tag;
+    const struct {
+        NewMissionType kind;
+        int word;  // the label of that room on the sheet, in text group 11
+    } cases[] = {{NewMissionType::FBJ3, 9}, {NewMissionType::Build6, 6}};
+    for (const auto& [kind, word] : cases) {
+        const auto& row = FirstOfKind(kind);
+        Chain().SetMissionId(row.ID);
+        const auto target = fmt::format("{}", MeasureMission(kind, row.TaskParam).target);
+        for (const framework::Language& language : framework::kLanguages) {
+            LanguageMgr::LoadLanguage(language.code);
+            const std::string description = lower(GetNewMissionContent(row));
+            EXPECT_THAT(description, HasSubstr(lower(LanguageMgr::GetTranstion(11, word)))) << language.tag;
+            EXPECT_THAT(description, HasSubstr(target)) << language.tag;
+        }
     }
 }
 

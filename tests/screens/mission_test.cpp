@@ -88,6 +88,22 @@ TEST_F(Missions, TheCapacityMissionsAskForTheWordTheirSheetShowsInEveryLanguage)
     }
 }
 
+// "ड्रिंक्स कोना" changes to "कोने" before a postposition, so the machine's missions name it before a colon instead.
+TEST_F(Missions, TheMachinesNameIsNeverFollowedByAPostpositionInHindi) {
+    LanguageMgr::LoadLanguage(DeviceLanguage::Hindi);
+    const std::string name =
+        LanguageMgr::GetTranstion(BuildInital_DataBase::GetPropertyByID(APPConst::kejId)->BuildComName);
+    for (const NewMissionType kind : {NewMissionType::FBJ1, NewMissionType::FBJ2, NewMissionType::FBJ3}) {
+        const auto& row = FirstOfKind(kind);
+        Chain().SetMissionId(row.ID);
+        const std::string description = GetNewMissionContent(row);
+        EXPECT_THAT(description, HasSubstr(name)) << row.ID;
+        for (const char* postposition : {"में", "की", "का", "के", "पर", "को", "से", "तक"}) {
+            EXPECT_THAT(description, testing::Not(HasSubstr(name + " " + postposition))) << description;
+        }
+    }
+}
+
 TEST_F(Missions, OnlyGainsDuringTheMissionAndOutsideAGuideCount) {
     const auto& row = FirstOfKind(NewMissionType::Item2);
     const int item = row.TaskParam[0], target = row.TaskParam[1];

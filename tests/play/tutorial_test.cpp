@@ -92,21 +92,26 @@ TEST_F(TutorialTest, TapsAloneFinishItAndItStaysFinished) {
     EXPECT_EQ(Facilities().RemainPower(), spare) << "the stall's power is booked once";
 }
 
-// Used power past the maximum would block every upgrade that needs power.
+// Used power past the maximum would block every upgrade that needs power. Skipping builds the stall too.
 TEST_F(TutorialTest, TheFirstStallBooksItsPowerOnlyWhereItFits) {
-    for (const int lacking : {0, 1}) {
-        SCOPED_TRACE(lacking);
-        NewGame();
-        const int needs = BuildMgr::GetStallFoodTable(APPConst::kcId)->initPower, spare = needs - lacking;
-        int used = 0;
-        for (;;) {
-            ASSERT_TRUE(WaitForPrompt(Player()));
-            if (BuildMgr::GetUserBuildLevelById(APPConst::kcId) > 0) break;
-            used = Wallet().GetMaxPower() - spare;
-            Facilities().SetAllUsedPower(used);
-            AnswerPrompt(Player());
+    for (const bool skips : {false, true}) {
+        for (const int lacking : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{} {} short", skips ? "skipped" : "played", lacking));
+            NewGame();
+            const int needs = BuildMgr::GetStallFoodTable(APPConst::kcId)->initPower, spare = needs - lacking;
+            int used = 0;
+            while (BuildMgr::GetUserBuildLevelById(APPConst::kcId) == 0) {
+                ASSERT_TRUE(WaitForPrompt(Player()));
+                if (BuildMgr::GetUserBuildLevelById(APPConst::kcId) > 0) break;
+                used = Wallet().GetMaxPower() - spare;
+                Facilities().SetAllUsedPower(used);
+                if (skips)
+                    Tap("skipBtn");
+                else
+                    AnswerPrompt(Player());
+            }
+            EXPECT_EQ(Facilities().AllUsedPower(), lacking == 0 ? used + needs : used);
         }
-        EXPECT_EQ(Facilities().AllUsedPower(), lacking == 0 ? used + needs : used);
     }
 }
 

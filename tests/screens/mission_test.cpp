@@ -2,6 +2,7 @@
 #include "config/tables/buildings.h"
 #include "config/tables/chapters.h"
 #include "config/tables/staff.h"
+#include "config/tables/vending.h"
 #include "drive/targets.h"
 #include "economy/builds/build_area_mgr.h"
 #include "economy/builds/build_mgr.h"
@@ -130,14 +131,17 @@ TEST_F(Missions, TheMachineMissionIsMetByTheMachinesLevelEvenWhileItsAreaIsLocke
     const int target = row.TaskParam[0];
     ASSERT_FALSE(economy::BuildAreaMgr::Instance().GetIsUnLockAreaById(APPConst::kejAreaId));
     Chain().SetMissionId(row.ID);
+    const std::string limit = std::to_string(ColaMachine_DataBase::AtLevel(APPConst::kejId, target)->maxLimit);
     BuildMgr::UpgradeBuilding(APPConst::kejId, target - 1);
     Chain().MissionKillUpdate();
     EXPECT_EQ(Chain().GetCurMissionState(), MissionMgr::kActive);
+    EXPECT_EQ(Chain().GetNewMissionSch().text, "0/" + limit);
 
     BuildMgr::UpgradeBuilding(APPConst::kejId, target);
     Chain().MissionKillUpdate();
     EXPECT_EQ(Chain().GetCurMissionState(), MissionMgr::kComplete);
     EXPECT_EQ(MeasureMission(NewMissionType::FBJ3, row.TaskParam).current, 0);
+    EXPECT_EQ(Chain().GetNewMissionSch().text, limit + "/" + limit) << "a complete mission shows full";
 }
 
 TEST_F(Missions, EachChapterKeepsItsOwnChainAndAnUnknownIdEndsIt) {

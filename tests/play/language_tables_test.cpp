@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/library.h"
+#include "engine/text/paragraph.h"
 #include "framework/assets/asset_mgr.h"
 #include "framework/language/language_mgr.h"
 #include "framework/language/languages.h"
@@ -107,7 +108,7 @@ TEST_F(ShippedLanguages, JapaneseAndChineseLinesKeepTheirMarks) {
                 for (float width = 40; width <= 640; width += 8) {
                     engine::Paragraph paragraph;
                     paragraph.Break(shaped, width, 1);
-                    for (const std::string& where : BreaksAgainstTheRules(LinesOf(shaped, paragraph))) {
+                    for (const std::string& where : BreaksAgainstTheRules(paragraph.LinesOf(shaped))) {
                         wrong.push_back(fmt::format("{} in {}", where, width));
                     }
                 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/utf8.h"
-#include "engine/text/paragraph.h"
 
 /// Closing marks, stops, the prolonged sound, iteration marks and small kana.
 inline constexpr std::u32string_view kNoLineStart =
@@ -14,14 +14,6 @@ inline constexpr std::u32string_view kNoLineStart =
     U"ーゝゞヽヾ々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
 /// Opening marks.
 inline constexpr std::u32string_view kNoLineEnd = U"（「『【〔〈《［｛〘〖“‘([{";
-
-inline std::vector<std::u32string> LinesOf(const engine::ShapedText& shaped, const engine::Paragraph& paragraph) {
-    std::vector<std::u32string> lines;
-    for (int line = 0; line < std::ssize(paragraph.lines); ++line) {
-        lines.emplace_back(paragraph.CharactersOf(shaped, line));
-    }
-    return lines;
-}
 
 /// Where a wrap leaves a line beginning or ending with a mark that may not, each as "before|after". A line that the
 /// text itself ends with a line feed is no wrap.

@@ -48,12 +48,16 @@ int Paragraph::EndOfLine(ShapedText& shaped, int begin, float width) {
     return over;
 }
 
-std::u32string_view Paragraph::CharactersOf(const ShapedText& shaped, int line) const {
+std::vector<std::u32string> Paragraph::LinesOf(const ShapedText& shaped) const {
     const std::u32string_view characters = shaped.text.characters;
-    const auto& [begin, end, width, em, baseline] = lines[line];
-    const std::size_t from = shaped.glyphs[begin].cluster;
-    const std::size_t to = end < std::ssize(shaped.glyphs) ? shaped.glyphs[end].cluster : characters.size();
-    return characters.substr(from, to - from);
+    std::vector<std::u32string> characterLines;
+    characterLines.reserve(lines.size());
+    for (const auto& [begin, end, width, em, baseline] : lines) {
+        const std::size_t from = shaped.glyphs[begin].cluster;
+        const std::size_t to = end < std::ssize(shaped.glyphs) ? shaped.glyphs[end].cluster : characters.size();
+        characterLines.emplace_back(characters.substr(from, to - from));
+    }
+    return characterLines;
 }
 
 void Paragraph::AddLine(const ShapedText& shaped, int begin, int end, float lineSpacing) {

@@ -20,8 +20,8 @@ struct Paragraph {
     };
 
     void Break(ShapedText& shaped, float width, float lineSpacing);
-    /// A line's characters in reading order, its line feed included.
-    std::u32string_view CharactersOf(const ShapedText& shaped, int line) const;
+    /// Each line's characters in reading order, its line feed included.
+    std::vector<std::u32string> LinesOf(const ShapedText& shaped) const;
     /// The blank above the first line and below the last may stick out.
     bool FitsIn(Vec2 box) const;
 

@@ -153,12 +153,7 @@ int Text::LineCount() const {
 
 std::vector<std::u32string> Text::Lines() const {
     const Cache& fitted = Fitted();
-    std::vector<std::u32string> lines;
-    lines.reserve(fitted.paragraph.lines.size());
-    for (int line = 0; line < std::ssize(fitted.paragraph.lines); ++line) {
-        lines.emplace_back(fitted.paragraph.CharactersOf(fitted.shaped, line));
-    }
-    return lines;
+    return fitted.paragraph.LinesOf(fitted.shaped);
 }
 
 bool Text::IsClipped() const {

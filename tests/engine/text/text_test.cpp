@@ -38,7 +38,7 @@ protected:
         ShapedText shaped = Shape(text);
         Paragraph paragraph;
         paragraph.Break(shaped, width, 1);
-        return LinesOf(shaped, paragraph);
+        return paragraph.LinesOf(shaped);
     }
     static std::vector<std::string> Lines(std::string_view text, float width) {
         std::vector<std::string> lines;
@@ -142,6 +142,8 @@ TEST_F(TextTest, JapaneseBreaksBetweenPhrasesAndThenWords) {
     // Chinese and Korean keep their own rules.
     SetTextLanguage("zh-Hans");
     EXPECT_THAT(Lines("欢迎光临。请坐", 165), ElementsAre("欢迎光", "临。请坐"));
+    // In Chinese a quotation mark opens or closes like a bracket, so a line may end before “ and not after it.
+    EXPECT_THAT(Lines("人们在这里说“我愿意”。", 260), ElementsAre("人们在这里说", "“我愿意”。"));
     SetTextLanguage("ko");
     EXPECT_THAT(Lines("어서 오세요", 170), ElementsAre("어서", "오세요"));
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/random.h"
 #include "engine/render/mesh.h"
@@ -138,6 +139,48 @@ TEST_F(Packages, APreparedSceneThatCannotBeReadSaysWhy) {
     EXPECT_EQ(TakeFaults().size(), 1u);
 }
 
+// Without one the game would go on short of a staff, a panel or every text, so it stops as for damage found inside.
+TEST_F(Packages, OneThatStopsOpeningAfterTheCheckIsDamageFound) {
+    const Bytes stall = WritePackage({{"Soup.text", ToBytes("hot")}}, kPrefix);
+    using Change = std::function<void(const std::filesystem::path&)>;
+    const std::tuple<const char*, Change, const char*> cases[] = {
+        {"emptied", [](const auto& file) { std::ofstream(file, std::ios::trunc); }, "stall has been changed"},
+        {"removed", [](const auto& file) { std::filesystem::remove(file); }, "stall is missing"},
+        {"another package",
+         [&](const auto& file) {
+             WriteFile(file, WritePackage({{"Tea.text", {}}}, kPrefix));
+         },
+         "stall has been changed"},
+        {"garbled at its own size",
+         [&](const auto& file) {
+             Bytes garbled = stall;
+             std::fill(garbled.end() - 22, garbled.end(), 0x5a);
+             WriteFile(file, garbled);
+         },
+         "stall is damaged"},
+    };
+    for (const auto& [change, make, said] : cases) {
+        SCOPED_TRACE(change);
+        ResetEngine();
+        Assets().Mount(folder.path, kPrefix);
+        WriteFile(folder.path / "stall", stall);
+        AddPackage("manifest", {{"Packages.text", ToBytes(fmt::format("stall {}", stall.size()))}});
+        Assets().CheckPackages("manifest");
+        EXPECT_EQ(Assets().Open("stall")->Load<TextAsset>("Soup")->text, "hot");
+        EXPECT_EQ(Package::DamageFound(), "");
+        make(folder.path / "stall");
+        EXPECT_THAT([&] { Assets().Open("stall"); }, FailsWith(said));
+        EXPECT_EQ(Package::DamageFound(), said);
+    }
+    // One the manifest doesn't list is only missing, as it always was.
+    ResetEngine();
+    Assets().Mount(folder.path, kPrefix);
+    WriteFile(folder.path / "stall", stall);
+    Assets().CheckPackages("manifest");
+    EXPECT_THAT([&] { Assets().Open("elsewhere"); }, FailsWith("there is no package"));
+    EXPECT_EQ(Package::DamageFound(), "");
+}
+
 // Fonts are mapped from the package, which is stored as it is after a few bytes of something else.
 TEST_F(Packages, AMappedEntryHoldsWhatReadingItGives) {
     std::map<std::string, Bytes> entries;
@@ -170,23 +213,26 @@ TEST_F(Packages, AMappingTakesOnlyTheEntryItselfFromTheFileThatWasOpened) {
         return static_cast<std::size_t>(std::ranges::search(written, AsBytes(text)).begin() - written.begin());
     };
     using Change = std::function<void(Bytes&)>;
-    const std::tuple<const char*, const char*, Change> cases[] = {
-        {"untouched", "b.bin", [](Bytes&) {}},
-        {"a byte of a checked entry", "a.bin", [&](Bytes& file) { file[at("a.bin") + 50] ^= 1; }},
-        {"another name in the entry's own header", "b.bin", [&](Bytes& file) { file[at("b.bin")] = 'c'; }},
-        {"a longer extra field, which moves the start", "b.bin", [&](Bytes& file) { file[at("b.bin") - 2] = 16; }},
-        {"the file cut short", "b.bin", [](Bytes& file) { file.resize(file.size() / 2); }},
-        {"another file with the same names", "b.bin",
+    // Damage is there when the package opens; a change beneath comes after.
+    const std::tuple<const char*, const char*, bool, Change> cases[] = {
+        {"untouched", "b.bin", false, [](Bytes&) {}},
+        {"a byte of a checked entry", "a.bin", false, [&](Bytes& file) { file[at("a.bin") + 50] ^= 1; }},
+        {"another name in the entry's own header", "b.bin", false, [&](Bytes& file) { file[at("b.bin")] = 'c'; }},
+        {"a longer extra field, which moves the start", "b.bin", false,
+         [&](Bytes& file) { file[at("b.bin") - 2] = 16; }},
+        {"the file cut short", "b.bin", true, [](Bytes& file) { file.resize(file.size() / 2); }},
+        {"another file with the same names", "b.bin", true,
          [&](Bytes& file) {
              file = WritePackage({{"a.bin", filled(100, 1)}, {"b.bin", filled(3 << 20, 3)}}, kPrefix);
          }},
+        {"the same file again", "b.bin", true, [](Bytes&) {}},
     };
-    for (const auto& [change, entry, make] : cases) {
-        AddPackage("mapped", entries);
-        const auto package = Assets().Open("mapped");
+    for (const auto& [change, entry, beneath, make] : cases) {
         Bytes file = written;
         make(file);
-        WriteFile(folder.path / "mapped", file);
+        WriteFile(folder.path / "mapped", beneath ? written : file);
+        const auto package = Assets().Open("mapped");
+        if (beneath) WriteFile(folder.path / "mapped", file);
         const auto mapped = package->Map(entry);
         if (std::string_view(change) == "untouched") {
             ASSERT_TRUE(mapped);

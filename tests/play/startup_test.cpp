@@ -210,5 +210,53 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
     }
 }
 
+// As installing over the running game does. The CJK face is open, in Chinese, and the change to Japanese uses it.
+TEST(ShippedPackages, OneChangedOrEmptiedBeneathTheRunningGameStopsItWithAMessageAndASave) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path shipped = built / "data/AllAssetBundles" / build::kPlatformFolder;
+    const std::string changed = "the game's files changed while it ran";
+    const struct {
+        const char* package;
+        const char* change;
+        const char* then;
+        std::string said;
+    } cases[] = {
+        {"typefaces", "cp harbour typefaces", "language 6", changed},
+        {"typefaces", "head -c 17000000 typefaces >../half && cat ../half harbour harbour >typefaces", "language 6",
+         changed},
+        // Kept open since the restaurant loaded.
+        {"particles", ": >particles", "fill\\nwait 5", changed},
+        {"c2_cast", ": >c2_cast", "chapter 2", "the game's files are damaged (c2_cast has been changed)"},
+        {"publicizepanel", "rm publicizepanel", "show PublicizePanel",
+         "the game's files are damaged (publicizepanel is missing)"},
+    };
+    for (const auto& [package, change, then, said] : cases) {
+        SCOPED_TRACE(change);
+        const TempFolder copy;
+        const fs::path packages = copy.path / "data/AllAssetBundles" / build::kPlatformFolder;
+        fs::create_directories(packages);
+        fs::copy_file(built / "drive", copy.path / "drive");
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != package)
+                fs::create_symlink(entry.path(), packages / entry.path().filename());
+        }
+        fs::copy_file(shipped / package, packages / package);
+
+        const std::string at = copy.path.string();
+        const std::string line = fmt::format(
+            "{{ echo skip-tutorial; echo 'language 0'; echo 'wait 1'; echo 'shot {0}/ready.png'; "
+            "while [ ! -s '{0}/ready.png' ]; do sleep 0.05; done; "
+            "(cd '{1}' && {2}) && touch '{0}/changed'; printf '{3}\\nwait 1\\n'; }} | "
+            "'{0}/drive' --data-dir '{0}/saves' >'{0}/said' 2>&1",
+            at, packages.string(), change, then);
+        EXPECT_NE(std::system(line.c_str()), 0);
+        EXPECT_THAT(ReadTextFile(copy.path / "said"), testing::HasSubstr(said));
+        ASSERT_TRUE(fs::exists(copy.path / "changed"));
+        EXPECT_GE(fs::last_write_time(copy.path / "saves/PlayerData.data"), fs::last_write_time(copy.path / "changed"))
+            << "it didn't save";
+    }
+}
+
 }  // namespace
 }  // namespace drive

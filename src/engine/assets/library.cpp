@@ -17,6 +17,7 @@ void AssetLibrary::Mount(std::filesystem::path packageFolder, std::size_t prefix
     offset = prefixLength;
     opened.clear();
     kept.clear();
+    checked.clear();
 }
 
 void AssetLibrary::CheckPackages(std::string_view manifest) {
@@ -34,26 +35,35 @@ void AssetLibrary::CheckPackages(std::string_view manifest) {
     // Packages made before they were listed are whole, only older than the game.
     if (!listed) Fail("the game's files are from an older version of it; install the game again");
     const std::vector<std::string_view> words = Words(list);
+    std::map<std::string, std::intmax_t, std::less<>> sizes;
     for (std::size_t i = 0; i + 1 < words.size() && problems.size() <= kMostNamed; i += 2) {
         const std::string_view name = words[i];
         const std::optional<int> made = TryParseInt(words[i + 1]);
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(folder / name, error);
-        if (!Has(name) || error) {
-            problems.push_back(fmt::format("{} is missing", name));
-        } else if (!made || static_cast<std::uintmax_t>(*made) != size) {
-            problems.push_back(fmt::format("{} has been changed", name));
-        } else {
-            try {
-                Open(name);
-            } catch (const Error&) {
-                problems.push_back(fmt::format("{} is damaged", name));
-            }
-        }
+        if (made) sizes[std::string(name)] = *made;
+        std::shared_ptr<Package> package;
+        if (std::string problem = OpenAsMade(name, made, package); !problem.empty()) problems.push_back(problem);
     }
-    if (problems.empty()) return;
+    if (problems.empty()) {
+        checked = std::move(sizes);
+        return;
+    }
     if (problems.size() > kMostNamed) problems.back() = "and more";
     Fail("the game's files are incomplete or damaged ({}); install the game again", fmt::join(problems, "; "));
+}
+
+std::string AssetLibrary::OpenAsMade(std::string_view name, std::optional<std::intmax_t> made,
+                                     std::shared_ptr<Package>& package) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(folder / name, error);
+    if (!Has(name) || error) return fmt::format("{} is missing", name);
+    if (!made || *made < 0 || static_cast<std::uintmax_t>(*made) != size)
+        return fmt::format("{} has been changed", name);
+    try {
+        package = OpenFile(name);
+    } catch (const Error&) {
+        return fmt::format("{} is damaged", name);
+    }
+    return {};
 }
 
 bool AssetLibrary::Has(std::string_view packageName) const {
@@ -65,6 +75,19 @@ std::shared_ptr<Package> AssetLibrary::Open(std::string_view packageName) {
     if (const auto found = opened.find(packageName); found != opened.end()) {
         if (auto package = found->second.lock()) return package;
     }
+    // Without it the game would go on short of whatever it holds: a staff, a panel or every text.
+    if (const auto found = checked.find(packageName); found != checked.end()) {
+        std::shared_ptr<Package> package;
+        if (std::string problem = OpenAsMade(packageName, found->second, package); !problem.empty()) {
+            Package::NoteDamage(problem);
+            Fail("{}", problem);
+        }
+        return package;
+    }
+    return OpenFile(packageName);
+}
+
+std::shared_ptr<Package> AssetLibrary::OpenFile(std::string_view packageName) {
     if (!Has(packageName)) Fail("there is no package \"{}\"", packageName);
     auto package = Package::Open(folder / packageName, offset);
     opened[std::string(packageName)] = package;

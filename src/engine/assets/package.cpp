@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <zip.h>
@@ -97,6 +98,9 @@ struct MappedRange {
 constexpr std::size_t kMostMapped = 64;
 MappedRange mappedRanges[kMostMapped];
 std::atomic<bool> changedBeneath{false};
+/// Every live entry, for ChangedBeneath() to look at its file.
+std::mutex liveMutex;
+std::vector<const MappedEntry*> live;
 std::uintptr_t pageSize = 0;
 struct sigaction usualBusError {};
 
@@ -124,6 +128,12 @@ void OnBusError(int, siginfo_t* info, void*) {
     if (!fault) raise(SIGBUS);
 }
 
+FileIdentity IdentityOf(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 void HandleBusErrors() {
     static std::once_flag installed;
     std::call_once(installed, [] {
@@ -138,9 +148,25 @@ void HandleBusErrors() {
 
 }  // namespace
 
-MappedEntry::MappedEntry(const void* start, std::size_t length, std::size_t offset)
-    : start(start), length(length), offset(offset) {
+std::optional<FileIdentity> FileIdentity::Of(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    return IdentityOf(status);
+}
+
+std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return IdentityOf(status);
+}
+
+MappedEntry::MappedEntry(const void* start, std::size_t length, std::size_t offset, int descriptor, FileIdentity opened)
+    : start(start), length(length), offset(offset), descriptor(descriptor), opened(opened) {
     HandleBusErrors();
+    {
+        const std::lock_guard lock(liveMutex);
+        live.push_back(this);
+    }
     const auto first = reinterpret_cast<std::uintptr_t>(start);
     for (MappedRange& range : mappedRanges) {
         std::uintptr_t free = 0;
@@ -151,6 +177,10 @@ MappedEntry::MappedEntry(const void* start, std::size_t length, std::size_t offs
 }
 
 MappedEntry::~MappedEntry() {
+    {
+        const std::lock_guard lock(liveMutex);
+        std::erase(live, this);
+    }
     const auto first = reinterpret_cast<std::uintptr_t>(start);
     for (MappedRange& range : mappedRanges) {
         if (range.start.load() != first) continue;
@@ -159,9 +189,16 @@ MappedEntry::~MappedEntry() {
         break;
     }
     munmap(const_cast<void*>(start), length);
+    ::close(descriptor);
 }
 
 bool MappedEntry::ChangedBeneath() {
+    if (changedBeneath.load()) return true;
+    // Rewritten in place at the same length or longer, a file loses no pages: only its times tell.
+    const std::lock_guard lock(liveMutex);
+    for (const MappedEntry* entry : live) {
+        if (FileIdentity::Of(entry->descriptor) != entry->opened) changedBeneath = true;
+    }
     return changedBeneath.load();
 }
 
@@ -176,6 +213,7 @@ std::shared_ptr<Package> Package::Open(const std::filesystem::path& file, std::s
     package->name = file.filename().string();
     package->file = file;
     package->offset = offset;
+    package->identity = FileIdentity::Of(file);
     zip_source_t* source = zip_source_file_create(file.c_str(), offset, -1, &error);
     if (source) package->archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!package->archive) {
@@ -218,8 +256,17 @@ Bytes Package::Read(std::string_view entry) const {
         }
     }
     const std::string said = fmt::format("{} in the package {} is damaged", entry, name);
-    if (std::string& first = Service<DamageNote>().first; first.empty()) first = said;
+    // Installing over the running game does that; it isn't damage that installing again would mend.
+    if (FileIdentity::Of(this->file) != identity) {
+        changedBeneath = true;
+    } else {
+        NoteDamage(said);
+    }
     Fail("{}", said);
+}
+
+void Package::NoteDamage(std::string said) {
+    if (std::string& first = Service<DamageNote>().first; first.empty()) first = std::move(said);
 }
 
 const std::string& Package::DamageFound() {
@@ -240,20 +287,25 @@ std::shared_ptr<const MappedEntry> Package::Map(std::string_view entry) const {
     }
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return nullptr;
-    std::error_code error;
-    const std::uint64_t fileSize = std::filesystem::file_size(file, error);
-    const std::uint64_t where = error ? 0 : DataStart(descriptor, offset, fileSize, entry, stat);
+    // Bytes from a file other than the one whose index was read could be anything.
+    if (!identity || FileIdentity::Of(descriptor) != identity) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    const std::uint64_t where = DataStart(descriptor, offset, identity->size, entry, stat);
     std::shared_ptr<const MappedEntry> mapped;
     if (where != 0) {
         const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         const std::size_t aligned = where / page * page;
         const std::size_t length = where - aligned + stat.size;
         void* memory = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, static_cast<off_t>(aligned));
-        if (memory != MAP_FAILED) mapped = std::make_shared<const MappedEntry>(memory, length, where - aligned);
+        if (memory != MAP_FAILED) {
+            mapped = std::make_shared<const MappedEntry>(memory, length, where - aligned, descriptor, *identity);
+        }
     }
-    ::close(descriptor);
-    // Checking a large one would read all of it, which mapping is there to spare; the face's own reader bounds every
-    // table by the entry's length, so damage there can draw a wrong shape but not read past it.
+    if (!mapped) ::close(descriptor);
+    // Checking a large one would read all of it, which mapping is there to spare; the face's own readers copy what they
+    // read and bound every table by the entry's length, so damage there can draw a wrong shape but not read past it.
     if (mapped && stat.size <= kMostChecked) {
         const ByteSpan bytes = mapped->Span();
         if (crc32_z(crc32_z(0, nullptr, 0), bytes.data(), bytes.size()) != stat.crc) return nullptr;

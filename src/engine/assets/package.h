@@ -12,15 +12,28 @@ struct zip;
 
 namespace engine {
 
+/// What tells a file from one rewritten in place or put in its place since.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0;
+
+    /// None if it can't be told.
+    static std::optional<FileIdentity> Of(int descriptor);
+    static std::optional<FileIdentity> Of(const std::filesystem::path& file);
+    bool operator==(const FileIdentity&) const = default;
+};
+
 /// An entry's bytes where the package file holds them, read only as far as they are used. Should the file be cut short
-/// beneath the game, as copying over it does, the pages it lost read as zeros and ChangedBeneath() tells.
+/// beneath the game, as copying over it does, the pages it lost read as zeros; should it be rewritten or replaced, the
+/// bytes may be anything. ChangedBeneath() tells either.
 class MappedEntry {
 public:
-    MappedEntry(const void* start, std::size_t length, std::size_t offset);
+    /// Takes the descriptor, and `opened` is the file as its package found it.
+    MappedEntry(const void* start, std::size_t length, std::size_t offset, int descriptor, FileIdentity opened);
     ~MappedEntry();
 
-    /// Whether any mapped file has lost pages that were still mapped. Then what was read from it may be garbage, and
-    /// the game can only save and stop.
+    /// Whether any mapped file has lost pages that were still mapped, or is no longer the file its package opened.
+    /// Then what was read from it may be garbage, and the game can only save and stop.
     static bool ChangedBeneath();
     MappedEntry(const MappedEntry&) = delete;
 
@@ -29,6 +42,8 @@ public:
 private:
     const void* start;
     std::size_t length, offset;
+    int descriptor;
+    FileIdentity opened;
 };
 
 /// An asset that reads its bulk later keeps shared_from_this() and calls Read when it needs it.
@@ -63,6 +78,8 @@ public:
     /// The first entry found damaged since the engine was reset, or empty. The check at launch reads only each
     /// package's index, and without that entry the game would go on short of a panel or a scene, stuck.
     static const std::string& DamageFound();
+    /// Keeps `said` as DamageFound(), unless something was found first.
+    static void NoteDamage(std::string said);
     /// The same bytes mapped from the file, so that a large entry of which little is used costs little to open: a font
     /// with every Chinese character is twenty megabytes. Null if the entry is compressed, damaged or not as it was when
     /// the package was opened, or can't be mapped.
@@ -82,6 +99,8 @@ private:
     std::string name;
     std::filesystem::path file;
     std::size_t offset = 0;
+    /// The file as it was opened; none if that couldn't be told.
+    std::optional<FileIdentity> identity;
     zip* archive = nullptr;
     std::map<std::string, Entry, std::less<>> entries;
 };

@@ -1,8 +1,11 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
+#include <freetype/tttables.h>
 #include <hb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "engine/assets/library.h"
@@ -15,13 +18,21 @@ bool HasColorStrikes(FT_Face face) {
     return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face);
 }
 
-/// Each has a library of its own, so that faces can be baked side by side and die in any order.
+/// Each has a library of its own, so that faces can be baked side by side and die in any order. The file is read
+/// through a stream, so that FreeType keeps copies of what it reads rather than pointers into the file: a mapped file
+/// rewritten beneath the game then gives at worst a wrong shape, never a table that changed after it was checked.
 class FontFile {
 public:
-    FontFile(ByteSpan file, int index) {
+    FontFile(ByteSpan file, int index) : file(file) {
         if (FT_Init_FreeType(&library) != 0) Fail("can't start the font library");
-        if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), index, &face) != 0 ||
-            !FT_IS_SFNT(face) || !(FT_IS_SCALABLE(face) || HasColorStrikes(face))) {
+        stream.size = static_cast<unsigned long>(file.size());
+        stream.descriptor.pointer = this;
+        stream.read = Read;
+        FT_Open_Args open{};
+        open.flags = FT_OPEN_STREAM;
+        open.stream = &stream;
+        if (FT_Open_Face(library, &open, index, &face) != 0 || !FT_IS_SFNT(face) ||
+            !(FT_IS_SCALABLE(face) || HasColorStrikes(face))) {
             FT_Done_FreeType(library);
             Fail("the font is damaged, or is no TrueType or OpenType font");
         }
@@ -29,9 +40,35 @@ public:
     FontFile(const FontFile&) = delete;
     ~FontFile() { FT_Done_FreeType(library); }
 
+    /// A copy of one of its tables, for the shaper; null if there is none.
+    hb_blob_t* CopyTable(hb_tag_t tag) const {
+        FT_ULong length = 0;
+        // Tag 0 would be the whole file.
+        if (tag == 0 || FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return nullptr;
+        auto* copy = static_cast<FT_Byte*>(std::malloc(length));
+        if (!copy || FT_Load_Sfnt_Table(face, tag, 0, copy, &length) != 0) {
+            std::free(copy);
+            return nullptr;
+        }
+        return hb_blob_create(reinterpret_cast<const char*>(copy), static_cast<unsigned>(length),
+                              HB_MEMORY_MODE_WRITABLE, copy, std::free);
+    }
+
     FT_Face face = nullptr;
 
 private:
+    /// A count of 0 is a seek, which fails with anything but 0.
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        const ByteSpan file = static_cast<FontFile*>(stream->descriptor.pointer)->file;
+        if (count == 0) return offset > file.size() ? 1 : 0;
+        if (offset >= file.size()) return 0;
+        const std::size_t read = std::min<std::size_t>(count, file.size() - offset);
+        std::memcpy(buffer, file.data() + offset, read);
+        return static_cast<unsigned long>(read);
+    }
+
+    ByteSpan file;
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
 };
 
@@ -94,14 +131,13 @@ struct DefaultFontState {
 struct Typeface::Opened {
     Opened(std::shared_ptr<const MappedEntry> mapped, Bytes contents, int index)
         : mapped(std::move(mapped)), bytes(std::move(contents)), file(Contents(), index) {
-        const ByteSpan whole = Contents();
-        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(whole.data()), whole.size(),
-                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-        hb_face_t* face = hb_face_create(blob, index);
+        // The shaper checks a table once, when it first needs it, and trusts it after: it gets a copy of its own.
+        hb_face_t* face = hb_face_create_for_tables(
+            [](hb_face_t*, hb_tag_t tag, void* file) { return static_cast<const FontFile*>(file)->CopyTable(tag); },
+            &file, nullptr);
         shaper = hb_font_create(face);
         hb_font_set_scale(shaper, kShapingScale, kShapingScale);
         hb_face_destroy(face);
-        hb_blob_destroy(blob);
         proportionalFigures = FiguresDiffer(shaper);
     }
     ~Opened() { hb_font_destroy(shaper); }

@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <fstream>
+
 #include "build_settings.h"
 #include "engine/assets/library.h"
 #include "engine/core/utf8.h"
@@ -403,6 +405,44 @@ TEST_F(TextTest, AGarbageOrCutFontIsAClearError) {
     Assets().Mount(folder.path, 0);
     EXPECT_TRUE(Label("Ramen", {0, 0})->IsClipped());
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("default/Garbage"), HasSubstr("default/Cut")));
+}
+
+// As installing over the running game does: the face's bytes change after it was opened and checked.
+TEST_F(TextTest, AFaceRewrittenBeneathTheGameDrawsNothingFromItThatCouldCrashAndSaysSo) {
+    const TempFolder folder;
+    const std::filesystem::path shipped = framework::AB_ResFilePath::GetAssetBundleDirPath();
+    std::filesystem::copy_file(shipped / "typefaces", folder.path / "typefaces");
+    WriteFile(
+        folder.path / "default",
+        WritePackage({{"Default.font", Font::Encode({"typefaces/CJK", "typefaces/Sans"}, "")}}, build::kScrambleKey));
+    Assets().Mount(folder.path, build::kScrambleKey);
+    const Handle<Text> label = Label("拉面 Ramen", {0, 0});
+    EXPECT_EQ(Painted(label).size(), 7u);
+
+    const Bytes whole = ReadFile(folder.path / "typefaces"), other = ReadFile(shipped / "harbour");
+    Bytes longer(whole.begin(), whole.begin() + std::ssize(whole) / 2);
+    longer.insert(longer.end(), other.begin(), other.end());
+    longer.insert(longer.end(), other.begin(), other.end());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [change, bytes] : {std::pair{"another package copied over it", other},
+                                        std::pair{"longer, with its first half as it was", longer}}) {
+        SCOPED_TRACE(change);
+        EXPECT_EXIT(
+            {
+                // In place, as copying over a file does.
+                std::ofstream(folder.path / "typefaces", std::ios::binary | std::ios::trunc)
+                    .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+                for (const char* text : {"拉面 Ramen", "新的菜品！Quick brown fox", "日本語のテキスト 0123456789"}) {
+                    for (const float size : {12.f, 40.f, 90.f}) {
+                        label->SetText(text);
+                        label->SetFontSize(size);
+                        Painted(label);
+                    }
+                }
+                std::exit(MappedEntry::ChangedBeneath() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(TextTest, AFieldEditsByCharactersWithinItsLimit) {

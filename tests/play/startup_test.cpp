@@ -161,10 +161,31 @@ TEST_F(Saving, AFailedSaveIsToldInThePlayersLanguageKeepsTheLastGoodOneAndIsTrie
     EXPECT_NE(fs::last_write_time(main), written);
 }
 
+namespace fs = std::filesystem;
+
+const fs::path& Built() {
+    static const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+    return built;
+}
+
+const fs::path& Shipped() {
+    static const fs::path shipped = Built() / "data/AllAssetBundles" / build::kPlatformFolder;
+    return shipped;
+}
+
+/// A copy of the driver in `copy`, which finds its data beside it: the shipped packages but `own`, which is left for
+/// the test to write. The folder of its packages.
+fs::path CopyOfTheGame(const TempFolder& copy, std::string_view own) {
+    const fs::path packages = copy.path / "data/AllAssetBundles" / build::kPlatformFolder;
+    fs::create_directories(packages);
+    fs::copy_file(Built() / "drive", copy.path / "drive");
+    for (const auto& entry : fs::directory_iterator(Shipped())) {
+        if (entry.path().filename() != own) fs::create_symlink(entry.path(), packages / entry.path().filename());
+    }
+    return packages;
+}
+
 TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
-    namespace fs = std::filesystem;
-    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path shipped = built / "data/AllAssetBundles" / build::kPlatformFolder;
     // Inside, an entry's own bytes: its package opens, and only reading the entry finds out.
     enum class Damage { Missing, CutShort, Garbled, Inside, Older };
     const struct {
@@ -180,16 +201,9 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
         {build::kPlatformFolder, Damage::Older, "files are from an older version of it"}};
     for (const auto& [package, damage, said] : cases) {
         SCOPED_TRACE(package);
-        // A copy of the program finds its data beside it: the shipped packages but one.
         const TempFolder copy;
-        const fs::path packages = copy.path / "data/AllAssetBundles" / build::kPlatformFolder;
-        fs::create_directories(packages);
-        fs::copy_file(built / "drive", copy.path / "drive");
-        for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != package)
-                fs::create_symlink(entry.path(), packages / entry.path().filename());
-        }
-        Bytes bytes = ReadFile(shipped / package);
+        const fs::path packages = CopyOfTheGame(copy, package);
+        Bytes bytes = ReadFile(Shipped() / package);
         if (damage == Damage::CutShort) bytes.resize(bytes.size() / 2);
         // The directory at the end of the file says where everything is.
         if (damage == Damage::Garbled) std::fill(bytes.end() - 64, bytes.end(), 0x5a);
@@ -212,9 +226,6 @@ TEST(ShippedPackages, OneMissingOrDamagedStopsTheGameAndSaysWhich) {
 
 // As installing over the running game does. The CJK face is open, in Chinese, and the change to Japanese uses it.
 TEST(ShippedPackages, OneChangedOrEmptiedBeneathTheRunningGameStopsItWithAMessageAndASave) {
-    namespace fs = std::filesystem;
-    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path shipped = built / "data/AllAssetBundles" / build::kPlatformFolder;
     const std::string changed = "the game's files changed while it ran";
     const struct {
         const char* package;
@@ -234,14 +245,8 @@ TEST(ShippedPackages, OneChangedOrEmptiedBeneathTheRunningGameStopsItWithAMessag
     for (const auto& [package, change, then, said] : cases) {
         SCOPED_TRACE(change);
         const TempFolder copy;
-        const fs::path packages = copy.path / "data/AllAssetBundles" / build::kPlatformFolder;
-        fs::create_directories(packages);
-        fs::copy_file(built / "drive", copy.path / "drive");
-        for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != package)
-                fs::create_symlink(entry.path(), packages / entry.path().filename());
-        }
-        fs::copy_file(shipped / package, packages / package);
+        const fs::path packages = CopyOfTheGame(copy, package);
+        fs::copy_file(Shipped() / package, packages / package);
 
         const std::string at = copy.path.string();
         const std::string line = fmt::format(

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "app/stop_box.h"
 #include "build_settings.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/error.h"
@@ -17,22 +18,24 @@ namespace {
 constexpr const char* kTitle = "Second Helping";
 constexpr const char* kProgram = "second-helping";
 
-void Play(GameOptions options, const std::string& size) {
+/// Fills in the options as it goes, so that a stop can be told in the player's language.
+void Play(GameOptions& options, const std::string& size) {
+    options.locale = Device::UserLocale();
     Window window(kTitle, size.empty() ? std::nullopt : std::optional(ParseSize(size)));
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(kProgram);
     options.seed = std::random_device()();
     options.clock.reset();
     options.size = window.ViewSize();
-    options.locale = Device::UserLocale();
-    const Game game(options);
+    Game game(options);
     Service<Speaker>().SwitchOn();
     RunUntilClosed(window);
+    game.Quit();
 }
 
 }  // namespace
 }  // namespace app
 
-int main(int count, char** arguments) try {
+int main(int count, char** arguments) {
     app::GameOptions options;
     std::string size;
     CLI::App parser("Second Helping: run a food hall, and keep everyone coming back for more.", app::kProgram);
@@ -43,12 +46,14 @@ int main(int count, char** arguments) try {
     parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     parser.set_version_flag("--version", fmt::format("{} {}", app::kTitle, build::kVersion));
     CLI11_PARSE(parser, count, arguments);
-    app::Play(options, size);
-    return 0;
-} catch (const std::exception& error) {
-    const std::string said = fmt::format("{}: {}.", app::kProgram, error.what());
-    fmt::print(stderr, "{}\n", said);
-    // Started from the desktop, the player sees no terminal.
-    engine::ShowFatalError(app::kTitle, said);
-    return 1;
+    try {
+        app::Play(options, size);
+        return 0;
+    } catch (const std::exception& error) {
+        const std::string said = fmt::format("{}: {}.", app::kProgram, error.what());
+        fmt::print(stderr, "{}\n", said);
+        // Started from the desktop, the player sees no terminal.
+        engine::ShowFatalError(app::kTitle, app::StopBoxText(error, options).value_or(said));
+        return 1;
+    }
 }

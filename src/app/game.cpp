@@ -6,10 +6,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/parse.h"
 #include "engine/core/random.h"
+#include "engine/core/stop.h"
 #include "engine/platform/device.h"
 #include "engine/platform/native_module.h"
 #include "engine/world/scenes.h"
 #include "engine/world/world.h"
+#include "framework/save/save_mgr.h"
 #include "framework/startup/game_mgr.h"
 #include "services/local/local_modules.h"
 
@@ -50,7 +52,11 @@ Game::Game(const GameOptions& options) {
 }
 
 Game::~Game() {
-    Quit();
+    // Whoever wants to hear of a save lost at the end quits first.
+    try {
+        Quit();
+    } catch (const Error&) {
+    }
     GetWorld().ClearScene();
     GetWorld().DestroyAll();
     ResetServices();
@@ -59,6 +65,9 @@ Game::~Game() {
 void Game::Quit() {
     GetWorld().SetFocused(false);
     GetWorld().Quit();
+    if (const auto saves = SaveMgr::Existing(); saves && saves->UnsavedAtQuit()) {
+        FailTelling(Stop::NotSaved, "", "the game could not be saved as it closed, and its last save is kept");
+    }
 }
 
 glm::ivec2 ParseSize(std::string_view text) {

@@ -39,6 +39,7 @@ public:
     ~Game();
 
     /// As closing the window does: the game loses the focus, which saves it, and then hears that it is ending.
+    /// An Error, for the player to be told, if that last save failed.
     void Quit();
 };
 

@@ -1,11 +1,13 @@
 #include <thread>
 
+#include "app/stop_box.h"
 #include "build_settings.h"
 #include "customers/catalogue/customer_logic.h"
 #include "customers/catalogue/customer_model.h"
 #include "engine/assets/library.h"
 #include "engine/core/clock.h"
 #include "engine/core/parse.h"
+#include "engine/core/stop.h"
 #include "engine/text/text.h"
 #include "engine/ui/groups.h"
 #include "engine/world/scenes.h"
@@ -29,22 +31,62 @@ using StartUp = PlayTest;
 using Tips = GameTest;
 using Saving = GameTest;
 
+/// Runs the driver on `folder` with nothing to do: its exit status, and what it said.
+std::pair<int, std::string> RunSecondCopy(const std::filesystem::path& folder, const std::filesystem::path& said) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drive";
+    const std::string line = fmt::format("'{}' --data-dir '{}' </dev/null >/dev/null 2>'{}'", program.string(),
+                                         folder.string(), said.string());
+    const int status = std::system(line.c_str());
+    return {status, ReadTextFile(said)};
+}
+
 TEST_F(StartUp, ASecondCopyOnTheSameSavesSaysSoAndStopsWithoutTouchingThem) {
     Start();
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drive";
-    const std::filesystem::path said = folder.path / "said";
-    const auto copy = [&] {
-        const std::string line = fmt::format("'{}' --data-dir '{}' </dev/null >/dev/null 2>'{}'", program.string(),
-                                             folder.path.string(), said.string());
-        return std::system(line.c_str());
-    };
+    const TempFolder elsewhere;
+    const std::filesystem::path said = elsewhere.path / "said";
     SaveFileByThread::Drain();
     const auto saves = std::filesystem::last_write_time(folder.path / "PlayerData.data");
-    EXPECT_NE(copy(), 0);
-    EXPECT_THAT(ReadTextFile(said), testing::HasSubstr("already running with its saves in"));
+    const auto [status, words] = RunSecondCopy(folder.path, said);
+    EXPECT_NE(status, 0);
+    EXPECT_THAT(words, testing::HasSubstr("already running with its saves in"));
     EXPECT_EQ(std::filesystem::last_write_time(folder.path / "PlayerData.data"), saves);
     Quit();
-    EXPECT_EQ(copy(), 0);
+    EXPECT_EQ(RunSecondCopy(folder.path, said).first, 0);
+}
+
+TEST_F(StartUp, NoStrayFileKeepsTheGameOutAndAMovedFolderLetsNoSecondCopyIn) {
+    namespace fs = std::filesystem;
+    const fs::path lock = folder.path / ".lock";
+    const TempFolder elsewhere;
+    const fs::path said = elsewhere.path / "said", moved = elsewhere.path / "moved";
+    // As an older copy of the game, or anyone, may have left them.
+    const auto starts = [&] {
+        const auto [status, words] = RunSecondCopy(folder.path, said);
+        EXPECT_EQ(status, 0) << words;
+    };
+    fs::create_directory(lock);
+    starts();
+    fs::remove(lock);
+    fs::create_symlink("/nowhere", lock);
+    starts();
+
+    Start();
+    fs::remove(lock);
+    EXPECT_THAT(RunSecondCopy(folder.path, said).second, testing::HasSubstr("already running"));
+    fs::rename(folder.path, moved);
+    EXPECT_THAT(RunSecondCopy(moved, said).second, testing::HasSubstr("already running"));
+    // Where the folder stood, a second copy may start afresh: the first must keep out of it.
+    fs::create_directory(folder.path);
+    PlayerDataMgr::SaveData(false);
+    SaveFileByThread::Drain();
+    EXPECT_TRUE(fs::is_empty(folder.path));
+    EXPECT_THAT(Faults(), testing::Contains(testing::HasSubstr("was moved or replaced")));
+    ClearFaults();
+    fs::remove(folder.path);
+    fs::rename(moved, folder.path);
+    PlayerDataMgr::SaveData(false);
+    SaveFileByThread::Drain();
+    EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
 TEST_F(StartUp, TravelsToTheOtherChapterAndComesBackToItAfterARestart) {
@@ -159,6 +201,59 @@ TEST_F(Saving, AFailedSaveIsToldInThePlayersLanguageKeepsTheLastGoodOneAndIsTrie
     Wait(11);
     SaveFileByThread::Drain();
     EXPECT_NE(fs::last_write_time(main), written);
+}
+
+TEST_F(Saving, ASaveThatFailsAtQuitStopsTheGameSayingSo) {
+    namespace fs = std::filesystem;
+    const fs::path main = folder.path / "PlayerData.data", blocked = folder.path / "PlayerDataTemp.data";
+    SaveFileByThread::Drain();
+    const Bytes good = ReadFile(main);
+    fs::create_directory(blocked);
+    try {
+        Player().Quit();
+        ADD_FAILURE() << "quit as if saved";
+    } catch (const StopError& error) {
+        EXPECT_EQ(error.Why(), Stop::NotSaved);
+    }
+    EXPECT_EQ(ReadFile(main), good);
+    EXPECT_THAT(Faults(), testing::Contains(testing::HasSubstr("could not be saved")));
+    ClearFaults();
+    fs::remove(blocked);
+}
+
+// The player's language is in their saves, or else the device's; English only when neither's texts can be read.
+TEST_F(StartUp, TheBoxThatStopsTheGameSpeaksThePlayersLanguage) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    const StopError running("running", Stop::AlreadyRunning, "/home/ana/saves"),
+        damaged("damaged", Stop::FilesDamaged, "mainpanel"), unsaved("unsaved", Stop::NotSaved, ""),
+        changed("changed", Stop::FilesChanged, ""), unusable("unusable", Stop::FolderUnusable, "/x");
+    const Error other("the sky fell");
+    // The driver's language command takes the settings list's index: French is 5, German 10.
+    const struct {
+        const char* chosen;
+        const char* locale;
+        const std::exception& error;
+        testing::Matcher<std::string> said;
+    } cases[] = {
+        {"language 5", "en_US", running, AllOf(HasSubstr("Le jeu est déjà lancé"), HasSubstr("/home/ana/saves"))},
+        {"", "ja_JP", damaged, AllOf(HasSubstr("ゲームのファイル"), HasSubstr("mainpanel"))},
+        {"", "en_GB", unsaved, HasSubstr("could not be saved as it closed")},
+        {"language 10", "ko_KR", other, "Das Spiel musste anhalten: the sky fell"},
+        {"", "th_TH", changed, HasSubstr("ไฟล์ของเกมเปลี่ยนไป")},
+        {"", "pt_BR", unusable, AllOf(HasSubstr("O jogo não consegue"), HasSubstr("/x"))},
+    };
+    for (const auto& [chosen, locale, error, said] : cases) {
+        SCOPED_TRACE(locale);
+        std::filesystem::remove_all(folder.path);
+        options.locale = locale;
+        if (*chosen) {
+            Start();
+            Do(chosen);
+            Quit();
+        }
+        EXPECT_THAT(app::StopBoxText(error, options).value_or("none"), said);
+    }
 }
 
 namespace fs = std::filesystem;

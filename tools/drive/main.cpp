@@ -26,6 +26,7 @@ bool RunAll(const app::GameOptions& options) {
         // Whoever drives it waits for each answer.
         std::cout << answer.json << '\n' << std::flush;
     }
+    driver.Quit();
     return allOk;
 }
 

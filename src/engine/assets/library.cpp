@@ -1,6 +1,7 @@
 #include "engine/assets/library.h"
 
 #include "engine/core/parse.h"
+#include "engine/core/stop.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,12 @@ void AssetLibrary::CheckPackages(std::string_view manifest) {
         return;
     }
     if (problems.size() > kMostNamed) problems.back() = "and more";
-    Fail("the game's files are incomplete or damaged ({}); install the game again", fmt::join(problems, "; "));
+    // The player's own words are around the names alone.
+    std::vector<std::string> names;
+    for (const std::string& problem : problems) names.push_back(problem.substr(0, problem.find_first_of(": ")));
+    if (problems.size() > kMostNamed) names.back() = "…";
+    FailTelling(Stop::FilesDamaged, fmt::format("{}", fmt::join(names, ", ")),
+                "the game's files are incomplete or damaged ({}); install the game again", fmt::join(problems, "; "));
 }
 
 std::string AssetLibrary::OpenAsMade(std::string_view name, std::optional<std::intmax_t> made,

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +10,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/core/error.h"
+#include "engine/core/stop.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -31,7 +32,11 @@ const fs::path& Device::WritableFolder() {
 void Device::SetWritableFolder(fs::path folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) Fail("can't make the folder for saves, {}: {}", folder.string(), error.message());
+    if (error) {
+        FailTelling(Stop::FolderUnusable, folder.string(),
+                    "can't make the folder for saves, {}: {}; choose another with --data-dir", folder.string(),
+                    error.message());
+    }
     Device& device = Service<Device>();
     if (device.folderLock >= 0 && fs::absolute(folder) != device.writableFolder) {
         ::close(std::exchange(device.folderLock, -1));
@@ -42,17 +47,43 @@ void Device::SetWritableFolder(fs::path folder) {
 void Device::LockWritableFolder() {
     Device& device = Service<Device>();
     if (device.folderLock >= 0) return;
-    const fs::path file = WritableFolder() / ".lock";
-    // The system lets go of it however the game ends, even when it is killed.
-    const int lock = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (lock < 0) Fail("can't lock the folder for saves, {}: {}", WritableFolder().string(), std::strerror(errno));
+    const std::string folder = WritableFolder().string();
+    const auto unusable = [&](int cause) {
+        FailTelling(Stop::FolderUnusable, folder,
+                    "can't use the folder for saves, {}: {}; make it one that this user may write in, or choose "
+                    "another with --data-dir",
+                    folder, std::strerror(cause));
+    };
+    // The folder itself, not a file in it: no stray file can keep the game out, and the lock goes with the folder
+    // wherever it is moved. The system lets go of it however the game ends, even when it is killed.
+    const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) unusable(errno);
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(lock);
-        if (cause == EWOULDBLOCK) Fail("the game is already running with its saves in {}", WritableFolder().string());
-        Fail("can't lock the folder for saves, {}: {}", WritableFolder().string(), std::strerror(cause));
+        if (cause == EWOULDBLOCK) {
+            FailTelling(Stop::AlreadyRunning, folder, "the game is already running with its saves in {}", folder);
+        }
+        unusable(cause);
+    }
+    // Whether or not saves are there yet, a game that can't write them would lose all that is played.
+    if (faccessat(lock, ".", W_OK, AT_EACCESS) != 0) {
+        const int cause = errno;
+        ::close(lock);
+        unusable(cause);
     }
     device.folderLock = lock;
+}
+
+void Device::CheckWritableFolder() {
+    const Device& device = Service<Device>();
+    if (device.folderLock < 0) return;
+    struct stat locked {
+    }, there{};
+    if (fstat(device.folderLock, &locked) != 0 || stat(device.writableFolder.c_str(), &there) != 0 ||
+        locked.st_dev != there.st_dev || locked.st_ino != there.st_ino) {
+        Fail("the folder for saves, {}, was moved or replaced while the game ran", device.writableFolder.string());
+    }
 }
 
 Device::~Device() {

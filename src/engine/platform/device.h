@@ -15,8 +15,12 @@ public:
     /// Makes the folder; an Error if it can't.
     static void SetWritableFolder(std::filesystem::path folder);
     /// Keeps any other copy of the game off the folder for saves until the engine is reset, so that two never write
-    /// over each other's saves. An Error if one already has it.
+    /// over each other's saves. The lock is on the folder itself, so it moves with it. An Error, saying what to do, if
+    /// another copy has it or the folder can't be written.
     static void LockWritableFolder();
+    /// An Error if the folder at the path for saves is no longer the one locked, as when it was moved away: another
+    /// copy may be using whatever stands there now. Any thread.
+    static void CheckWritableFolder();
     /// Where this user's desktop keeps an application's data.
     static std::filesystem::path UserDataFolder(std::string_view application);
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/package.h"
+#include "engine/core/stop.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
@@ -57,9 +58,12 @@ void RunUntilClosed(Window& window) {
         GetWorld().Update(seconds, elapsed);
         if (!Scenes().Failure().empty()) Fail("can't go on: {}", Scenes().Failure());
         // Leaving saves the game, before anything read from the changed files can do harm.
-        if (MappedEntry::ChangedBeneath()) Fail("the game's files changed while it ran; start it again");
+        if (MappedEntry::ChangedBeneath()) {
+            FailTelling(Stop::FilesChanged, "", "the game's files changed while it ran; start it again");
+        }
         if (const std::string& damage = Package::DamageFound(); !damage.empty()) {
-            Fail("the game's files are damaged ({}); install the game again", damage);
+            FailTelling(Stop::FilesDamaged, damage, "the game's files are damaged ({}); install the game again",
+                        damage);
         }
         if (window.IsMinimised()) continue;
         list.Build();

@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "framework/save/encrypt_help.h"
 #include "framework/save/save_paths.h"
 #include "framework/save/serializ_help.h"
@@ -28,19 +29,25 @@ struct WriteFailures {
     std::set<fs::path> failing;
 };
 
+void Failed(const fs::path& target, const std::exception& error) {
+    ReportFault(fmt::format("the game could not be saved: {}", error.what()));
+    WriteFailures& failures = Service<WriteFailures>();
+    const std::scoped_lock held(failures.lock);
+    ++failures.count;
+    failures.failing.insert(target);
+}
+
 void WriteAfter(std::future<void> previous, const fs::path& target, const Bytes& bytes) {
     if (previous.valid()) previous.wait();
     WriteFailures& failures = Service<WriteFailures>();
     try {
+        Device::CheckWritableFolder();
         Disk disk;
         ProtectedWrite(disk, target, bytes);
         const std::scoped_lock held(failures.lock);
         failures.failing.erase(target);
     } catch (const std::exception& error) {
-        ReportFault(fmt::format("the game could not be saved: {}", error.what()));
-        const std::scoped_lock held(failures.lock);
-        ++failures.count;
-        failures.failing.insert(target);
+        Failed(target, error);
     }
 }
 
@@ -48,10 +55,15 @@ void WriteAfter(std::future<void> previous, const fs::path& target, const Bytes&
 
 void SaveByBinary(const fs::path& filePath, const PlayerData& obj) {
     if (filePath.empty()) return;
-    Bytes bytes;
-    if (!Guarded([&] { bytes = SerializHelp::ToFileBytes(obj); })) return;
     // Made here, before the queue, so that it outlives every write the queue waits for.
     Service<WriteFailures>();
+    Bytes bytes;
+    try {
+        bytes = SerializHelp::ToFileBytes(obj);
+    } catch (const std::exception& error) {
+        // The last good file stays, and the player hears of it as of a full disk.
+        return Failed(filePath, error);
+    }
     std::future<void>& last = Service<WriteQueue>().last;
     last = std::async(std::launch::async, WriteAfter, std::move(last), filePath, std::move(bytes));
 }

@@ -71,6 +71,7 @@ void SaveMgr::SaveOnQuit() {
     // A game that is closed while minimised was left when it lost focus, and keeps that stamp.
     PlayerDataMgr::SaveData(GetWorld().IsFocused());
     SaveFileByThread::Drain();
+    unsavedAtQuit = std::ranges::count(SaveFileByThread::FailingFiles(), AB_ResFilePath::PlayerMainDataSavePath()) > 0;
 }
 
 void SaveMgr::AutoSaveGameData() {

@@ -26,6 +26,9 @@ public:
     /// The check for time spent away while the last offer was still on the screen.
     void OfferDeferredMinutes();
 
+    /// Whether the save on quitting failed: the player must hear of it, or lose the session unknowing.
+    bool UnsavedAtQuit() const { return unsavedAtQuit; }
+
     /// The least minutes away that the next check accepts.
     int offlineTime = 0;
     bool isOpenLog = false;
@@ -44,6 +47,7 @@ private:
     int deferredMinutes = 0;
     std::uint64_t seenFailures = 0;
     double lastWarning = -1e9;
+    bool unsavedAtQuit = false;
     TaskHandle retry;
 };
 

@@ -40,6 +40,13 @@ struct BigInteger::Large {
     static BigInteger Make(Compute compute) {
         auto result = std::make_shared<Large>();
         compute(result->number);
+        if (constexpr std::size_t kMostBits = kMostWords * 32; mpz_sizeinbase(result->number, 2) > kMostBits) {
+            const bool negative = mpz_sgn(result->number) < 0;
+            mpz_set_ui(result->number, 0);
+            mpz_setbit(result->number, kMostBits);
+            mpz_sub_ui(result->number, result->number, 1);
+            if (negative) mpz_neg(result->number, result->number);
+        }
         if (mpz_fits_slong_p(result->number)) return mpz_get_si(result->number);
         BigInteger value = mpz_sgn(result->number) < 0 ? Limits::min() : Limits::max();
         value.large = std::move(result);

@@ -1,4 +1,4 @@
-// Whole numbers of any size, for money. A value that fits 64 bits never allocates.
+// Whole numbers of nearly any size, for money. A value that fits 64 bits never allocates.
 #pragma once
 
 #include <compare>
@@ -18,6 +18,10 @@ namespace engine {
 
 class BigInteger {
 public:
+    /// Every result stops at 2^(32 * kMostWords) - 1 either way, nearly ten thousand digits: a save holds no more, and
+    /// an amount that the game can't read back would cost the whole save.
+    static constexpr std::size_t kMostWords = 1024;
+
     BigInteger() = default;
     template <std::signed_integral Integer>
     BigInteger(Integer value) : small(value) {}

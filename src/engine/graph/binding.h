@@ -174,8 +174,6 @@ struct Binding<OrderedMap<K, V>> {
 template <>
 struct Binding<BigInteger> {
     using Words = std::optional<SavedArray<std::uint32_t>>;
-    /// Nearly ten thousand digits.
-    static constexpr std::size_t kMostWords = 1024;
 
     static const Type& Describe() { return BigIntegerType(); }
     static Value Pack(Packer& out, const BigInteger& number) {
@@ -187,7 +185,7 @@ struct Binding<BigInteger> {
         const Object& number = in.Open(value, BigIntegerType());
         const int sign = graph::Unpack<int>(in, in.Member(number, "_sign"));
         const auto words = graph::Unpack<Words>(in, in.Member(number, "_bits"));
-        if (words && words->size() > kMostWords) Fail("a number is too large");
+        if (words && words->size() > BigInteger::kMostWords) Fail("a number is too large");
         return words ? BigInteger::FromMagnitude(*words, sign < 0) : sign;
     }
 };

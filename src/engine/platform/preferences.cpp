@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/bytes.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 
@@ -16,6 +17,17 @@ constexpr std::uintmax_t kMostFileSize = 64 << 10;
 
 std::filesystem::path File() {
     return Device::WritableFolder() / "Preferences.json";
+}
+
+/// At least what the entry adds to the file.
+template <class Value>
+std::string EntryText(const std::string& key, const Value& value) {
+    return std::visit(
+        [&](const auto& held) {
+            return json(key).dump(-1, ' ', false, json::error_handler_t::replace) +
+                   json(held).dump(-1, ' ', false, json::error_handler_t::replace);
+        },
+        value);
 }
 }  // namespace
 
@@ -34,17 +46,44 @@ Preferences::Preferences() {
 
 template <class T>
 T Preferences::Get(const std::string& key, T fallback) const {
+    asked.insert(key);
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
 }
 
 void Preferences::Set(const std::string& key, Value value) {
+    asked.insert(key);
     if (values.contains(key) && values[key] == value) return;
     values[key] = std::move(value);
-    json stored;
+    std::string text = Text();
+    // Only a file that isn't ours grows this large. Its entries that the game never asked for go, longest first, so
+    // that the next start can read back all that the game keeps.
+    if (text.size() > kMostFileSize) {
+        std::vector<std::pair<std::size_t, std::string>> strangers;
+        for (const auto& [name, held] : values) {
+            if (!asked.contains(name)) strangers.emplace_back(EntryText(name, held).size(), name);
+        }
+        std::ranges::sort(strangers, std::greater());
+        std::size_t over = text.size() - kMostFileSize;
+        for (const auto& [size, name] : strangers) {
+            if (over == 0) break;
+            values.erase(name);
+            over -= std::min(over, size);
+        }
+        text = Text();
+    }
+    Guarded([&] {
+        if (text.size() > kMostFileSize) Fail("the preferences can't be kept: they'd be too large to read back");
+        Device::CheckWritableFolder();
+        WriteFile(File(), AsBytes(text));
+    });
+}
+
+std::string Preferences::Text() const {
+    json stored = json::object();
     for (const auto& entry : values) std::visit([&](const auto& held) { stored[entry.first] = held; }, entry.second);
-    Guarded([&] { WriteFile(File(), AsBytes(stored.dump(1, ' ', false, json::error_handler_t::replace))); });
+    return stored.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
@@ -60,7 +99,9 @@ std::string Preferences::GetString(const std::string& key, std::string fallback)
 }
 
 bool Preferences::HasKey(const std::string& key) {
-    return Service<Preferences>().values.contains(key);
+    Preferences& preferences = Service<Preferences>();
+    preferences.asked.insert(key);
+    return preferences.values.contains(key);
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -28,8 +29,11 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     void Set(const std::string& key, Value value);
+    std::string Text() const;
 
     std::map<std::string, Value> values;
+    /// The keys that this run has looked at or set: the game's own, which a file too large to keep keeps first.
+    mutable std::set<std::string> asked;
 };
 
 }  // namespace engine

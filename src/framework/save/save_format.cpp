@@ -9,6 +9,7 @@ namespace framework::SerializHelp {
 Bytes ToFileBytes(const PlayerData& record) {
     CheckPlayable(record);
     Bytes bytes = graph::Serialize(record);
+    if (bytes.size() > kMostFileSize) Fail("the save would be {} bytes, more than can be read back", bytes.size());
     EncryptHelp::SimpleEncypt(bytes, key);
     return bytes;
 }

@@ -5,11 +5,6 @@
 
 namespace framework::SerializHelp {
 
-namespace {
-/// A finished game is about a fortieth of this.
-constexpr std::uintmax_t kMostFileSize = 4 << 20;
-}  // namespace
-
 void SerializeFile(const std::filesystem::path& filePath, const PlayerData& classObj) {
     SaveFileByThread::SaveByBinary(filePath, classObj);
 }

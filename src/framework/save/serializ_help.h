@@ -12,6 +12,8 @@ class PlayerData;
 namespace SerializHelp {
 
 inline constexpr int key = build::kScrambleKey;
+/// The largest save that is read. A finished game is about a fortieth of this.
+inline constexpr std::uintmax_t kMostFileSize = 4 << 20;
 
 /// Both are an Error for a record that can't be played, so that such a one is neither loaded nor saved over a good one.
 Bytes ToFileBytes(const PlayerData& record);

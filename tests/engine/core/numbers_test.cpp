@@ -22,6 +22,23 @@ TEST(BigInteger, CrossesTheEdgeOf64BitsInBothDirections) {
     EXPECT_THROW(most / 0, Error);
 }
 
+// A save holds no larger amount: one that the game could reach but not read back would cost the whole save.
+TEST(BigInteger, StopsAtTheLargestAmountThatASaveHolds) {
+    constexpr std::size_t kMost = BigInteger::kMostWords;
+    const BigInteger most = BigInteger::FromMagnitude(std::vector<std::uint32_t>(kMost, UINT32_MAX), false);
+    // Compared as truths: a failure would print ten thousand digits.
+    EXPECT_TRUE(BigInteger::Parse(std::string(12'000, '9')) == most);
+    EXPECT_TRUE(BigInteger::Parse("-" + std::string(12'000, '9')) == -most);
+    EXPECT_TRUE(BigInteger::Pow(2, 32 * kMost) == most);
+    EXPECT_TRUE(most + 1 == most);
+    EXPECT_TRUE(most * most == most);
+    EXPECT_TRUE(-most - most == -most);
+    EXPECT_TRUE(BigInteger::FromMagnitude(std::vector<std::uint32_t>(kMost + 5, 7), false) == most);
+    EXPECT_TRUE(most - 1 < most);
+    EXPECT_TRUE(most / 2 + most / 2 + 1 == most);
+    EXPECT_EQ(most.Magnitude().size(), kMost);
+}
+
 TEST(BigInteger, Converts) {
     const BigInteger huge = BigInteger::Pow(10, 400);
     EXPECT_EQ(BigInteger::Parse((-huge).ToString()), -huge);

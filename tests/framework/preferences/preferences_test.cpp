@@ -71,6 +71,30 @@ TEST_F(PreferenceStore, AFileTooLargeToBeOursOrNotAFileIsPassedOver) {
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("not a regular file")));
 }
 
+// What the game writes, the next start must read, however much a file it was given held.
+TEST_F(PreferenceStore, AFileNearTheLimitIsWrittenBackWithinIt) {
+    const std::filesystem::path file = folder.path / "Preferences.json";
+    SaveData("count", 5);
+    std::string text(AsText(ReadFile(file)));
+    for (int stranger = 0; text.size() < (64 << 10) - 200; ++stranger) {
+        text.insert(text.size() - 2,
+                    fmt::format(",\n \"stranger{}\": \"{}\"", stranger, std::string(stranger % 90, 'x')));
+    }
+    text.resize((64 << 10) - 1, ' ');
+    WriteFile(file, AsBytes(text));
+    Restart();
+    EXPECT_EQ(LoadData<int>("count"), 5);
+    SaveData("date", DateTime::Of(2027, 1, 2));
+    SaveData("name", std::string(300, 'n'));
+    EXPECT_LE(std::filesystem::file_size(file), 64u << 10);
+    Restart();
+    EXPECT_EQ(LoadData<int>("count"), 5);
+    EXPECT_EQ(LoadData<DateTime>("date"), DateTime::Of(2027, 1, 2));
+    EXPECT_EQ(LoadData<std::string>("name"), std::string(300, 'n'));
+    EXPECT_TRUE(Preferences::HasKey("stranger3"));
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
 TEST_F(PreferenceStore, TheGamesClockIgnoresAChangeOfTheDevicesClockEvenBetweenRuns) {
     const char* zone = getenv("TZ");
     const std::optional<std::string> usual = zone ? std::optional<std::string>(zone) : std::nullopt;

@@ -194,6 +194,15 @@ TEST_F(SaveFiles, AReadOnlyFolderIsReportedAndStillLoads) {
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("could not be saved")));
 }
 
+TEST_F(SaveFiles, ASaveTooLargeToReadBackIsAFailedSaveAndKeepsTheLastGoodOne) {
+    Play();
+    Record().playerInfo->name = std::string(5 << 20, 'z');
+    PlayerDataMgr::SaveData(false);
+    EXPECT_EQ(NumberIn(kMain), 1);
+    EXPECT_EQ(SaveFileByThread::FailingFiles(), std::vector{folder.path / kMain});
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("more than can be read back")));
+}
+
 TEST_F(SaveFiles, WritesHoldTheStateAtTheirRequestAndKeepTheirOrder) {
     Play();
     PlayerDataMgr::SaveBackUpdate();
@@ -241,6 +250,18 @@ TEST_F(SaveFiles, QuittingSavesWhatTheQuitHooksLeftAndStampsWhenThePlayerLeft) {
         const auto saved = SerializHelp::DeserializeFileToObj(folder.path / kMain);
         EXPECT_EQ(saved->onlineTime, 3);
         EXPECT_EQ(saved->playerOfflineTime, minimised ? start : start.AddSeconds(600));
+    }
+}
+
+TEST_F(SaveFiles, TheSaveOnQuittingIsKnownToHaveFailed) {
+    for (const bool blocked : {false, true}) {
+        SaveMgr& saves = Play();
+        if (blocked) fs::create_directory(folder.path / kMainTemp);
+        GetWorld().Quit();
+        EXPECT_EQ(saves.UnsavedAtQuit(), blocked);
+        EXPECT_EQ(NumberIn(kMain), blocked ? 1 : 2);
+        EXPECT_THAT(TakeFaults(), testing::SizeIs(blocked ? 1 : 0));
+        fs::remove(folder.path / kMainTemp);
     }
 }
 

@@ -61,6 +61,15 @@ TEST(SaveFormat, KeepsValuesOrderSharingAndNulls) {
     EXPECT_TRUE(loaded->loveDatas);
 }
 
+TEST(SaveFormat, ReadsBackTheLargestAmountThatTheGameCanHold) {
+    const auto saved = SampleRecord(1);
+    BigInteger& coins = saved->itemSerDatas->at(1)->itemProps[1];
+    coins = BigInteger::Parse(std::string(12'000, '7'));
+    const auto loaded = FromFileBytes(ToFileBytes(*saved));
+    EXPECT_EQ(loaded->itemSerDatas->at(1)->itemProps[1], coins);
+    EXPECT_EQ(coins.Magnitude().size(), BigInteger::kMostWords);
+}
+
 // A change here is a change to every player's files. Fields may be added; none may be renamed or retyped.
 TEST(SaveFormat, IsTheOneThatPlayersFilesAreIn) {
     const graph::Graph graph = graph::Decode(SampleStream());

@@ -29,7 +29,7 @@ float MostTapTravel() {
 bool CheckGuiRaycastObjects() {
     // A bubble that goes away when it is tapped is no longer there at the release.
     if (devtools::Switches().UIOnClickTag && Pointer::BeganOnInterface()) return true;
-    const Handle<Node> hit = HitTestInterface(Input::PointerPosition());
+    const Handle<Node> hit = Pointer::HitUnderThePress(Input::PointerPosition());
     // Without the first test, a developer chasing taps that go through wants to see what was hit.
     if (hit && !devtools::Switches().UIOnClickTag) LogInfo(fmt::format("点到的ui2名字 == {0} {1}", 0, hit->name));
     return static_cast<bool>(hit);
@@ -64,7 +64,7 @@ void BattleMgr::OnUpdate() {
 bool BattleMgr::HandlePointer() {
     if (!Input::PointerPressed() && !Input::PointerReleased()) return true;
     const Vec2 point = Input::PointerPosition();
-    const bool isClear = UIPanelManager::Instance().IsInMainUI();
+    const bool isClear = UIPanelManager::Instance().IsClearUnderThePress();
     const bool inTutorial = screens::GuideMgr::Instance().isGuideIng;
 
     if (Input::PointerPressed()) {

@@ -1,10 +1,13 @@
 // A touch goes to what was under the finger when it landed, whatever moves or opens while it rests there.
 #include "activities/guests/customer_spe.h"
+#include "activities/guests/customer_spe_mgr.h"
 #include "economy/facilities/ui_panel_com_mgr.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "framework/audio/music_mgr.h"
 #include "framework/base/event_manager.h"
 #include "framework/panels/ui_mgr.h"
@@ -170,15 +173,41 @@ TEST_F(Touch, AnActivitySoundsAsItsButtonShows) {
 
 class PopUpOverAFinger : public StallTest {
 protected:
-    /// "New Couple!", as it turns up by itself.
+    /// "New Couple!", as it turns up by itself. Its button shows a second later.
     void CardArrives() {
         Do("show NewHandBookPanel");
         Wait(0.5);
     }
+    void CardArrivesAndAsks() {
+        CardArrives();
+        WaitUntil([] { return IsShowing("red_btn"); }, 2);
+    }
+    static Vec3 CameraAt() { return Camera::Main()->node->Position(); }
+
+    /// The reception in the hall, looked at and clear of bubbles.
+    Vec2 Reception() {
+        const Vec3 foot = economy::BuildUpgradeMgr::GetPositionById(*Build(config::APPConst::zdtId));
+        Events().TriggerEvent(EventKey::MoveCamerToTargetPos, scene::CameraMoveData{foot, 0.1f});
+        Wait(0.5);
+        WaitUntil([] { return !InputBlock::IsAnyHeld(); });
+        return Vec2(Camera::Main()->WorldToScreen(foot + Vec3(0, 0.3f, 0)));
+    }
+    /// A point of the hall with nothing of the interface over it.
+    static Vec2 BareHall() {
+        for (const float y : {0.3f, 0.4f, 0.5f}) {
+            for (const float x : {0.3f, 0.5f, 0.7f}) {
+                if (!HitTestInterface(Screen::Size() * Vec2(x, y))) return Screen::Size() * Vec2(x, y);
+            }
+        }
+        ADD_FAILURE() << "the interface covers the hall";
+        return {};
+    }
+    const Vec2 kStep = Vec2(0, Screen::Height() * 0.05f);
 };
 
-// A held upgrade stops once a card covers it, and lifting the finger over the card does nothing to either.
-TEST_F(PopUpOverAFinger, EndsAHoldBeneathIt) {
+// A held upgrade stops once a card covers it, and lifting the finger over the card does nothing to either; a press on
+// it not yet held clicks once on the lift, as a tap.
+TEST_F(PopUpOverAFinger, StopsAHoldBeneathIt) {
     SetBalance(kFortune);
     Open("StallPanel");
     const Vec2 button = ScreenRectOf(Widget("UpgradeFood_btn")).Center();
@@ -193,18 +222,152 @@ TEST_F(PopUpOverAFinger, EndsAHoldBeneathIt) {
     Wait(1);
     EXPECT_EQ(Balance(), covered);
     EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
-}
+    UIMgr::HideUI("NewHandBookPanel");
+    Wait(1);
 
-// A tap meant for the settings, over which a card opened before the finger lifted.
-TEST_F(PopUpOverAFinger, TakesNoTapThatBeganBeforeIt) {
-    const Vec2 button = ScreenRectOf(Find("Setting_btn")).Center();
+    const auto level = [] { return economy::Facilities().GetData(kHotDogs).curLevel; };
+    const int before = level();
     Input::PostTouchDown(kFinger, button);
     Wait(0.1);
     CardArrives();
     Input::PostTouchUp(kFinger, button);
+    Wait(0.5);
+    EXPECT_EQ(level(), before + 1) << "a tap under the card should buy once";
+}
+
+// Taps that began before a card opened by itself land as they began: on a button of the main screen and on the
+// reception in the hall. The card stays for the player to read.
+TEST_F(PopUpOverAFinger, LetsATapThatBeganBeforeItLand) {
+    const Vec2 settings = ScreenRectOf(Find("Setting_btn")).Center();
+    Input::PostTouchDown(kFinger, settings);
+    Wait(0.1);
+    CardArrivesAndAsks();
+    Input::PostTouchUp(kFinger, settings);
+    Wait(1);
+    EXPECT_TRUE(UIMgr::IsShowing("SettingPanel"));
+    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+    UIMgr::HideUI("SettingPanel");
+    UIMgr::HideUI("NewHandBookPanel");
+    Wait(1);
+
+    const Vec2 reception = Reception();
+    Input::PostTouchDown(kFinger, reception);
+    Wait(0.1);
+    CardArrivesAndAsks();
+    Input::PostTouchUp(kFinger, reception);
+    Wait(1);
+    EXPECT_TRUE(UIMgr::IsShowing("ReceptionPanel"));
+    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+}
+
+// A drag of the hall that a card interrupts goes on moving the camera, and the card takes nothing from its lift.
+TEST_F(PopUpOverAFinger, LetsADragThatBeganBeforeItMoveTheHallOn) {
+    const Vec2 kHall = BareHall();
+    Input::PostTouchDown(kFinger, kHall);
+    Wait(0.1);
+    Input::PostTouchMove(kFinger, kHall + kStep);
+    Wait(0.1);
+    CardArrivesAndAsks();
+    const Vec3 covered = CameraAt();
+    Input::PostTouchMove(kFinger, kHall + 2.f * kStep);
+    Wait(0.1);
+    EXPECT_GT(glm::distance(CameraAt(), covered), 0.1f) << "the drag stopped under the card";
+    Input::PostTouchUp(kFinger, kHall + 2.f * kStep);
+    Wait(1);
+    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+}
+
+// Until the card's button shows, nothing on it can be meant: a tap or a drag goes to what lies beneath. Once it shows,
+// the card takes touches as any dialog does.
+TEST_F(PopUpOverAFinger, TakesNoTouchBeforeItsButtonShows) {
+    const Vec2 kHall = BareHall();
+    const Vec2 settings = ScreenRectOf(Find("Setting_btn")).Center();
+    Do("show NewHandBookPanel");
+    Wait(0.2);
+    ASSERT_FALSE(IsShowing("red_btn"));
+    Player().TapAt(settings);
+    Wait(0.5);
+    EXPECT_TRUE(UIMgr::IsShowing("SettingPanel")) << "a tap before the button showed was lost to the card";
+    UIMgr::HideUI("SettingPanel");
+    UIMgr::HideUI("NewHandBookPanel");
+    Wait(1);
+
+    Do("show NewHandBookPanel");
+    Wait(0.2);
+    const Vec3 before = CameraAt();
+    Player().Drag(kHall, kHall + 2.f * kStep);
+    EXPECT_GT(glm::distance(CameraAt(), before), 0.1f) << "a drag before the button showed was lost to the card";
+    UIMgr::HideUI("NewHandBookPanel");
+    Wait(1);
+
+    CardArrivesAndAsks();
+    Player().TapAt(settings);
+    Wait(0.5);
+    EXPECT_FALSE(UIMgr::IsShowing("SettingPanel"));
+    const Vec3 asked = CameraAt();
+    Player().Drag(kHall, kHall + 2.f * kStep);
+    EXPECT_EQ(CameraAt(), asked);
+}
+
+// What the player's own hold opens covers the button like anything else: the new dish's pop-up at a milestone ends the
+// hold, which buys the milestone and stops, and the lift under the pop-up buys nothing more.
+TEST_F(PopUpOverAFinger, ThatAHoldOpensEndsIt) {
+    SetBalance(kFortune);
+    Open("StallPanel");
+    const Vec2 button = ScreenRectOf(Widget("UpgradeFood_btn")).Center();
+    for (const int milestone : {24, 25}) {
+        Input::PostTouchDown(kFinger, button);
+        Wait(4);
+        Input::PostTouchUp(kFinger, button);
+        Wait(0.5);
+        EXPECT_EQ(economy::Facilities().GetData(kHotDogs).curLevel, milestone);
+    }
+    EXPECT_TRUE(UIMgr::IsShowing("FoodUpgradePop"));
+}
+
+// The investor's offer, opened by a held upgrade that runs out of coins, ends the hold: one error sound, and the coins
+// that come in while the finger stays down buy nothing unseen.
+TEST_F(PopUpOverAFinger, TheInvestorsOfferEndsTheHoldThatRanOutOfCoins) {
+    constexpr int kInvestor = activities::GuestKind::kInvestor;
+    activities::CustomerSpeMgr& guests = *activities::CustomerSpeMgr::instance;
+    guests.LoadCus(kInvestor);
+    WaitUntil(
+        [&] {
+            const auto investor = guests.GetCSById(kInvestor);
+            return investor && investor->curSRoleStage == activities::SRoleStage::Action;
+        },
+        90);
+    UIMgr::HideUI("NewHandBookPanel");
+    Wait(1);
+    Open("StallPanel");
+    const Vec2 button = ScreenRectOf(Widget("UpgradeFood_btn")).Center();
+    SetBalance(500);
+    const LogCapture log;
+    Input::PostTouchDown(kFinger, button);
+    WaitUntil([] { return UIMgr::IsShowing("AdSpotPanel"); }, 10);
+    const auto level = [] { return economy::Facilities().GetData(kHotDogs).curLevel; };
+    const int stopped = level();
+    SetBalance(kFortune);
+    Wait(1.5);
+    Input::PostTouchUp(kFinger, button);
+    Wait(0.5);
+    EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.ends_with("g_btn_err"); }), 1);
+    EXPECT_EQ(level(), stopped) << "the hold bought on under her offer";
+    EXPECT_TRUE(UIMgr::IsShowing("AdSpotPanel"));
+}
+
+// A tutorial's mask still ends a press beneath it without a click, as it did.
+TEST_F(PopUpOverAFinger, AMaskStillEndsAPressBeneathIt) {
+    const Vec2 settings = ScreenRectOf(Find("Setting_btn")).Center();
+    Input::PostTouchDown(kFinger, settings);
+    Wait(0.1);
+    InputBlock block;
+    block.Hold();
+    Wait(0.2);
+    block.Release();
+    Input::PostTouchUp(kFinger, settings);
     Wait(1);
     EXPECT_FALSE(UIMgr::IsShowing("SettingPanel"));
-    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
 }
 
 class WaveringTap : public StallTest {};

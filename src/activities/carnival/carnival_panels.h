@@ -69,6 +69,8 @@ public:
 
     void Bind(Fields& fields) override;
     void OnInit() override;
+    /// The result comes as the carnival ends.
+    bool ComesUnasked() const override { return true; }
     void OnShow(const PanelPayload& payload) override;
     void OnHide() override;
     void WatchADGetAwarBtnClick();

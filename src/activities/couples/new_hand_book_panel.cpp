@@ -60,6 +60,8 @@ void NewHandBookPanel::OnShow(const PanelPayload& payload) {
     love_obj->SetActive(isLove);
     blue_btn->node->SetActive(false);
     red_btn->node->SetActive(false);
+    // Nothing on the card can be meant before its button shows, so a touch till then goes to what lies beneath.
+    LetTouchesThrough(true);
 
     if (isLove) {
         const auto row = LoveDataMgr::RowOf(*data->love);
@@ -102,10 +104,12 @@ void NewHandBookPanel::OnShow(const PanelPayload& payload) {
 
 void NewHandBookPanel::DelayBlueBtn() {
     blue_btn->node->SetActive(true);
+    LetTouchesThrough(false);
 }
 
 void NewHandBookPanel::DelayRedBtn() {
     red_btn->node->SetActive(true);
+    LetTouchesThrough(false);
 }
 
 Handle<Button> NewHandBookPanel::ClosingButton() const {

@@ -66,6 +66,7 @@ public:
 
     /// The card's one button, once it shows.
     Handle<Button> ClosingButton() const override;
+    bool ComesUnasked() const override { return true; }
 
 private:
     void CloseCustomer();

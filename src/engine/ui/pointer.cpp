@@ -1,5 +1,6 @@
 #include "engine/ui/pointer.h"
 
+#include <span>
 #include <typeinfo>
 
 #include "engine/platform/input.h"
@@ -15,10 +16,12 @@ namespace {
 /// As a share of the screen's height: far enough that an unsteady tap is still a tap.
 constexpr float kDragThreshold = 14.f / Screen::kReferenceHeight;
 
+using Nodes = std::span<const Handle<Node>>;
+
 /// `canvas` is the nearest above the node, which the walk carries down rather than look up at every node that
-/// catches: a held finger asks this every frame.
-Handle<Node> HitTest(Node& node, Vec2 screenPoint, const Canvas* canvas) {
-    if (!node.IsActive()) return {};
+/// catches: a held finger asks this every frame. The trees of `skipped` are passed over as if they were hidden.
+Handle<Node> HitTest(Node& node, Vec2 screenPoint, const Canvas* canvas, Nodes skipped) {
+    if (!node.IsActive() || std::ranges::find(skipped, &node) != skipped.end()) return {};
     bool catches = false, ownCanvas = false;
     for (const auto& component : node.ComponentList()) {
         Component& each = *component;
@@ -37,14 +40,29 @@ Handle<Node> HitTest(Node& node, Vec2 screenPoint, const Canvas* canvas) {
         catches |= widget->CatchesPointer();
     }
     for (auto child = node.ChildList().rbegin(); child != node.ChildList().rend(); ++child) {
-        if (const Handle<Node> hit = HitTest(**child, screenPoint, canvas)) return hit;
+        if (const Handle<Node> hit = HitTest(**child, screenPoint, canvas, skipped)) return hit;
     }
     return catches && ContainsScreenPoint(node, screenPoint, canvas) ? &node : nullptr;
 }
 
-Handle<Node> HitTestTree(Node& root, Vec2 screenPoint) {
+Handle<Node> HitTestTree(Node& root, Vec2 screenPoint, Nodes skipped) {
     const Node* above = root.Parent().Get();
-    return HitTest(root, screenPoint, above ? above->GetInParents<Canvas>().Get() : nullptr);
+    return HitTest(root, screenPoint, above ? above->GetInParents<Canvas>().Get() : nullptr, skipped);
+}
+
+Handle<Node> HitTestSkipping(Vec2 screenPoint, Nodes skipped) {
+    FlushLayouts();
+    for (auto canvas = Canvas::All().rbegin(); canvas != Canvas::All().rend(); ++canvas) {
+        if (const Handle<Node> hit = HitTestTree(*(*canvas)->node, screenPoint, skipped)) return hit;
+    }
+    for (const Handle<WorldCanvas>& canvas : WorldCanvas::Touchable()) {
+        if (const Handle<Node> hit = HitTestTree(*canvas->node, screenPoint, skipped)) return hit;
+    }
+    return {};
+}
+
+bool IsWithinAny(const Node& node, Nodes nodes) {
+    return std::ranges::any_of(nodes, [&](const Handle<Node>& each) { return each && node.IsWithin(each); });
 }
 
 /// A snapshot, since any of them may change the node.
@@ -104,14 +122,15 @@ void SendToAll(Handle<Node> node, Hook hook, const PointerEvent& event) {
 }  // namespace
 
 Handle<Node> HitTestInterface(Vec2 screenPoint) {
-    FlushLayouts();
-    for (auto canvas = Canvas::All().rbegin(); canvas != Canvas::All().rend(); ++canvas) {
-        if (const Handle<Node> hit = HitTestTree(*(*canvas)->node, screenPoint)) return hit;
-    }
-    for (const Handle<WorldCanvas>& canvas : WorldCanvas::Touchable()) {
-        if (const Handle<Node> hit = HitTestTree(*canvas->node, screenPoint)) return hit;
-    }
-    return {};
+    return HitTestSkipping(screenPoint, {});
+}
+
+Handle<Node> Pointer::HitUnderThePress(Vec2 screenPoint) {
+    return HitTestSkipping(screenPoint, Service<Pointer>().unasked);
+}
+
+bool Pointer::OpenedOverThePress(Handle<Node> node) {
+    return std::ranges::find(Service<Pointer>().unasked, node) != Service<Pointer>().unasked.end();
 }
 
 void Pointer::OnCreate() {
@@ -133,6 +152,9 @@ void Pointer::Update() {
 
 void Pointer::Press() {
     Release();
+    unasked.clear();
+    down = true;
+    toldCovered = false;
     event = {Input::PointerPosition(), Input::PointerPosition()};
     touched = HitTestInterface(event.position);
     beganOnInterface = static_cast<bool>(touched);
@@ -146,9 +168,14 @@ void Pointer::Press() {
     SendToAll(pressed, &PointerHandler::OnPointerDown, event);
 }
 
-void Pointer::Opened(Handle<Node> node) {
+void Pointer::Opened(Handle<Node> node, bool comesUnasked) {
     Pointer& pointer = Service<Pointer>();
-    if (pointer.pressed && pointer.acting > 0) pointer.answers.push_back(node);
+    if (!pointer.down) return;
+    if (pointer.acting > 0) {
+        (pointer.actingKind == Acting::kPress ? pointer.answers : pointer.repeatOpened).push_back(node);
+    } else if (comesUnasked) {
+        pointer.unasked.push_back(node);
+    }
 }
 
 void Pointer::Closing(Handle<Node> node) {
@@ -156,23 +183,45 @@ void Pointer::Closing(Handle<Node> node) {
     if (pointer.pressed && pointer.pressed->IsWithin(node)) pointer.EndPress(false);
 }
 
+Pointer::Acting::Acting(Kind kind) {
+    Pointer& pointer = Service<Pointer>();
+    previous = std::exchange(pointer.actingKind, kind);
+    if (pointer.acting++ == 0) pointer.repeatOpened.clear();
+}
+
 Pointer::Acting::~Acting() {
     Pointer& pointer = Service<Pointer>();
+    pointer.actingKind = previous;
     if (--pointer.acting > 0 || !pointer.pressed) return;
-    // Whatever the control just put under the finger, a tip that takes the next touch, say, is its answer too.
-    if (const Handle<Node> hit = pointer.Covering()) pointer.answers.push_back(hit);
+    // Whatever else the control just put under the finger, a tip that takes the next touch, say, is its answer too.
+    const Handle<Node> hit = pointer.Covering();
+    if (hit && !IsWithinAny(*hit, pointer.repeatOpened)) pointer.answers.push_back(hit);
 }
 
 Handle<Node> Pointer::Covering() const {
-    const Handle<Node> hit = HitTestInterface(event.position);
+    const Handle<Node> hit = HitTestSkipping(event.position, unasked);
     // What lies behind the control, as it shrinks under the finger, covers nothing.
     if (!hit || ReceiverOf(hit) == pressed || !IsInFront(*hit, *pressed)) return {};
-    const auto isAnswer = [&](const Handle<Node>& answer) { return answer && hit->IsWithin(answer); };
-    return std::ranges::any_of(answers, isAnswer) ? nullptr : hit;
+    return IsWithinAny(*hit, answers) ? nullptr : hit;
+}
+
+bool Pointer::CoveredUnasked() const {
+    // By the rectangle: a card that lets touches through until its button shows still hides the control.
+    return std::ranges::any_of(unasked, [&](const Handle<Node>& node) {
+        return node && node->IsActiveInTree() && IsInFront(*node, *pressed) &&
+               ContainsScreenPoint(node, event.position);
+    });
+}
+
+void Pointer::TellIfCoveredUnasked() {
+    if (toldCovered || !CoveredUnasked()) return;
+    toldCovered = true;
+    SendToAll(pressed, &PointerHandler::OnPointerCovered, event);
 }
 
 void Pointer::LeaveIfCovered() {
-    if (!Covering()) return;
+    TellIfCoveredUnasked();
+    if (!pressed || !Covering()) return;
     inside = false;
     SendToAll(pressed, &PointerHandler::OnPointerExit, event);
 }
@@ -187,9 +236,11 @@ void Pointer::Move() {
     if (!pressed) return;
     // Short of the threshold the finger is still on what it pressed, though that may have shrunk under it or moved
     // with a panel that grows; only something laid over it takes it away.
-    const bool isOn = travelled ? ReceiverOf(HitTestInterface(event.position)) == pressed : inside && !Covering();
+    const bool isOn =
+        travelled ? ReceiverOf(HitTestSkipping(event.position, unasked)) == pressed : inside && !Covering();
     const bool wasInside = std::exchange(inside, isOn);
     if (wasInside && !inside) SendToAll(pressed, &PointerHandler::OnPointerExit, event);
+    if (inside) TellIfCoveredUnasked();
 }
 
 void Pointer::TryBeginDrag() {
@@ -203,6 +254,7 @@ void Pointer::TryBeginDrag() {
 }
 
 void Pointer::Release() {
+    down = false;
     const bool click = pressed && Input::PointerReleased() && inside;
     EndPress(click);
     Send(std::exchange(dragged, nullptr), &PointerHandler::OnEndDrag, event);

@@ -13,13 +13,16 @@ struct PointerEvent {
 
 /// A press goes to every handler on the nearest node that has one: down, then up, a click if the finger is still on
 /// it, and exit when the finger slides off, something else opens over it, or the finger lifts. Once it moves far enough
-/// to drag something else, the press ends there without a click.
+/// to drag something else, the press ends there without a click. A card that comes by itself over it doesn't end it,
+/// but is told once (`OnPointerCovered`).
 class PointerHandler : public Widget {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
+    /// A card or offer came by itself over the resting finger: the press goes on, but work done while held stops.
+    virtual void OnPointerCovered(const PointerEvent&) {}
 
     /// `travel` is how far the finger has come, so that crossed scroll areas can each take their own direction.
     virtual bool TakesDrag(Vec2 /*travel*/) const { return false; }

@@ -98,8 +98,19 @@ void UIBase::Show(const PanelPayload& payload) {
     AddOpenTweens();
     node->SetAsLastSibling();
     node->SetActive(true);
-    Pointer::Opened(node);
+    Pointer::Opened(node, ComesUnasked());
     OnShow(payload);
+}
+
+bool UIBase::TakesTouches() const {
+    const Handle<OpacityGroup> group = node->Get<OpacityGroup>();
+    return !group || group->takesPointer;
+}
+
+void UIBase::LetTouchesThrough(bool through) {
+    node->GetOrAdd<OpacityGroup>()->takesPointer = !through;
+    // From here it lies over a press that went beneath it, as though it had only now opened.
+    if (!through) Pointer::Opened(node, ComesUnasked());
 }
 
 void UIBase::Hide(Action action) {

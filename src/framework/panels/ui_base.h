@@ -68,8 +68,17 @@ public:
     /// tap reaches, as a sheet's over the panel's. Escape taps it.
     virtual Handle<Button> ClosingButton() const;
 
+    /// A card or offer that opens by itself rather than in answer to the player: a press already down finishes under
+    /// it as it began.
+    virtual bool ComesUnasked() const { return false; }
+    /// False while it lets touches through to what lies beneath, as though it weren't there.
+    bool TakesTouches() const;
+
     /// While true, what waited for a clear screen waits on: an effect still crossing the main screen.
     virtual bool HoldsBackPopUps() const { return false; }
+
+    /// While true, touches pass through the whole panel.
+    void LetTouchesThrough(bool through);
 
     /// A press bounce on one of its buttons.
     void BtnClickAnimation(Handle<Node> trans, Action complete = {}, float pressedScale = 0.8f, float time = 0.2f);

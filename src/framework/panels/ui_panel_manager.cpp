@@ -320,6 +320,14 @@ int UIPanelManager::GetDicShowingUIByLayout(UILevel layout, bool isRemoveSpeUI) 
     return count;
 }
 
+bool UIPanelManager::IsClearUnderThePress() const {
+    return std::ranges::none_of(dicShowingUI, [](const auto& entry) {
+        const auto& [key, panel] = entry;
+        const bool covers = key != kTopBarKey && (panel->uiLevel == UILevel::View || panel->uiLevel == UILevel::Dialog);
+        return covers && panel->TakesTouches() && !Pointer::OpenedOverThePress(panel->node);
+    });
+}
+
 int UIPanelManager::GetDicShowingUIByLayouts(const std::vector<UILevel>& lists) const {
     int count = 0;
     for (const auto& [key, panel] : dicShowingUI) count += std::ranges::count(lists, panel->uiLevel) > 0 ? 1 : 0;

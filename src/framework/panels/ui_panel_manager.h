@@ -47,6 +47,9 @@ public:
     int GetDicShowingUIByLayout(UILevel layout, bool isRemoveSpeUI) const;
     int GetDicShowingUIByLayouts(const std::vector<UILevel>& lists) const;
     bool IsInMainUI() const { return GetDicShowingUIByLayout(UILevel::Dialog, true) <= 0; }
+    /// Clear as the latest press sees it: a card that lets touches through, or came by itself over the press, doesn't
+    /// count.
+    bool IsClearUnderThePress() const;
     /// No finger on the screen and no key, nor for a few seconds before.
     bool IsPlayerIdle() const;
     /// The player is idle and no showing panel holds pop-ups back.

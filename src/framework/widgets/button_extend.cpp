@@ -61,7 +61,7 @@ void ButtonExtend::OnUpdate() {
     if (m_timer > kLongPressSeconds) m_isLongPressIng = true;
     if (!m_isLongPressIng || m_timer <= m_longPressInterval) return;
     m_timer = 0;
-    const Pointer::Acting acting;
+    const Pointer::Acting acting(Pointer::Acting::kRepeat);
     m_onPress.Raise();
 }
 
@@ -77,6 +77,11 @@ void ButtonExtend::OnPointerExit(const PointerEvent& event) {
 
 void ButtonExtend::OnPointerClick(const PointerEvent& event) {
     if (!std::exchange(m_isLongPressIng, false)) Button::OnPointerClick(event);
+}
+
+void ButtonExtend::OnPointerCovered(const PointerEvent&) {
+    // Nobody buys on blind under a card; a tap not yet a hold still clicks on the lift.
+    if (!isOverLongPress) Release();
 }
 
 void ButtonExtend::OnDisable() {

@@ -30,6 +30,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerCovered(const PointerEvent& event) override;
     void Bind(Fields& fields) override;
 
 protected:

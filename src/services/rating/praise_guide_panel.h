@@ -11,6 +11,7 @@ class PraiseGuidePanel : public UIBase {
 public:
     void Bind(Fields& fields) override;
     void OnInit() override;
+    bool ComesUnasked() const override { return true; }
 
     Handle<Button> agree_btn, refuse_btn;
 

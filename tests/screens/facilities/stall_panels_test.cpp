@@ -137,9 +137,10 @@ TEST_F(StallPanels, AHoldStopsBeforeANewDishAndAHoldOnItPaysForItAndGoesOn) {
     const int power = Facilities().AllUsedPower();
     const Purchase milestone = FoodUpgrade(kHotDogs);
     Wait(0.5);
+    // The new dish's pop-up covers the button, and so ends the hold at the milestone.
     Hold("UpgradeFood_btn", 0.9);
     EXPECT_EQ(Facilities().AllUsedPower(), power + milestone.power);
-    EXPECT_GT(Levels(kHotDogs).curLevel, 26);
+    EXPECT_EQ(Levels(kHotDogs).curLevel, 25);
     EXPECT_FALSE(IsShowing("group/close_btn"));
     EXPECT_EQ(DishShown(), DishAt(kHotDogs, 1).Icon());
     Tap("group/close_btn");

@@ -348,6 +348,18 @@ protected:
         return {std::move(game), window};
     }
 
+    /// The hot dog stand in the hall, and the upgrade of its dish on its sheet, which covers the lower half.
+    static constexpr glm::vec2 kStand{0.39f, 0.435f}, kUpgrade{0.796f, 0.697f};
+    static bool ShowsTheSheet(const Picture& picture) {
+        const auto pale = [](glm::u8vec3 pixel, int, int) { return IsSheet(pixel); };
+        return picture.Share({0.1f, 0.55f}, {0.9f, 0.95f}, pale) > 0.3;
+    }
+    void OpenTheStandsSheet(::Window window) {
+        screen.Mouse(window, "click 1", kStand);
+        screen.AwaitPicture(window, ShowsTheSheet, "the stand's sheet");
+        std::this_thread::sleep_for(1s);
+    }
+
     TempFolder folder;
     std::filesystem::path log = folder.path / "log", saves = folder.path / "saves";
     VirtualDisplay screen{folder.path / "display log"};
@@ -481,23 +493,137 @@ TEST_F(RealWindow, EscapeClosesASheetUnderAHeldButton) {
     const auto [game, window] = LaunchPastTheTutorial("give 1 100000\\n");
     ASSERT_FALSE(HasFailure());
 
-    // The hot dog stand in the hall, and the upgrade of its dish on its sheet, which covers the lower half.
-    constexpr glm::vec2 kStand{0.39f, 0.435f}, kUpgrade{0.796f, 0.697f}, kSheetFrom{0.1f, 0.55f}, kSheetTo{0.9f, 0.95f};
-    const auto sheet = [&](const Picture& picture) {
-        return picture.Share(kSheetFrom, kSheetTo, [](glm::u8vec3 pixel, int, int) { return IsSheet(pixel); }) > 0.3;
-    };
-    screen.Mouse(window, "click 1", kStand);
-    screen.AwaitPicture(window, sheet, "the stand's sheet");
-    std::this_thread::sleep_for(1s);
+    OpenTheStandsSheet(window);
     screen.Mouse(window, "mousedown 1", kUpgrade);
     std::this_thread::sleep_for(1500ms);
     screen.KeyWhereTheMouseIs("Escape");
     screen.AwaitPicture(
-        window, [&](const Picture& picture) { return !sheet(picture); }, "the sheet closing on Escape");
+        window, [](const Picture& picture) { return !ShowsTheSheet(picture); }, "the sheet closing on Escape");
     std::this_thread::sleep_for(2s);
     screen.Mouse(window, "mouseup 1", kUpgrade);
     std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(sheet(screen.Capture(window))) << "the release opened something";
+    EXPECT_FALSE(ShowsTheSheet(screen.Capture(window))) << "the release opened something";
+
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+}
+
+// A held mouse on a dish's upgrade stops short of the new dish; held again, it buys the new dish and stops there, under
+// the pop-up that the purchase opens, however long the button stays down.
+TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
+    const auto [game, window] = LaunchPastTheTutorial("give 1 100000000\\n");
+    ASSERT_FALSE(HasFailure());
+
+    OpenTheStandsSheet(window);
+    // Ten buys a second after the first 0.3 s: level 24 well within the time.
+    screen.Mouse(window, "mousedown 1", kUpgrade);
+    std::this_thread::sleep_for(4s);
+    screen.Mouse(window, "mouseup 1", kUpgrade);
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(ShowsTheSheet(screen.Capture(window))) << "something covered the sheet short of the new dish";
+    screen.Mouse(window, "mousedown 1", kUpgrade);
+    screen.AwaitPicture(
+        window, [](const Picture& picture) { return !ShowsTheSheet(picture); }, "the new dish's pop-up");
+    std::this_thread::sleep_for(3s);
+    screen.Mouse(window, "mouseup 1", kUpgrade);
+    std::this_thread::sleep_for(1s);
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+
+    // The stand's level, as its sheet shows it to the driver on the save the window left.
+    const std::string look = fmt::format("printf 'show StallPanel\\nwait 1\\ntree\\n' | {} --data-dir {} 2>&1",
+                                         BesideTheTests("drive").string(), saves.string());
+    std::string tree;
+    if (FILE* pipe = popen(look.c_str(), "r")) {
+        for (char chunk[4096]; const std::size_t read = std::fread(chunk, 1, sizeof chunk, pipe);)
+            tree.append(chunk, read);
+        pclose(pipe);
+    }
+    EXPECT_THAT(tree, testing::HasSubstr(R"("text":"LV.25")")) << "the hold went on past the new dish";
+}
+
+// Cards of newly met guests come by themselves, the investor's among the first. A click and a drag that are under way
+// when one opens finish as they began.
+class RealWindowCard : public RealWindow {
+protected:
+    /// The buttons of the bottom bar, which neither the hall nor its people cross, and which a card's dim darkens.
+    static double BarLight(const Picture& picture) {
+        double light = 0;
+        int counted = 0;
+        picture.Share({0.05f, 0.9f}, {0.95f, 0.97f}, [&](glm::u8vec3 pixel, int, int) {
+            light += std::max({pixel.r, pixel.g, pixel.b});
+            return ++counted > 0;
+        });
+        return counted ? light / counted : 0;
+    }
+    bool Carded(const Picture& picture) const { return picture.width > 0 && BarLight(picture) < clear * 0.8; }
+    /// Waits for a card, doing this meanwhile, and returns what it looked like once it came.
+    template <class Meanwhile>
+    Picture AwaitCard(::Window window, Meanwhile meanwhile) {
+        Picture card;
+        for (const auto end = Clock::now() + 150s; Clock::now() < end && !Carded(card); card = screen.Capture(window)) {
+            meanwhile();
+        }
+        return card;
+    }
+
+    double clear = 0;
+};
+
+// The click opens the settings over the card.
+TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
+    const auto [game, window] = LaunchPastTheTutorial();
+    ASSERT_FALSE(HasFailure());
+    clear = BarLight(screen.Capture(window));
+    constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
+    screen.Mouse(window, "mousedown 1", kSettings);
+    ASSERT_TRUE(Carded(AwaitCard(window, [] { std::this_thread::sleep_for(200ms); }))) << "no card came";
+    // Past the card's button, which shows within a second.
+    std::this_thread::sleep_for(1500ms);
+    const Picture card = screen.Capture(window);
+    screen.Mouse(window, "mouseup 1", kSettings);
+    screen.AwaitPicture(
+        window, [&](const Picture& picture) { return card.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
+        "the settings over the card");
+
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+}
+
+// The drag goes on moving the hall behind the card, and its release leaves the card be.
+TEST_F(RealWindowCard, ADragUnderWayWhenACardOpensMovesTheHallOn) {
+    const auto [game, window] = LaunchPastTheTutorial();
+    ASSERT_FALSE(HasFailure());
+    clear = BarLight(screen.Capture(window));
+    constexpr glm::vec2 kLeft{0.3f, 0.62f}, kRight{0.7f, 0.62f}, kBandFrom{0.2f, 0.12f}, kBandTo{0.8f, 0.22f};
+    bool toRight = true;
+    const auto sweep = [&] {
+        for (int step = 1; step <= 10; ++step) {
+            const float share = step / 10.f;
+            screen.Mouse(window, "", toRight ? glm::mix(kLeft, kRight, share) : glm::mix(kRight, kLeft, share));
+            std::this_thread::sleep_for(30ms);
+        }
+        toRight = !toRight;
+    };
+    screen.Mouse(window, "mousedown 1", kLeft);
+    ASSERT_TRUE(Carded(AwaitCard(window, sweep))) << "no card came";
+    std::this_thread::sleep_for(1500ms);
+    // The dim takes most of the hall's contrast, so a smaller difference counts. One way may be against the edge.
+    double moved = 0;
+    for (int way = 0; way < 2; ++way) {
+        const Picture before = screen.Capture(window);
+        sweep();
+        std::this_thread::sleep_for(200ms);
+        const Picture after = screen.Capture(window);
+        moved = std::max(moved, before.Share(kBandFrom, kBandTo, [&](glm::u8vec3 pixel, int x, int y) {
+            const glm::ivec3 difference = glm::abs(glm::ivec3(pixel) - glm::ivec3(after.pixels[y * after.width + x]));
+            return std::max({difference.r, difference.g, difference.b}) > 12;
+        }));
+    }
+    EXPECT_GT(moved, 0.2) << "the hall stood still under the card";
+    screen.Mouse(window, "mouseup 1");
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(Carded(screen.Capture(window))) << "the release took the card";
 
     screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();

@@ -260,7 +260,15 @@ TEST_F(Packages, AMappedFileCutShortBeneathTheGameReadsAsZerosAndSaysSo) {
         },
         testing::ExitedWithCode(0), "");
 
-    // Any other bus error still ends the game as it always did.
+    // Any other bus error still ends the game as it always did; under the address sanitizer, the usual way is its
+    // report.
+#ifdef __SANITIZE_ADDRESS__
+    const auto died = testing::ExitedWithCode(1);
+    const char* said = "AddressSanitizer: BUS";
+#else
+    const auto died = testing::KilledBySignal(SIGBUS);
+    const char* said = "";
+#endif
     const std::filesystem::path other = folder.path / "other";
     WriteFile(other, Bytes(3 << 20, 7));
     EXPECT_EXIT(
@@ -271,8 +279,8 @@ TEST_F(Packages, AMappedFileCutShortBeneathTheGameReadsAsZerosAndSaysSo) {
             std::filesystem::resize_file(other, 4096);
             std::exit(bytes[(3 << 20) - 1]);
         },
-        testing::KilledBySignal(SIGBUS), "");
-    EXPECT_EXIT(kill(getpid(), SIGBUS), testing::KilledBySignal(SIGBUS), "");
+        died, said);
+    EXPECT_EXIT(kill(getpid(), SIGBUS), died, said);
 }
 
 TEST_F(Packages, DamageIsAnErrorAndNeverACrash) {

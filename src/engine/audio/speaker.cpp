@@ -136,8 +136,8 @@ public:
 
     void SetPaused(bool paused) {
         if (std::exchange(isPaused, paused) == paused) return;
-        // Stopped mid-wave the device would tick: the mix falls silent over an update first, and the device goes on
-        // silent. The mixer ramps a change of gain over its next update, whichever way it goes.
+        // Stopped mid-wave the device would tick: the mix falls silent over an update first, and the device stops once
+        // that is heard. The mixer ramps a change of gain over its next update, whichever way it goes.
         if (paused) {
             alListenerf(AL_GAIN, 0);
             AwaitUpdates(2);
@@ -191,17 +191,26 @@ private:
         return std::clamp(static_cast<ALint>(std::lround(seconds * Waveform::kRate)), 0, std::max(frames - 1, 0));
     }
 
-    /// Until the device has mixed that many more updates, the one under way counted; not much longer if it stalls.
+    /// Until the device has played that many more updates past what it held already, the one under way counted; not
+    /// much longer if it stalls, and not at all once it has gone.
     void AwaitUpdates(int updates) const {
         using namespace std::chrono;
-        const auto clock = [this] {
-            ALCint64SOFT nanoseconds = 0;
-            alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
-            return nanoseconds;
+        std::array<ALCint64SOFT, 2> clock{};
+        const auto heard = [&] {
+            alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, clock.data());
+            return clock[0] - clock[1];
+        };
+        const auto connected = [this] {
+            ALCint connected = 0;
+            alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+            return connected != 0;
         };
         const auto length = duration_cast<nanoseconds>(duration<double>(updateSeconds * updates));
-        const ALCint64SOFT until = clock() + length.count();
-        for (const auto giveUp = steady_clock::now() + length + 100ms; clock() < until && steady_clock::now() < giveUp;)
+        heard();
+        const ALCint64SOFT until = clock[0] + length.count();
+        const auto held = std::clamp(nanoseconds(clock[1]), 0ns, nanoseconds(200ms));
+        for (const auto giveUp = steady_clock::now() + held + length + 50ms;
+             heard() < until && connected() && steady_clock::now() < giveUp;)
             std::this_thread::sleep_for(1ms);
     }
 

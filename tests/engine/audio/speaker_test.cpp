@@ -1,5 +1,8 @@
 #include "engine/audio/speaker.h"
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
 #include <thread>
 
 #include "engine/assets/library.h"
@@ -188,14 +191,56 @@ TEST_F(SpeakerTest, MinimisedTheSoundFadesOutBeforeTheDeviceStopsAndFadesInAfter
             loudest = std::max(loudest, std::abs(samples[i]));
         return loudest;
     };
-    // Music on either side, and at the edges of the pause, where a step would tick, near silence.
-    constexpr std::size_t kEdge = 16, kAround = 8192;
-    ASSERT_GT(before.size() / 2, kAround);
+    // Music on either side, and at the edges of the pause, where a step would tick, near silence. Before it the fade
+    // and what the device held while it was heard lie silent too.
+    constexpr std::size_t kEdge = 16, kAround = 8192, kBefore = 4 * kAround;
+    ASSERT_GT(before.size() / 2, kBefore);
     ASSERT_GT(after.size() / 2, kAround);
-    EXPECT_GT(peak(before, before.size() / 2 - kAround, kAround), 1000);
+    EXPECT_GT(peak(before, before.size() / 2 - kBefore, kBefore), 1000);
     EXPECT_GT(peak(after, 0, kAround), 1000);
     EXPECT_LE(peak(before, before.size() / 2 - kEdge, kEdge), 16) << "stopped at once";
     EXPECT_LE(peak(after, 0, kEdge), 16) << "went on at once";
+}
+
+// A device plays what it mixed a while after: stopped as soon as the fade is mixed, it would cut what came before.
+TEST_F(SpeakerTest, MinimisedTheDeviceStopsOnlyOnceItsFadeIsHeard) {
+    SwitchOnToTape();
+    const Handle<AudioSource> source = Node::Create()->Add<AudioSource>();
+    PlayUntilRead(source, "sounds/m_1_1");
+    SlowFrames(30, 16ms);
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    ALCint refresh = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+    ASSERT_GT(refresh, 0);
+    std::array<ALCint64SOFT, 2> clock{};
+    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, clock.data());
+    const ALCint64SOFT faded = clock[0] + 1'000'000'000 / refresh;
+    ASSERT_GT(clock[1], 0) << "a device that plays at once shows nothing";
+    GetWorld().SetFocused(false);
+    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, clock.data());
+    EXPECT_GE(clock[0] - clock[1], faded);
+    GetWorld().SetFocused(true);
+}
+
+// A device that has gone plays nothing more, so there is no fade to wait for.
+TEST_F(SpeakerTest, MinimisedWithItsDeviceGoneTheGameDoesNotWait) {
+    const std::filesystem::path tape = TapeFolder() / "tape.wav";
+    std::filesystem::remove(tape);
+    std::filesystem::create_symlink("/dev/full", tape);
+    StartIn("");
+    ASSERT_TRUE(Service<Speaker>().SwitchOn());
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    ALCint connected = 1;
+    for (int frame = 0; frame < 100 && connected; ++frame) {
+        SlowFrames(1, 10ms);
+        alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+    }
+    std::filesystem::remove(tape);
+    ASSERT_FALSE(connected) << "the full disk didn't take the device away";
+    const auto before = std::chrono::steady_clock::now();
+    GetWorld().SetFocused(false);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 40ms);
+    GetWorld().SetFocused(true);
 }
 
 TEST_F(SpeakerTest, MusicReadAheadWhileAnotherPlaysStartsAtOnceAndLeavesThatOnePlaying) {

@@ -98,6 +98,7 @@ TEST_F(ListenTest, ARecordingOfFloatsTellsItsSamplesPastFullScale) {
             Shrink(written, Waveform::kRate, 2, static_cast<int>(Waveform::kRate / kRate)).samples;
         ASSERT_EQ(heard.samples.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_NEAR(heard.samples[i], expected[i], 1e-4) << i;
+        EXPECT_EQ(heard.overs.counted, floats) << "16 bits can't tell them";
         EXPECT_EQ(heard.overs.count, overs);
         if (overs == 0) continue;
         EXPECT_NEAR(heard.overs.first, 0.5, 1e-4);

@@ -1,6 +1,7 @@
 // listen TAPE COMMAND...: what a recording of the game's sound holds, as one line of JSON. See docs/sound.md.
 //   length                      its seconds
-//   overs                       its samples past full scale: how many, the first, and the peak in dB of full scale
+//   overs                       its samples past full scale: how many, the first, and the peak in dB of full scale;
+//                               a 16-bit tape can't hold them, and is refused
 //   silences SECONDS [DB]       the stretches quieter than DB (-50) for at least SECONDS
 //   starts CLIP FROM TO         where CLIP is heard from its opening, between FROM and TO seconds of the tape
 //   where CLIP AT [SECONDS]     which second of CLIP the tape plays at AT, compared over SECONDS (1)
@@ -32,6 +33,7 @@ std::string Run(int count, char** arguments) {
     if (command == "length") return fmt::format(R"({{"seconds":{:.3f}}})", tape.Seconds());
     if (command == "overs") {
         const Overs& overs = tape.overs;
+        if (!overs.counted) engine::Fail("{} holds 16-bit samples, which can't go past full scale", arguments[1]);
         return fmt::format(R"({{"count":{},"first":{:.3f},"peak":{:.2f}}})", overs.count, overs.first,
                            overs.count == 0 ? 0 : 20 * std::log10(overs.peak));
     }

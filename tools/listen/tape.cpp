@@ -113,6 +113,7 @@ Sound ReadWave(const std::filesystem::path& file) {
     const double factor = rate / kRate;
     if (factor < 1 || factor != std::floor(factor)) Fail("{} is not at a multiple of {} Hz", file.string(), kRate);
     Sound tape{kRate, {}};
+    tape.overs.counted = floats;
     floats ? ReadSamples<float>(in, rate, channels, tape) : ReadSamples<std::int16_t>(in, rate, channels, tape);
     return tape;
 }

@@ -9,6 +9,8 @@ namespace listen {
 
 /// Samples of a recording past full scale, which only one of floats can hold.
 struct Overs {
+    /// Only a recording of floats can tell them: 16 bits end at full scale.
+    bool counted = false;
     std::size_t count = 0;
     /// Seconds into the recording of the first, and the largest of them (above 1).
     double first = 0, peak = 0;

@@ -53,7 +53,7 @@ int main(int count, char** arguments) {
         const std::string said = fmt::format("{}: {}.", app::kProgram, error.what());
         fmt::print(stderr, "{}\n", said);
         // Started from the desktop, the player sees no terminal.
-        engine::ShowFatalError(app::kTitle, app::StopBoxText(error, options).value_or(said));
+        engine::ShowFatalError(app::kTitle, app::StopBoxText(error, options).value_or(said), said);
         return 1;
     }
 }

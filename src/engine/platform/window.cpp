@@ -5,7 +5,17 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -84,6 +94,23 @@ SDL_Window* OpenWithContext(const char* title, glm::ivec2 size, Uint32 flags) {
 }
 
 pid_t gameShowingError = 0;
+
+/// Whether the box, which draws in the locale of the environment, can draw UTF-8. Where the user's locale can't, the
+/// system's own UTF-8 one is taken for it.
+bool DrawsUtf8() {
+    const auto utf8 = [] { return std::setlocale(LC_ALL, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; };
+    bool drawn = utf8();
+    if (!drawn) {
+        const char* was = ::getenv("LC_ALL");
+        const std::string before = was ? was : "";
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        drawn = utf8();
+        if (!drawn && was) ::setenv("LC_ALL", before.c_str(), 1);
+        if (!drawn && !was) ::unsetenv("LC_ALL");
+    }
+    std::setlocale(LC_ALL, "C");
+    return drawn;
+}
 
 /// In the child that draws the error box.
 void EndWithTheGame() {
@@ -224,23 +251,50 @@ void UseOffscreenGraphics() {
     OpenWithContext("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
-void ShowFatalError(const char* title, const std::string& text) {
+std::string BreakForBox(const std::string& text, int mostColumns) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(text);
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return text;
+    breaks->setText(whole);
+    // East Asian wide characters take two columns of the box's font.
+    const auto columns = [](const icu::UnicodeString& piece) {
+        int count = 0;
+        for (int at = 0; at < piece.length(); at = piece.moveIndex32(at, 1)) {
+            const int width = u_getIntPropertyValue(piece.char32At(at), UCHAR_EAST_ASIAN_WIDTH);
+            count += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+        }
+        return count;
+    };
+    std::string lines;
+    icu::UnicodeString line;
+    for (int start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next()) {
+        const icu::UnicodeString piece(whole, start, end - start);
+        icu::UnicodeString shown = line + piece;
+        if (!line.isEmpty() && columns(shown.trim()) > mostColumns) {
+            line.trim().toUTF8String(lines);
+            lines += '\n';
+            line = piece;
+        } else {
+            line += piece;
+        }
+    }
+    line.toUTF8String(lines);
+    return lines;
+}
+
+void ShowFatalError(const char* title, const std::string& text, const std::string& plain) {
     // The box is drawn by a child process that the game waits for. A game stopped meanwhile by a signal would leave
     // it on the display with nobody behind it, for ever.
     if (!std::exchange(gameShowingError, getpid())) pthread_atfork(nullptr, nullptr, EndWithTheGame);
+    // The box draws in the character set of the user's locale, and stops at the first character outside it.
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool drawn = ascii || DrawsUtf8();
     // The box keeps a line as it is given, and a sentence naming packages is wider than a small screen.
-    constexpr std::size_t kMostLine = 60;
-    std::string lines;
-    std::size_t lineStart = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t space = std::min(text.find(' ', at), text.size());
-        if (at > lineStart && space - lineStart > kMostLine) {
-            lines.back() = '\n';
-            lineStart = lines.size();
-        }
-        lines.append(text, at, space + 1 - at);
-        at = space + 1;
-    }
+    constexpr int kMostColumns = 60;
+    const std::string lines = BreakForBox(drawn || plain.empty() ? text : plain, kMostColumns);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, lines.c_str(), nullptr);
 }
 

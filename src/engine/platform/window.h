@@ -63,7 +63,10 @@ private:
 };
 
 /// A box on the display that says why the game stopped, until the player closes it. Nothing if there is no display.
-void ShowFatalError(const char* title, const std::string& text);
+/// `plain`, if given, is shown instead where the system can't draw the characters of `text`.
+void ShowFatalError(const char* title, const std::string& text, const std::string& plain = {});
+/// The box's lines: broken where the text's own language may break a line, each at most about `mostColumns` wide.
+std::string BreakForBox(const std::string& text, int mostColumns);
 
 /// Makes a graphics context that needs no display, once; it lasts as long as the process.
 void UseOffscreenGraphics();

@@ -93,5 +93,32 @@ TEST_F(PlatformTest, LocalesLoseTheirEncoding) {
     }
 }
 
+// The box that stops the game keeps each line as given, so the lines must fit and break where their language may.
+TEST_F(PlatformTest, TheStopBoxBreaksLinesWhereTheirLanguageMay) {
+    const struct {
+        std::string text;
+        int most;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"The game is already running with its saves in /home/ana/saves.",
+         30,
+         {"The game is already running", "with its saves in /home/ana/", "saves."}},
+        {"short", 30, {"short"}},
+        // Wide characters count twice, and no line starts with a closing mark or the prolonged sound.
+        {"ゲームのファイルがなくなったか、壊れています。もう一度インストールしてください。",
+         24,
+         {"ゲームのファイルがなく", "なったか、壊れています。", "もう一度インストールして", "ください。"}},
+        {"游戏已在运行，存档位于 /x。请先关闭那个游戏，再重新启动。",
+         20,
+         {"游戏已在运行，存档位", "于 /x。请先关闭那个", "游戏，再重新启动。"}},
+        // A word wider than a line keeps its line rather than being cut.
+        {"in abcdefghijklmnopqrstuvwxyz now", 20, {"in", "abcdefghijklmnopqrstuvwxyz", "now"}},
+    };
+    for (const auto& [text, most, lines] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(BreakForBox(text, most), fmt::format("{}", fmt::join(lines, "\n")));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -260,6 +260,24 @@ TEST_F(PopUpOverAFinger, LetsATapThatBeganBeforeItLand) {
     EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
 }
 
+// The same for every other card and offer that opens by itself: the welcome back and the rating prompt.
+TEST_F(PopUpOverAFinger, LetsATapLandUnderEveryCardThatComesByItself) {
+    const Vec2 settings = ScreenRectOf(Find("Setting_btn")).Center();
+    for (const char* card : {"OffLinePanel", "PraiseGuidePanel"}) {
+        Input::PostTouchDown(kFinger, settings);
+        Wait(0.1);
+        Do(std::string("show ") + card);
+        Wait(1);
+        Input::PostTouchUp(kFinger, settings);
+        Wait(1);
+        EXPECT_TRUE(UIMgr::IsShowing("SettingPanel")) << "the tap was lost to " << card;
+        EXPECT_TRUE(UIMgr::IsShowing(card));
+        UIMgr::HideUI("SettingPanel");
+        UIMgr::HideUI(card);
+        Wait(1);
+    }
+}
+
 // A drag of the hall that a card interrupts goes on moving the camera, and the card takes nothing from its lift.
 TEST_F(PopUpOverAFinger, LetsADragThatBeganBeforeItMoveTheHallOn) {
     const Vec2 kHall = BareHall();

@@ -19,6 +19,8 @@ public:
     void Bind(Fields& fields) override;
     void OnInit() override;
     void OnShow(const PanelPayload& payload) override;
+    /// It greets the player back, whatever the hand was doing as the game came back.
+    bool ComesUnasked() const override { return true; }
 
     Handle<Text> time_text, coinCount_text, offlineRate;
     /// What the double button pays.

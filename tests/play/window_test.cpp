@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -333,12 +334,23 @@ protected:
     /// A restaurant past its tutorial, saved by the driver after COMMANDS, in a window. Its return shows the new
     /// guests' cards, each once the player pauses, and Escape puts each away; more presses than cards do nothing on
     /// the main screen.
-    std::pair<std::unique_ptr<Process>, ::Window> LaunchPastTheTutorial(const std::string& commands = "") {
+    /// The developer tools in both, and saved by the real clock, so that the window pays no welcome back for the
+    /// months between the driver's clock and the real one.
+    std::pair<std::unique_ptr<Process>, ::Window> LaunchPastTheTutorial(const std::string& commands = "",
+                                                                        bool asDeveloperNow = false) {
+        std::string options;
+        if (asDeveloperNow) {
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            options = fmt::format(" --developer --clock {:04}-{:02}-{:02}T{:02}:{:02}:{:02}", local.tm_year + 1900,
+                                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        }
         const std::string prepare =
-            fmt::format("printf 'skip-tutorial\\n{}wait 3\\n' | {} --data-dir {} >>{} 2>&1", commands,
-                        BesideTheTests("drive").string(), saves.string(), log.string());
+            fmt::format("printf 'skip-tutorial\\n{}wait 3\\n' | {}{} --data-dir {} >>{} 2>&1", commands,
+                        BesideTheTests("drive").string(), options, saves.string(), log.string());
         EXPECT_EQ(std::system(prepare.c_str()), 0) << Log();
-        auto game = Launch({});
+        auto game = Launch(asDeveloperNow ? std::vector<std::string>{"--developer"} : std::vector<std::string>{});
         const ::Window window = screen.AwaitWindow();
         std::this_thread::sleep_for(5s);
         for (int card = 0; card < 6; ++card) {
@@ -540,6 +552,53 @@ TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
         pclose(pipe);
     }
     EXPECT_THAT(tree, testing::HasSubstr(R"("text":"LV.25")")) << "the hold went on past the new dish";
+}
+
+// With the investor waiting, a held upgrade that runs out of coins opens her offer and stops under it: one error sound,
+// and nothing bought after it however long the mouse stays down.
+TEST_F(RealWindow, TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
+    // She is met in the driver, through the debug overlay, so that no card of hers comes in the window. A new
+    // restaurant's 200 coins run out within a few levels of the dish.
+    const auto [game, window] = LaunchPastTheTutorial(
+        "wait 3\\nkey FourFingers\\nwait 1\\ntap Btns/Investor\\ntap Btns/Close\\nwait 45\\nkey Escape\\nwait 2\\n",
+        true);
+    ASSERT_FALSE(HasFailure());
+    const auto count = [&](std::string_view what) {
+        std::istringstream lines(Log());
+        int found = 0;
+        for (std::string line; std::getline(lines, line);) found += line.ends_with(what) ? 1 : 0;
+        return found;
+    };
+
+    // The debug overlay's button that brings her at once, and its own close button.
+    constexpr glm::vec2 kInvestor{0.1375f, 0.289f}, kClose{0.8625f, 0.164f};
+    // The sheet first, since the camera goes to meet her, and her card waits till the sheet closes.
+    OpenTheStandsSheet(window);
+    screen.Mouse(window, "keydown F4 sleep 0.5 keyup F4");
+    std::this_thread::sleep_for(1s);
+    screen.Mouse(window, "click 1", kInvestor);
+    std::this_thread::sleep_for(500ms);
+    screen.Mouse(window, "click 1", kClose);
+    const int visits = count("d_guests_visit");
+    for (const auto end = Clock::now() + 90s; Clock::now() < end && count("d_guests_visit") == visits;) {
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_GT(count("d_guests_visit"), visits) << "the investor never reached her place";
+    ASSERT_TRUE(ShowsTheSheet(screen.Capture(window)));
+    screen.Mouse(window, "mousedown 1", kUpgrade);
+    for (const auto end = Clock::now() + 15s; Clock::now() < end && count("g_btn_err") == 0;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    const int bought = count("d_shop_buybuilding");
+    EXPECT_GT(bought, 0) << "the hold bought nothing";
+    std::this_thread::sleep_for(4s);
+    screen.Mouse(window, "mouseup 1", kUpgrade);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(count("g_btn_err"), 1) << "the hold went on under her offer";
+    EXPECT_EQ(count("d_shop_buybuilding"), bought) << "the hold bought on under her offer";
+
+    screen.Close(window);
+    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
 }
 
 // Cards of newly met guests come by themselves, the investor's among the first. A click and a drag that are under way

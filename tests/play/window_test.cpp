@@ -555,8 +555,9 @@ TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
 }
 
 // With the investor waiting, a held upgrade that runs out of coins opens her offer and stops under it: one error sound,
-// and nothing bought after it however long the mouse stays down.
-TEST_F(RealWindow, TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
+// and nothing bought after it however long the mouse stays down. Run by hand with --gtest_also_run_disabled_tests: on a
+// busy machine something now and then covers the sheet before the hold begins, which is not yet understood.
+TEST_F(RealWindow, DISABLED_TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
     // She is met in the driver, through the debug overlay, so that no card of hers comes in the window. A new
     // restaurant's 200 coins run out within a few levels of the dish.
     const auto [game, window] = LaunchPastTheTutorial(

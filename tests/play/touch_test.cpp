@@ -238,26 +238,20 @@ TEST_F(PopUpOverAFinger, StopsAHoldBeneathIt) {
 // Taps that began before a card opened by itself land as they began: on a button of the main screen and on the
 // reception in the hall. The card stays for the player to read.
 TEST_F(PopUpOverAFinger, LetsATapThatBeganBeforeItLand) {
-    const Vec2 settings = ScreenRectOf(Find("Setting_btn")).Center();
-    Input::PostTouchDown(kFinger, settings);
-    Wait(0.1);
-    CardArrivesAndAsks();
-    Input::PostTouchUp(kFinger, settings);
-    Wait(1);
-    EXPECT_TRUE(UIMgr::IsShowing("SettingPanel"));
-    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+    const auto tapUnderACard = [&](Vec2 at, const char* opens) {
+        Input::PostTouchDown(kFinger, at);
+        Wait(0.1);
+        CardArrivesAndAsks();
+        Input::PostTouchUp(kFinger, at);
+        Wait(1);
+        EXPECT_TRUE(UIMgr::IsShowing(opens));
+        EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+    };
+    tapUnderACard(ScreenRectOf(Find("Setting_btn")).Center(), "SettingPanel");
     UIMgr::HideUI("SettingPanel");
     UIMgr::HideUI("NewHandBookPanel");
     Wait(1);
-
-    const Vec2 reception = Reception();
-    Input::PostTouchDown(kFinger, reception);
-    Wait(0.1);
-    CardArrivesAndAsks();
-    Input::PostTouchUp(kFinger, reception);
-    Wait(1);
-    EXPECT_TRUE(UIMgr::IsShowing("ReceptionPanel"));
-    EXPECT_TRUE(UIMgr::IsShowing("NewHandBookPanel"));
+    tapUnderACard(Reception(), "ReceptionPanel");
 }
 
 // The same for every other card and offer that opens by itself: the welcome back and the rating prompt.

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -371,6 +372,22 @@ protected:
         screen.AwaitPicture(window, ShowsTheSheet, "the stand's sheet");
         std::this_thread::sleep_for(1s);
     }
+    /// A couple met while the sheet is open has its card come over it, as the only other panel; Escape puts each away.
+    bool PutAwayCardsOverTheSheet(::Window window) {
+        for (int card = 0; card < 3 && !ShowsTheSheet(screen.Capture(window)); ++card) {
+            screen.Key(window, "Escape");
+            std::this_thread::sleep_for(2s);
+        }
+        return ShowsTheSheet(screen.Capture(window));
+    }
+    /// How many lines of the log end so: the game names each sound as it plays it.
+    int Heard(std::string_view what) const {
+        std::istringstream lines(Log());
+        int found = 0;
+        for (std::string line; std::getline(lines, line);) found += line.ends_with(what) ? 1 : 0;
+        return found;
+    }
+    static constexpr std::string_view kCouple = "g_new_love";
 
     TempFolder folder;
     std::filesystem::path log = folder.path / "log", saves = folder.path / "saves";
@@ -527,12 +544,18 @@ TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
     ASSERT_FALSE(HasFailure());
 
     OpenTheStandsSheet(window);
-    // Ten buys a second after the first 0.3 s: level 24 well within the time.
-    screen.Mouse(window, "mousedown 1", kUpgrade);
-    std::this_thread::sleep_for(4s);
-    screen.Mouse(window, "mouseup 1", kUpgrade);
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(ShowsTheSheet(screen.Capture(window))) << "something covered the sheet short of the new dish";
+    // Ten buys a second after the first 0.3 s: level 24 well within the time. A couple's card stops the hold short,
+    // and the next goes on to the same level.
+    for (int hold = 0; hold < 3; ++hold) {
+        ASSERT_TRUE(PutAwayCardsOverTheSheet(window)) << "something covered the sheet short of the new dish";
+        const int couples = Heard(kCouple);
+        screen.Mouse(window, "mousedown 1", kUpgrade);
+        std::this_thread::sleep_for(4s);
+        screen.Mouse(window, "mouseup 1", kUpgrade);
+        std::this_thread::sleep_for(1s);
+        if (Heard(kCouple) == couples) break;
+    }
+    ASSERT_TRUE(PutAwayCardsOverTheSheet(window)) << "something covered the sheet short of the new dish";
     screen.Mouse(window, "mousedown 1", kUpgrade);
     screen.AwaitPicture(
         window, [](const Picture& picture) { return !ShowsTheSheet(picture); }, "the new dish's pop-up");
@@ -551,25 +574,21 @@ TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
             tree.append(chunk, read);
         pclose(pipe);
     }
-    EXPECT_THAT(tree, testing::HasSubstr(R"("text":"LV.25")")) << "the hold went on past the new dish";
+    std::smatch level;
+    ASSERT_TRUE(std::regex_search(tree, level, std::regex(R"(CurLevel_text","rect":\[[^\]]*\],"text":"([^"]*))")))
+        << tree;
+    EXPECT_EQ(level[1], "LV.25") << "the hold went on past the new dish";
 }
 
 // With the investor waiting, a held upgrade that runs out of coins opens her offer and stops under it: one error sound,
-// and nothing bought after it however long the mouse stays down. Run by hand with --gtest_also_run_disabled_tests: on a
-// busy machine something now and then covers the sheet before the hold begins, which is not yet understood.
-TEST_F(RealWindow, DISABLED_TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
+// and nothing bought after it however long the mouse stays down.
+TEST_F(RealWindow, TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
     // She is met in the driver, through the debug overlay, so that no card of hers comes in the window. A new
     // restaurant's 200 coins run out within a few levels of the dish.
     const auto [game, window] = LaunchPastTheTutorial(
         "wait 3\\nkey FourFingers\\nwait 1\\ntap Btns/Investor\\ntap Btns/Close\\nwait 45\\nkey Escape\\nwait 2\\n",
         true);
     ASSERT_FALSE(HasFailure());
-    const auto count = [&](std::string_view what) {
-        std::istringstream lines(Log());
-        int found = 0;
-        for (std::string line; std::getline(lines, line);) found += line.ends_with(what) ? 1 : 0;
-        return found;
-    };
 
     // The debug overlay's button that brings her at once, and its own close button.
     constexpr glm::vec2 kInvestor{0.1375f, 0.289f}, kClose{0.8625f, 0.164f};
@@ -580,30 +599,43 @@ TEST_F(RealWindow, DISABLED_TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
     screen.Mouse(window, "click 1", kInvestor);
     std::this_thread::sleep_for(500ms);
     screen.Mouse(window, "click 1", kClose);
-    const int visits = count("d_guests_visit");
-    for (const auto end = Clock::now() + 90s; Clock::now() < end && count("d_guests_visit") == visits;) {
+    const int visits = Heard("d_guests_visit");
+    for (const auto end = Clock::now() + 90s; Clock::now() < end && Heard("d_guests_visit") == visits;) {
         std::this_thread::sleep_for(200ms);
     }
-    ASSERT_GT(count("d_guests_visit"), visits) << "the investor never reached her place";
-    ASSERT_TRUE(ShowsTheSheet(screen.Capture(window)));
-    screen.Mouse(window, "mousedown 1", kUpgrade);
-    for (const auto end = Clock::now() + 15s; Clock::now() < end && count("g_btn_err") == 0;) {
-        std::this_thread::sleep_for(100ms);
+    ASSERT_GT(Heard("d_guests_visit"), visits) << "the investor never reached her place";
+
+    // Once her offer is up, it and the sheet hold back any couple's card. Before that, one stops the hold, and the
+    // next begins where it left off.
+    const auto refused = [&] { return Heard("g_btn_err") > 0; };
+    for (int hold = 0; hold < 3 && !refused(); ++hold) {
+        ASSERT_TRUE(PutAwayCardsOverTheSheet(window)) << "something covered the sheet";
+        const int couples = Heard(kCouple);
+        screen.Mouse(window, "mousedown 1", kUpgrade);
+        for (const auto end = Clock::now() + 15s; Clock::now() < end && !refused() && Heard(kCouple) == couples;) {
+            std::this_thread::sleep_for(100ms);
+        }
+        if (!refused()) {
+            screen.Mouse(window, "mouseup 1", kUpgrade);
+            std::this_thread::sleep_for(1s);
+        }
     }
-    const int bought = count("d_shop_buybuilding");
+    ASSERT_TRUE(refused()) << "the coins never ran out under the hold";
+    const int bought = Heard("d_shop_buybuilding");
     EXPECT_GT(bought, 0) << "the hold bought nothing";
     std::this_thread::sleep_for(4s);
     screen.Mouse(window, "mouseup 1", kUpgrade);
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(count("g_btn_err"), 1) << "the hold went on under her offer";
-    EXPECT_EQ(count("d_shop_buybuilding"), bought) << "the hold bought on under her offer";
+    EXPECT_EQ(Heard("g_btn_err"), 1) << "the hold went on under her offer";
+    EXPECT_EQ(Heard("d_shop_buybuilding"), bought) << "the hold bought on under her offer";
 
     screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
 }
 
-// Cards of newly met guests come by themselves, the investor's among the first. A click and a drag that are under way
-// when one opens finish as they began.
+// Cards of newly met guests come by themselves. The investor's first visit is due 17 s after the hall opens, and her
+// card opens as she reaches her place, unless another's has come first. A click and a drag that are under way when
+// one opens finish as they began.
 class RealWindowCard : public RealWindow {
 protected:
     /// The buttons of the bottom bar, which neither the hall nor its people cross, and which a card's dim darkens.

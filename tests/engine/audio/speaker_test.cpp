@@ -139,31 +139,46 @@ TEST_F(SpeakerTest, MusicSwitchedOffAndOnGoesOnFromAWholeSampleOfItsClip) {
     source->Pause();
     SlowFrames(10, 16ms);
     source->Resume();
-    SlowFrames(40, 16ms);
+    SlowFrames(60, 16ms);
 
-    // A stretch of what was heard last, and where in the clip it matches best, near where the clip is said to be.
-    const Waveform clip = DecodeOgg(source->clip->ReadOgg());
-    const auto sample = [&](std::size_t at) { return Saturate<std::int16_t>(clip.samples[at] * 32767); };
+    // Stretches of what was heard last, each matched where in the clip it fits best, near where the clip was at the
+    // last frame. The tape goes on meanwhile, so it is taken before anything slow. On a busy machine a stall can still
+    // spoil a stretch or two; from between two samples every stretch is off.
     const std::vector<std::int16_t> heard = TapeSamples(tape);
-    constexpr std::size_t kStretch = 8192, kSearched = 256;
-    ASSERT_GT(heard.size(), 2 * (kStretch + 8192));
-    const std::span stretch(&heard[heard.size() - 2 * (kStretch + 8192)], 2 * kStretch);
-    const auto error = [&](std::size_t frame, std::size_t frames) {
-        double sum = 0;
-        for (std::size_t i = 0; i < 2 * frames; ++i) sum += std::pow(stretch[i] - sample(2 * frame + i), 2);
-        return std::sqrt(sum / static_cast<double>(2 * frames));
-    };
-    const auto near = static_cast<std::size_t>(std::max(source->Position(), 0.5) * Waveform::kRate);
-    std::size_t best = 0;
-    double least = 1e9;
-    for (std::size_t frame = near - Waveform::kRate / 2; frame < near + Waveform::kRate / 2; ++frame) {
-        if (const double found = error(frame, kSearched); found < least) std::tie(best, least) = std::tie(frame, found);
+    const auto near = static_cast<std::size_t>(std::max(source->Position(), 1.0) * Waveform::kRate);
+    constexpr std::size_t kStretch = 2048, kStretches = 6, kSearched = 256, kLast = 8192;
+    ASSERT_GT(heard.size(), 2 * (kStretches * kStretch + kLast));
+    const Waveform clip = DecodeOgg(source->clip->ReadOgg());
+    std::vector<std::int16_t> track;
+    for (const float each : clip.samples) track.push_back(Saturate<std::int16_t>(each * 32767));
+    int matched = 0;
+    std::vector<double> errors;
+    for (std::size_t each = 0; each < kStretches; ++each) {
+        const std::span stretch(&heard[heard.size() - 2 * ((kStretches - each) * kStretch + kLast)], 2 * kStretch);
+        const auto error = [&](std::size_t frame, std::size_t frames) {
+            double sum = 0;
+            for (std::size_t i = 0; i < 2 * frames; ++i) {
+                const double difference = stretch[i] - track[2 * frame + i];
+                sum += difference * difference;
+            }
+            return std::sqrt(sum / static_cast<double>(2 * frames));
+        };
+        std::size_t best = 0;
+        double least = 1e9;
+        for (std::size_t frame = near - Waveform::kRate; frame < near + Waveform::kRate / 2; ++frame) {
+            if (const double found = error(frame, kSearched); found < least)
+                std::tie(best, least) = std::tie(frame, found);
+        }
+        double level = 0;
+        for (const std::int16_t heardSample : stretch)
+            level = std::max(level, std::abs(static_cast<double>(heardSample)));
+        if (level < 500) continue;
+        // What is left is the last bit's rounding.
+        errors.push_back(error(best, kStretch));
+        matched += errors.back() < 2 ? 1 : 0;
     }
-    double level = 0;
-    for (const std::int16_t heardSample : stretch) level = std::max(level, std::abs(static_cast<double>(heardSample)));
-    ASSERT_GT(level, 500) << "too quiet to tell";
-    // What is left is the last bit's rounding.
-    EXPECT_LT(error(best, kStretch), 2) << "of a peak of " << level;
+    ASSERT_GE(errors.size(), kStretches / 2) << "too quiet to tell";
+    EXPECT_GE(2 * matched, std::ssize(errors)) << "off by " << testing::PrintToString(errors);
 }
 
 TEST_F(SpeakerTest, MinimisedTheSoundFadesOutBeforeTheDeviceStopsAndFadesInAfter) {

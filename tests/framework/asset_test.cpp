@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/random.h"
+#include "engine/core/stop.h"
 #include "engine/render/mesh.h"
 #include "engine/world/registry.h"
 #include "engine/world/scenes.h"
@@ -171,6 +172,15 @@ TEST_F(Packages, OneThatStopsOpeningAfterTheCheckIsDamageFound) {
         make(folder.path / "stall");
         EXPECT_THAT([&] { Assets().Open("stall"); }, FailsWith(said));
         EXPECT_EQ(Package::DamageFound(), said);
+        // The box in the player's language names the file, without the English around it.
+        try {
+            StopIfFilesFailed();
+            ADD_FAILURE() << "the game went on";
+        } catch (const StopError& stop) {
+            EXPECT_EQ(stop.Why(), Stop::FilesDamaged);
+            EXPECT_EQ(stop.Detail(), "stall");
+            EXPECT_THAT(stop.what(), testing::HasSubstr(said));
+        }
     }
     // One the manifest doesn't list is only missing, as it always was.
     ResetEngine();

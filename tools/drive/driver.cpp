@@ -40,10 +40,7 @@ void Driver::Frame(const std::function<void()>& work) {
         if (work) work();
         GetWorld().Update(kStep);
     });
-    if (MappedEntry::ChangedBeneath()) Fail("the game's files changed while it ran; start it again");
-    if (const std::string& damage = Package::DamageFound(); !damage.empty()) {
-        Fail("the game's files are damaged ({}); install the game again", damage);
-    }
+    StopIfFilesFailed();
 }
 
 void Driver::CountAsUpdate(const std::function<void()>& work) {

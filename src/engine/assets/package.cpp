@@ -13,6 +13,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/service.h"
+#include "engine/core/stop.h"
 
 namespace engine {
 namespace {
@@ -273,6 +274,16 @@ const std::string& Package::DamageFound() {
     static const std::string none;
     const DamageNote* note = FindService<DamageNote>();
     return note ? note->first : none;
+}
+
+void StopIfFilesFailed() {
+    if (MappedEntry::ChangedBeneath()) {
+        FailTelling(Stop::FilesChanged, "", "the game's files changed while it ran; start it again");
+    }
+    if (const std::string& damage = Package::DamageFound(); !damage.empty()) {
+        FailTelling(Stop::FilesDamaged, std::string(Package::NamedIn(damage)),
+                    "the game's files are damaged ({}); install the game again", damage);
+    }
 }
 
 std::shared_ptr<const MappedEntry> Package::Map(std::string_view entry) const {

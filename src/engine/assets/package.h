@@ -80,6 +80,8 @@ public:
     static const std::string& DamageFound();
     /// Keeps `said` as DamageFound(), unless something was found first.
     static void NoteDamage(std::string said);
+    /// The file that a problem found with the packages begins by naming, without the English words around it.
+    static std::string_view NamedIn(std::string_view problem) { return problem.substr(0, problem.find_first_of(": ")); }
     /// The same bytes mapped from the file, so that a large entry of which little is used costs little to open: a font
     /// with every Chinese character is twenty megabytes. Null if the entry is compressed, damaged or not as it was when
     /// the package was opened, or can't be mapped.
@@ -104,6 +106,10 @@ private:
     zip* archive = nullptr;
     std::map<std::string, Entry, std::less<>> entries;
 };
+
+/// Stops the game, with the player told in their own words, once a file that it reads has changed beneath it or been
+/// found damaged. Between frames, so that leaving can still save before anything read from such a file does harm.
+void StopIfFilesFailed();
 
 /// The bytes of a package file holding these entries.
 Bytes WritePackage(const std::map<std::string, Bytes>& entries, std::size_t offset);

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/assets/package.h"
-#include "engine/core/stop.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
@@ -57,14 +56,7 @@ void RunUntilClosed(Window& window) {
         }
         GetWorld().Update(seconds, elapsed);
         if (!Scenes().Failure().empty()) Fail("can't go on: {}", Scenes().Failure());
-        // Leaving saves the game, before anything read from the changed files can do harm.
-        if (MappedEntry::ChangedBeneath()) {
-            FailTelling(Stop::FilesChanged, "", "the game's files changed while it ran; start it again");
-        }
-        if (const std::string& damage = Package::DamageFound(); !damage.empty()) {
-            FailTelling(Stop::FilesDamaged, damage, "the game's files are damaged ({}); install the game again",
-                        damage);
-        }
+        StopIfFilesFailed();
         if (window.IsMinimised()) continue;
         list.Build();
         backend.Render(list);

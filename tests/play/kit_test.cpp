@@ -1,4 +1,5 @@
 #include "engine/assets/library.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/controls/virtual_list.h"
@@ -23,6 +24,35 @@ TEST_F(KitTest, NoSampleTextIsClipped) {
         const Handle<Text> text = shown.node->Get<Text>();
         EXPECT_FALSE(text && text->IsClipped()) << shown.node->Path();
     }
+}
+
+// A price inside a sentence, such as a grey button's tip, shows the same coin as the counters and the price buttons.
+TEST_F(KitTest, ACoinInATextIsTheCoinOfTheCounters) {
+    // A picture's colours on an even grid over it.
+    const auto grid = [](const Sprite& sprite) {
+        const Bitmap page = sprite.texture->ReadPixels();
+        const int left = static_cast<int>(sprite.uv.min.x * page.width),
+                  top = static_cast<int>(sprite.uv.max.y * page.height);
+        const int width = static_cast<int>(sprite.uv.max.x * page.width) - left,
+                  height = static_cast<int>(sprite.uv.min.y * page.height) - top;
+        std::vector<Color32> cells;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                cells.push_back(page.At(left + (2 * column + 1) * width / 16, top + (2 * row + 1) * height / 16));
+            }
+        }
+        return cells;
+    };
+    const std::vector<Color32> inText = grid(*Assets().Open("inline")->Load<Sprite>("coin")),
+                               counted = grid(*Assets().Open("ui")->Load<Sprite>("coin"));
+    int unlike = 0;
+    for (std::size_t i = 0; i < inText.size(); ++i) {
+        const glm::ivec4 a(inText[i].r, inText[i].g, inText[i].b, inText[i].a),
+            b(counted[i].r, counted[i].g, counted[i].b, counted[i].a);
+        const glm::ivec4 difference = glm::abs(a - b);
+        unlike += std::max({difference.r, difference.g, difference.b, difference.a}) > 48;
+    }
+    EXPECT_LE(unlike, 4) << "of 64";
 }
 
 TEST_F(KitTest, ListOnAHiddenPageCanBeFilledAndKeepsItsChoiceWhileScrolling) {

@@ -380,14 +380,33 @@ protected:
         }
         return ShowsTheSheet(screen.Capture(window));
     }
-    /// How many lines of the log end so: the game names each sound as it plays it.
+    /// How many lines of the log end so: a developer's game names each sound as it plays it.
     int Heard(std::string_view what) const {
         std::istringstream lines(Log());
         int found = 0;
         for (std::string line; std::getline(lines, line);) found += line.ends_with(what) ? 1 : 0;
         return found;
     }
-    static constexpr std::string_view kCouple = "g_new_love";
+    static constexpr std::string_view kCouple = "g_new_love", kBought = "d_shop_buybuilding";
+    /// Holds the upgrade down till `done`, a couple's card, or three seconds with nothing bought: the hold stopped by
+    /// itself. Only on `done` is the mouse left down. A busy machine draws few frames, and buys as few.
+    template <class Done>
+    void HoldTheUpgradeUntil(::Window window, Done done) {
+        const int couples = Heard(kCouple);
+        screen.Mouse(window, "mousedown 1", kUpgrade);
+        int bought = Heard(kBought);
+        for (auto lastBuy = Clock::now(), end = lastBuy + 90s;
+             Clock::now() < end && Clock::now() - lastBuy < 3s && !done() && Heard(kCouple) == couples;
+             std::this_thread::sleep_for(100ms)) {
+            if (const int now = Heard(kBought); now != bought) {
+                bought = now;
+                lastBuy = Clock::now();
+            }
+        }
+        if (done()) return;
+        screen.Mouse(window, "mouseup 1", kUpgrade);
+        std::this_thread::sleep_for(1s);
+    }
 
     TempFolder folder;
     std::filesystem::path log = folder.path / "log", saves = folder.path / "saves";
@@ -540,28 +559,27 @@ TEST_F(RealWindow, EscapeClosesASheetUnderAHeldButton) {
 // A held mouse on a dish's upgrade stops short of the new dish; held again, it buys the new dish and stops there, under
 // the pop-up that the purchase opens, however long the button stays down.
 TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
-    const auto [game, window] = LaunchPastTheTutorial("give 1 100000000\\n");
+    const auto [game, window] = LaunchPastTheTutorial("give 1 100000000\\n", true);
     ASSERT_FALSE(HasFailure());
 
     OpenTheStandsSheet(window);
-    // Ten buys a second after the first 0.3 s: level 24 well within the time. A couple's card stops the hold short,
-    // and the next goes on to the same level.
-    for (int hold = 0; hold < 3; ++hold) {
+    // The pop-up names the new dish as it opens. A couple's card stops a hold short, and the next goes on from there.
+    const auto newDish = [&] { return Heard("g_new_food") > 0; };
+    int boughtBefore = 0;
+    for (int hold = 0; hold < 8 && !newDish(); ++hold) {
         ASSERT_TRUE(PutAwayCardsOverTheSheet(window)) << "something covered the sheet short of the new dish";
-        const int couples = Heard(kCouple);
-        screen.Mouse(window, "mousedown 1", kUpgrade);
-        std::this_thread::sleep_for(4s);
-        screen.Mouse(window, "mouseup 1", kUpgrade);
-        std::this_thread::sleep_for(1s);
-        if (Heard(kCouple) == couples) break;
+        boughtBefore = Heard(kBought);
+        HoldTheUpgradeUntil(window, newDish);
     }
-    ASSERT_TRUE(PutAwayCardsOverTheSheet(window)) << "something covered the sheet short of the new dish";
-    screen.Mouse(window, "mousedown 1", kUpgrade);
+    ASSERT_TRUE(newDish()) << "no hold bought the new dish";
+    const int bought = Heard(kBought);
+    EXPECT_EQ(bought - boughtBefore, 1) << "the hold that bought the new dish didn't begin at it";
     screen.AwaitPicture(
         window, [](const Picture& picture) { return !ShowsTheSheet(picture); }, "the new dish's pop-up");
     std::this_thread::sleep_for(3s);
     screen.Mouse(window, "mouseup 1", kUpgrade);
     std::this_thread::sleep_for(1s);
+    EXPECT_EQ(Heard(kBought), bought) << "the hold bought on under the pop-up";
     screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
 
@@ -577,7 +595,7 @@ TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
     std::smatch level;
     ASSERT_TRUE(std::regex_search(tree, level, std::regex(R"(CurLevel_text","rect":\[[^\]]*\],"text":"([^"]*))")))
         << tree;
-    EXPECT_EQ(level[1], "LV.25") << "the hold went on past the new dish";
+    EXPECT_EQ(level[1], "LV.25") << "the stand isn't at the new dish's first level";
 }
 
 // With the investor waiting, a held upgrade that runs out of coins opens her offer and stops under it: one error sound,
@@ -608,26 +626,18 @@ TEST_F(RealWindow, TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
     // Once her offer is up, it and the sheet hold back any couple's card. Before that, one stops the hold, and the
     // next begins where it left off.
     const auto refused = [&] { return Heard("g_btn_err") > 0; };
-    for (int hold = 0; hold < 3 && !refused(); ++hold) {
+    for (int hold = 0; hold < 5 && !refused(); ++hold) {
         ASSERT_TRUE(PutAwayCardsOverTheSheet(window)) << "something covered the sheet";
-        const int couples = Heard(kCouple);
-        screen.Mouse(window, "mousedown 1", kUpgrade);
-        for (const auto end = Clock::now() + 15s; Clock::now() < end && !refused() && Heard(kCouple) == couples;) {
-            std::this_thread::sleep_for(100ms);
-        }
-        if (!refused()) {
-            screen.Mouse(window, "mouseup 1", kUpgrade);
-            std::this_thread::sleep_for(1s);
-        }
+        HoldTheUpgradeUntil(window, refused);
     }
     ASSERT_TRUE(refused()) << "the coins never ran out under the hold";
-    const int bought = Heard("d_shop_buybuilding");
+    const int bought = Heard(kBought);
     EXPECT_GT(bought, 0) << "the hold bought nothing";
     std::this_thread::sleep_for(4s);
     screen.Mouse(window, "mouseup 1", kUpgrade);
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(Heard("g_btn_err"), 1) << "the hold went on under her offer";
-    EXPECT_EQ(Heard("d_shop_buybuilding"), bought) << "the hold bought on under her offer";
+    EXPECT_EQ(Heard(kBought), bought) << "the hold bought on under her offer";
 
     screen.Close(window);
     EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();

@@ -338,7 +338,7 @@ protected:
     /// The developer tools in both, and saved by the real clock, so that the window pays no welcome back for the
     /// months between the driver's clock and the real one.
     std::pair<std::unique_ptr<Process>, ::Window> LaunchPastTheTutorial(const std::string& commands = "",
-                                                                        bool asDeveloperNow = false) {
+                                                                        bool asDeveloperNow = false, int cards = 6) {
         std::string options;
         if (asDeveloperNow) {
             const std::time_t now = std::time(nullptr);
@@ -354,7 +354,7 @@ protected:
         auto game = Launch(asDeveloperNow ? std::vector<std::string>{"--developer"} : std::vector<std::string>{});
         const ::Window window = screen.AwaitWindow();
         std::this_thread::sleep_for(5s);
-        for (int card = 0; card < 6; ++card) {
+        for (int card = 0; card < cards; ++card) {
             screen.Key(window, "Escape");
             std::this_thread::sleep_for(2s);
         }
@@ -367,9 +367,19 @@ protected:
         const auto pale = [](glm::u8vec3 pixel, int, int) { return IsSheet(pixel); };
         return picture.Share({0.1f, 0.55f}, {0.9f, 0.95f}, pale) > 0.3;
     }
+    /// A couple's card may come over the hall after the return's have gone, and take the click; Escape puts it away.
     void OpenTheStandsSheet(::Window window) {
-        screen.Mouse(window, "click 1", kStand);
-        screen.AwaitPicture(window, ShowsTheSheet, "the stand's sheet");
+        for (int click = 0; click < 3 && !ShowsTheSheet(screen.Capture(window)); ++click) {
+            if (click > 0) {
+                screen.Key(window, "Escape");
+                std::this_thread::sleep_for(2s);
+            }
+            screen.Mouse(window, "click 1", kStand);
+            for (const auto end = Clock::now() + 20s; Clock::now() < end && !ShowsTheSheet(screen.Capture(window));) {
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        EXPECT_TRUE(ShowsTheSheet(screen.Capture(window))) << "the window never showed the stand's sheet";
         std::this_thread::sleep_for(1s);
     }
     /// A couple met while the sheet is open has its card come over it, as the only other panel; Escape puts each away.
@@ -669,14 +679,34 @@ protected:
         return card;
     }
 
+    /// Past the loading screen: the top bar's dark counters show.
+    static bool InTheHall(const Picture& picture) {
+        const auto dark = [](glm::u8vec3 pixel, int, int) { return std::max({pixel.r, pixel.g, pixel.b}) < 130; };
+        return picture.Share({0.05f, 0.02f}, {0.3f, 0.05f}, dark) > 0.5;
+    }
+    /// Her card is the one that comes under a held mouse: a couple's waits for the player to pause, and Escape a
+    /// second apart, which puts away any come already, keeps the player busy till the press. A developer's game pays no
+    /// welcome back, and names each sound in its log. The lightest bar seen meanwhile is the clear hall's.
+    std::pair<std::unique_ptr<Process>, ::Window> LaunchBeforeHerVisit() {
+        auto launched = LaunchPastTheTutorial("", true, 0);
+        const ::Window window = launched.second;
+        screen.AwaitPicture(window, InTheHall, "the hall");
+        for (int key = 0; key < 4; ++key) {
+            screen.Key(window, "Escape");
+            std::this_thread::sleep_for(1s);
+            clear = std::max(clear, BarLight(screen.Capture(window)));
+        }
+        EXPECT_EQ(Heard("g_new_customer"), 0) << "her card came before the test began";
+        return launched;
+    }
+
     double clear = 0;
 };
 
 // The click opens the settings over the card.
 TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
-    const auto [game, window] = LaunchPastTheTutorial();
+    const auto [game, window] = LaunchBeforeHerVisit();
     ASSERT_FALSE(HasFailure());
-    clear = BarLight(screen.Capture(window));
     constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
     screen.Mouse(window, "mousedown 1", kSettings);
     ASSERT_TRUE(Carded(AwaitCard(window, [] { std::this_thread::sleep_for(200ms); }))) << "no card came";
@@ -694,9 +724,8 @@ TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
 
 // The drag goes on moving the hall behind the card, and its release leaves the card be.
 TEST_F(RealWindowCard, ADragUnderWayWhenACardOpensMovesTheHallOn) {
-    const auto [game, window] = LaunchPastTheTutorial();
+    const auto [game, window] = LaunchBeforeHerVisit();
     ASSERT_FALSE(HasFailure());
-    clear = BarLight(screen.Capture(window));
     constexpr glm::vec2 kLeft{0.3f, 0.62f}, kRight{0.7f, 0.62f}, kBandFrom{0.2f, 0.12f}, kBandTo{0.8f, 0.22f};
     bool toRight = true;
     const auto sweep = [&] {

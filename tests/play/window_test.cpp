@@ -684,9 +684,8 @@ protected:
         const auto dark = [](glm::u8vec3 pixel, int, int) { return std::max({pixel.r, pixel.g, pixel.b}) < 130; };
         return picture.Share({0.05f, 0.02f}, {0.3f, 0.05f}, dark) > 0.5;
     }
-    /// Her card is the one that comes under a held mouse: a couple's waits for the player to pause, and Escape a
-    /// second apart, which puts away any come already, keeps the player busy till the press. A developer's game pays no
-    /// welcome back, and names each sound in its log. The lightest bar seen meanwhile is the clear hall's.
+    /// Escape a second apart puts away any card come already. A developer's game pays no welcome back, and names each
+    /// sound in its log. The lightest bar seen meanwhile is the clear hall's.
     std::pair<std::unique_ptr<Process>, ::Window> LaunchBeforeHerVisit() {
         auto launched = LaunchPastTheTutorial("", true, 0);
         const ::Window window = launched.second;
@@ -696,9 +695,34 @@ protected:
             std::this_thread::sleep_for(1s);
             clear = std::max(clear, BarLight(screen.Capture(window)));
         }
-        EXPECT_EQ(Heard("g_new_customer"), 0) << "her card came before the test began";
+        EXPECT_EQ(Heard(kHerVisit), 0) << "she came before the test began";
         return launched;
     }
+
+    /// Her card opens as she reaches her place, long after the press. A newly met customer's or couple's opens at
+    /// once, and may come just before the press reaches the game, which the picture can't tell: then the press is let
+    /// go, what it and the card opened put away with Escape, and the press made again.
+    template <class Meanwhile>
+    void PressTillHerCard(::Window window, glm::vec2 at, Meanwhile meanwhile) {
+        const auto others = [&] { return Heard("g_new_customer") + Heard(kCouple); };
+        for (int press = 0; press < 4; ++press) {
+            const int before = others();
+            screen.Mouse(window, "mousedown 1", at);
+            ASSERT_TRUE(Carded(AwaitCard(window, meanwhile))) << "no card came";
+            if (others() == before) {
+                EXPECT_GT(Heard(kHerVisit), 0) << "a card came that is neither hers nor another's";
+                return;
+            }
+            screen.Mouse(window, "mouseup 1", at);
+            for (int key = 0; key < 2; ++key) {
+                std::this_thread::sleep_for(1500ms);
+                screen.KeyWhereTheMouseIs("Escape");
+            }
+            std::this_thread::sleep_for(1s);
+        }
+        FAIL() << "other cards kept coming";
+    }
+    static constexpr std::string_view kHerVisit = "d_guests_visit";
 
     double clear = 0;
 };
@@ -708,8 +732,8 @@ TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
     const auto [game, window] = LaunchBeforeHerVisit();
     ASSERT_FALSE(HasFailure());
     constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
-    screen.Mouse(window, "mousedown 1", kSettings);
-    ASSERT_TRUE(Carded(AwaitCard(window, [] { std::this_thread::sleep_for(200ms); }))) << "no card came";
+    PressTillHerCard(window, kSettings, [] { std::this_thread::sleep_for(200ms); });
+    ASSERT_FALSE(HasFailure());
     // Past the card's button, which shows within a second.
     std::this_thread::sleep_for(1500ms);
     const Picture card = screen.Capture(window);
@@ -736,8 +760,8 @@ TEST_F(RealWindowCard, ADragUnderWayWhenACardOpensMovesTheHallOn) {
         }
         toRight = !toRight;
     };
-    screen.Mouse(window, "mousedown 1", kLeft);
-    ASSERT_TRUE(Carded(AwaitCard(window, sweep))) << "no card came";
+    PressTillHerCard(window, kLeft, sweep);
+    ASSERT_FALSE(HasFailure());
     std::this_thread::sleep_for(1500ms);
     // The dim takes most of the hall's contrast, so a smaller difference counts. One way may be against the edge.
     double moved = 0;

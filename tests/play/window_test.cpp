@@ -669,16 +669,6 @@ protected:
         return counted ? light / counted : 0;
     }
     bool Carded(const Picture& picture) const { return picture.width > 0 && BarLight(picture) < clear * 0.8; }
-    /// Waits for a card, doing this meanwhile, and returns what it looked like once it came.
-    template <class Meanwhile>
-    Picture AwaitCard(::Window window, Meanwhile meanwhile) {
-        Picture card;
-        for (const auto end = Clock::now() + 150s; Clock::now() < end && !Carded(card); card = screen.Capture(window)) {
-            meanwhile();
-        }
-        return card;
-    }
-
     /// Past the loading screen: the top bar's dark counters show.
     static bool InTheHall(const Picture& picture) {
         const auto dark = [](glm::u8vec3 pixel, int, int) { return std::max({pixel.r, pixel.g, pixel.b}) < 130; };
@@ -701,24 +691,33 @@ protected:
 
     /// Her card opens as she reaches her place, long after the press. A newly met customer's or couple's opens at
     /// once, and may come just before the press reaches the game, which the picture can't tell: then the press is let
-    /// go, what it and the card opened put away with Escape, and the press made again.
+    /// go, what it and the card opened put away with Escape, and the press made again. The log says which came, since a
+    /// busy machine's few frames can darken the bar for a moment without one.
     template <class Meanwhile>
     void PressTillHerCard(::Window window, glm::vec2 at, Meanwhile meanwhile) {
         const auto others = [&] { return Heard("g_new_customer") + Heard(kCouple); };
         for (int press = 0; press < 4; ++press) {
+            // Under another's card hers would wait.
+            for (int key = 0; key < 4 && Carded(screen.Capture(window)); ++key) {
+                screen.Key(window, "Escape");
+                std::this_thread::sleep_for(1500ms);
+            }
             const int before = others();
             screen.Mouse(window, "mousedown 1", at);
-            ASSERT_TRUE(Carded(AwaitCard(window, meanwhile))) << "no card came";
+            for (const auto end = Clock::now() + 150s;
+                 Clock::now() < end && others() == before && Heard(kHerVisit) == 0;) {
+                meanwhile();
+            }
             if (others() == before) {
-                EXPECT_GT(Heard(kHerVisit), 0) << "a card came that is neither hers nor another's";
+                ASSERT_GT(Heard(kHerVisit), 0) << "no card came";
+                screen.AwaitPicture(
+                    window, [&](const Picture& picture) { return Carded(picture); }, "her card");
                 return;
             }
             screen.Mouse(window, "mouseup 1", at);
-            for (int key = 0; key < 2; ++key) {
-                std::this_thread::sleep_for(1500ms);
-                screen.KeyWhereTheMouseIs("Escape");
-            }
-            std::this_thread::sleep_for(1s);
+            std::this_thread::sleep_for(1500ms);
+            screen.Key(window, "Escape");
+            std::this_thread::sleep_for(1500ms);
         }
         FAIL() << "other cards kept coming";
     }

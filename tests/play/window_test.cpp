@@ -361,6 +361,20 @@ protected:
         return {std::move(game), window};
     }
 
+    /// The settings button on the main screen's left, and the middle of the screen, which its dialog dims.
+    static constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
+    /// Waits for the middle of the screen to look unlike `before`, as when a dialog opens or closes over it.
+    Picture AwaitTheMiddleChanged(::Window window, const Picture& before, std::string_view what) const {
+        return screen.AwaitPicture(
+            window, [&](const Picture& picture) { return before.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
+            what);
+    }
+    /// As the close box does: the game saves and leaves with no error.
+    void CloseAndAwaitExit(::Window window, Process& game) {
+        screen.Close(window);
+        EXPECT_EQ(game.WaitForExit(kPatience), 0) << Log();
+    }
+
     /// The hot dog stand in the hall, and the upgrade of its dish on its sheet, which covers the lower half.
     static constexpr glm::vec2 kStand{0.39f, 0.435f}, kUpgrade{0.796f, 0.697f};
     static bool ShowsTheSheet(const Picture& picture) {
@@ -494,21 +508,14 @@ TEST_F(RealWindow, EscapeClosesADialogOpenedByAClick) {
     const auto [game, window] = LaunchPastTheTutorial();
     ASSERT_FALSE(HasFailure());
 
-    // The settings button on the main screen's left, and the middle of the screen, which its dialog dims.
-    constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
     const Picture hall = screen.Capture(window);
     screen.Mouse(window, "click 1", kSettings);
-    const Picture dialog = screen.AwaitPicture(
-        window, [&](const Picture& picture) { return hall.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
-        "the settings");
+    const Picture dialog = AwaitTheMiddleChanged(window, hall, "the settings");
     std::this_thread::sleep_for(1s);
     screen.Key(window, "Escape");
-    screen.AwaitPicture(
-        window, [&](const Picture& picture) { return dialog.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
-        "the settings closing on Escape");
+    AwaitTheMiddleChanged(window, dialog, "the settings closing on Escape");
 
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 }
 
 // The release of a press can go to another window that took the focus meanwhile. The press mustn't stay standing:
@@ -517,7 +524,6 @@ TEST_F(RealWindow, AReleaseLostToAnotherWindowLeavesNoPressStanding) {
     const auto [game, window] = LaunchPastTheTutorial();
     ASSERT_FALSE(HasFailure());
 
-    constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
     screen.Mouse(window, "mousedown 1", {0.3f, 0.65f});
     std::this_thread::sleep_for(500ms);
     const ::Window other = screen.WorkElsewhere();
@@ -537,12 +543,9 @@ TEST_F(RealWindow, AReleaseLostToAnotherWindowLeavesNoPressStanding) {
 
     const Picture hall = screen.Capture(window);
     screen.Mouse(window, "click 1", kSettings);
-    screen.AwaitPicture(
-        window, [&](const Picture& picture) { return hall.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
-        "the settings, at the first click");
+    AwaitTheMiddleChanged(window, hall, "the settings, at the first click");
 
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 }
 
 // A held upgrade repeats, and Escape while the button is still down closes the stall's sheet at once; the release later
@@ -562,8 +565,7 @@ TEST_F(RealWindow, EscapeClosesASheetUnderAHeldButton) {
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(ShowsTheSheet(screen.Capture(window))) << "the release opened something";
 
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 }
 
 // A held mouse on a dish's upgrade stops short of the new dish; held again, it buys the new dish and stops there, under
@@ -590,8 +592,7 @@ TEST_F(RealWindow, AHeldUpgradeBuysTheNewDishAndStopsUnderItsPopUp) {
     screen.Mouse(window, "mouseup 1", kUpgrade);
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(Heard(kBought), bought) << "the hold bought on under the pop-up";
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 
     // The stand's level, as its sheet shows it to the driver on the save the window left.
     const std::string look = fmt::format("printf 'show StallPanel\\nwait 1\\ntree\\n' | {} --data-dir {} 2>&1",
@@ -649,8 +650,7 @@ TEST_F(RealWindow, TheInvestorsOfferStopsAHoldThatRanOutOfCoins) {
     EXPECT_EQ(Heard("g_btn_err"), 1) << "the hold went on under her offer";
     EXPECT_EQ(Heard(kBought), bought) << "the hold bought on under her offer";
 
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 }
 
 // Cards of newly met guests come by themselves. The investor's first visit is due 17 s after the hall opens, and her
@@ -730,19 +730,15 @@ protected:
 TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
     const auto [game, window] = LaunchBeforeHerVisit();
     ASSERT_FALSE(HasFailure());
-    constexpr glm::vec2 kSettings{0.075f, 0.203f}, kMiddleFrom{0.15f, 0.3f}, kMiddleTo{0.85f, 0.7f};
     PressTillHerCard(window, kSettings, [] { std::this_thread::sleep_for(200ms); });
     ASSERT_FALSE(HasFailure());
     // Past the card's button, which shows within a second.
     std::this_thread::sleep_for(1500ms);
     const Picture card = screen.Capture(window);
     screen.Mouse(window, "mouseup 1", kSettings);
-    screen.AwaitPicture(
-        window, [&](const Picture& picture) { return card.Changed(picture, kMiddleFrom, kMiddleTo) > 0.5; },
-        "the settings over the card");
+    AwaitTheMiddleChanged(window, card, "the settings over the card");
 
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 }
 
 // The drag goes on moving the hall behind the card, and its release leaves the card be.
@@ -779,8 +775,7 @@ TEST_F(RealWindowCard, ADragUnderWayWhenACardOpensMovesTheHallOn) {
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(Carded(screen.Capture(window))) << "the release took the card";
 
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
 }
 
 TEST_F(RealWindow, MinimisingLosesTheFocusAndStopsDrawingButAnotherWindowDoesNot) {
@@ -815,8 +810,7 @@ TEST_F(RealWindow, MinimisingLosesTheFocusAndStopsDrawingButAnotherWindowDoesNot
     screen.Minimise(window, false);
     screen.AwaitWindow();
     lastSave = savedAt();
-    screen.Close(window);
-    EXPECT_EQ(game->WaitForExit(kPatience), 0) << Log();
+    CloseAndAwaitExit(window, *game);
     EXPECT_NE(savedAt(), lastSave) << "closing didn't save";
 }
 

@@ -674,6 +674,26 @@ protected:
         const auto dark = [](glm::u8vec3 pixel, int, int) { return std::max({pixel.r, pixel.g, pixel.b}) < 130; };
         return picture.Share({0.05f, 0.02f}, {0.3f, 0.05f}, dark) > 0.5;
     }
+
+    /// A new game, in the hall, with the mouse down at `at` and her card come over it. She comes once in a game, and
+    /// may come while no press is down, as when another's card or what the press opened is being put away: then the
+    /// game is closed and a new one begun.
+    template <class Meanwhile>
+    std::pair<std::unique_ptr<Process>, ::Window> LaunchAndPressTillHerCard(glm::vec2 at, Meanwhile meanwhile) {
+        for (int launch = 0; launch < 3; ++launch) {
+            log = folder.path / fmt::format("log-{}", launch);
+            saves = folder.path / fmt::format("saves-{}", launch);
+            auto launched = LaunchBeforeHerVisit();
+            if (HasFailure()) return launched;
+            if (Heard(kHerVisit) == 0 && PressTillHerCard(launched.second, at, meanwhile)) return launched;
+            if (HasFailure()) return launched;
+            screen.Mouse(launched.second, "mouseup 1", at);
+            CloseAndAwaitExit(launched.second, *launched.first);
+        }
+        ADD_FAILURE() << "she came each time while no press was down";
+        return {};
+    }
+
     /// Escape a second apart puts away any card come already. A developer's game pays no welcome back, and names each
     /// sound in its log. The lightest bar seen meanwhile is the clear hall's.
     std::pair<std::unique_ptr<Process>, ::Window> LaunchBeforeHerVisit() {
@@ -685,16 +705,16 @@ protected:
             std::this_thread::sleep_for(1s);
             clear = std::max(clear, BarLight(screen.Capture(window)));
         }
-        EXPECT_EQ(Heard(kHerVisit), 0) << "she came before the test began";
         return launched;
     }
 
-    /// Her card opens as she reaches her place, long after the press. A newly met customer's or couple's opens at
-    /// once, and may come just before the press reaches the game, which the picture can't tell: then the press is let
-    /// go, what it and the card opened put away with Escape, and the press made again. The log says which came, since a
-    /// busy machine's few frames can darken the bar for a moment without one.
+    /// Her card opens as she reaches her place, long after the press; true once it has. A newly met customer's or
+    /// couple's opens at once, and may come just before the press reaches the game, which the picture can't tell: then
+    /// the press is let go, what it and the card opened put away with Escape, and the press made again, if she hasn't
+    /// come meanwhile. The log says which came, since a busy machine's few frames can darken the bar for a moment
+    /// without one.
     template <class Meanwhile>
-    void PressTillHerCard(::Window window, glm::vec2 at, Meanwhile meanwhile) {
+    bool PressTillHerCard(::Window window, glm::vec2 at, Meanwhile meanwhile) {
         const auto others = [&] { return Heard("g_new_customer") + Heard(kCouple); };
         for (int press = 0; press < 4; ++press) {
             // Under another's card hers would wait.
@@ -702,24 +722,26 @@ protected:
                 screen.Key(window, "Escape");
                 std::this_thread::sleep_for(1500ms);
             }
+            if (Heard(kHerVisit) > 0) return false;
             const int before = others();
             screen.Mouse(window, "mousedown 1", at);
             for (const auto end = Clock::now() + 150s;
                  Clock::now() < end && others() == before && Heard(kHerVisit) == 0;) {
-                meanwhile();
+                meanwhile(window);
             }
             if (others() == before) {
-                ASSERT_GT(Heard(kHerVisit), 0) << "no card came";
+                EXPECT_GT(Heard(kHerVisit), 0) << "no card came";
                 screen.AwaitPicture(
                     window, [&](const Picture& picture) { return Carded(picture); }, "her card");
-                return;
+                return !HasFailure();
             }
             screen.Mouse(window, "mouseup 1", at);
             std::this_thread::sleep_for(1500ms);
             screen.Key(window, "Escape");
             std::this_thread::sleep_for(1500ms);
         }
-        FAIL() << "other cards kept coming";
+        ADD_FAILURE() << "other cards kept coming";
+        return false;
     }
     static constexpr std::string_view kHerVisit = "d_guests_visit";
 
@@ -728,9 +750,8 @@ protected:
 
 // The click opens the settings over the card.
 TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
-    const auto [game, window] = LaunchBeforeHerVisit();
-    ASSERT_FALSE(HasFailure());
-    PressTillHerCard(window, kSettings, [] { std::this_thread::sleep_for(200ms); });
+    const auto [game, window] =
+        LaunchAndPressTillHerCard(kSettings, [](::Window) { std::this_thread::sleep_for(200ms); });
     ASSERT_FALSE(HasFailure());
     // Past the card's button, which shows within a second.
     std::this_thread::sleep_for(1500ms);
@@ -743,11 +764,9 @@ TEST_F(RealWindowCard, AClickUnderWayWhenACardOpensLands) {
 
 // The drag goes on moving the hall behind the card, and its release leaves the card be.
 TEST_F(RealWindowCard, ADragUnderWayWhenACardOpensMovesTheHallOn) {
-    const auto [game, window] = LaunchBeforeHerVisit();
-    ASSERT_FALSE(HasFailure());
     constexpr glm::vec2 kLeft{0.3f, 0.62f}, kRight{0.7f, 0.62f}, kBandFrom{0.2f, 0.12f}, kBandTo{0.8f, 0.22f};
     bool toRight = true;
-    const auto sweep = [&] {
+    const auto sweep = [&](::Window window) {
         for (int step = 1; step <= 10; ++step) {
             const float share = step / 10.f;
             screen.Mouse(window, "", toRight ? glm::mix(kLeft, kRight, share) : glm::mix(kRight, kLeft, share));
@@ -755,14 +774,14 @@ TEST_F(RealWindowCard, ADragUnderWayWhenACardOpensMovesTheHallOn) {
         }
         toRight = !toRight;
     };
-    PressTillHerCard(window, kLeft, sweep);
+    const auto [game, window] = LaunchAndPressTillHerCard(kLeft, sweep);
     ASSERT_FALSE(HasFailure());
     std::this_thread::sleep_for(1500ms);
     // The dim takes most of the hall's contrast, so a smaller difference counts. One way may be against the edge.
     double moved = 0;
     for (int way = 0; way < 2; ++way) {
         const Picture before = screen.Capture(window);
-        sweep();
+        sweep(window);
         std::this_thread::sleep_for(200ms);
         const Picture after = screen.Capture(window);
         moved = std::max(moved, before.Share(kBandFrom, kBandTo, [&](glm::u8vec3 pixel, int x, int y) {

@@ -32,28 +32,37 @@ void Play(GameOptions& options, const std::string& size) {
     game.Quit();
 }
 
-}  // namespace
-}  // namespace app
-
-int main(int count, char** arguments) {
-    app::GameOptions options;
+int Run(int count, char** arguments) {
+    GameOptions options;
     std::string size;
-    CLI::App parser("Second Helping: run a food hall, and keep everyone coming back for more.", app::kProgram);
+    CLI::App parser("Second Helping: run a food hall, and keep everyone coming back for more.", kProgram);
     parser.add_option("--data-dir", options.dataDir, "Keep saves here, not in ~/.local/share/second-helping")
         ->type_name("DIR");
     parser.add_option("--size", size, "The window's size, such as 450x800")->type_name("WxH");
     parser.add_flag("--developer", options.developer, "Switch on the developer tools");
     parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
-    parser.set_version_flag("--version", fmt::format("{} {}", app::kTitle, build::kVersion));
+    parser.set_version_flag("--version", fmt::format("{} {}", kTitle, build::kVersion));
     CLI11_PARSE(parser, count, arguments);
     try {
-        app::Play(options, size);
+        Play(options, size);
         return 0;
     } catch (const std::exception& error) {
-        const std::string said = fmt::format("{}: {}.", app::kProgram, error.what());
+        const std::string said = fmt::format("{}: {}.", kProgram, error.what());
         fmt::print(stderr, "{}\n", said);
         // Started from the desktop, the player sees no terminal.
-        engine::ShowFatalError(app::kTitle, app::StopBoxText(error, options).value_or(said), said);
+        engine::ShowFatalError(kTitle, StopBoxText(error, options).value_or(said), said);
+        return 1;
+    }
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int count, char** arguments) {
+    try {
+        return app::Run(count, arguments);
+    } catch (...) {
+        // Telling of the stop failed too; the status still says it.
         return 1;
     }
 }

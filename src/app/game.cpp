@@ -55,7 +55,7 @@ Game::~Game() {
     // Whoever wants to hear of a save lost at the end quits first.
     try {
         Quit();
-    } catch (const Error&) {
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): a destructor can't say so; a Quit of its own can
     }
     GetWorld().ClearScene();
     GetWorld().DestroyAll();

@@ -49,7 +49,7 @@ std::optional<std::string> StopBoxText(const std::exception& error, const GameOp
             stop ? LanguageMgr::GetTranstion(kStopTexts.at(static_cast<int>(stop->Why())), stop->Detail())
                  : LanguageMgr::GetTranstion(kOtherStopText, std::string(error.what()));
         if (said != LanguageMgr::kErrorText && Package::DamageFound().empty()) words = said;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): without its texts the box speaks English
     }
     PlayerDataMgr::g_playerData.reset();
     ResetEngine();

@@ -56,7 +56,8 @@ void ReadSamples(std::istream& in, double rate, int channels, Sound& tape) {
             }
             // Averaging would hide them.
             if (std::abs(samples[i]) <= 1) continue;
-            if (tape.overs.count++ == 0) tape.overs.first = static_cast<double>((read + i) / channels) / rate;
+            const std::size_t frame = (read + i) / channels;
+            if (tape.overs.count++ == 0) tape.overs.first = static_cast<double>(frame) / rate;
             tape.overs.peak = std::max(tape.overs.peak, static_cast<double>(std::abs(samples[i])));
         }
         read += count;

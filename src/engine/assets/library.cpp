@@ -51,6 +51,7 @@ void AssetLibrary::CheckPackages(std::string_view manifest) {
     if (problems.size() > kMostNamed) problems.back() = "and more";
     // The player's own words are around the names alone.
     std::vector<std::string> names;
+    names.reserve(problems.size());
     for (const std::string& problem : problems) names.emplace_back(Package::NamedIn(problem));
     if (problems.size() > kMostNamed) names.back() = "…";
     FailTelling(Stop::FilesDamaged, fmt::format("{}", fmt::join(names, ", ")),

@@ -689,6 +689,7 @@ protected:
             if (HasFailure()) return launched;
             screen.Mouse(launched.second, "mouseup 1", at);
             CloseAndAwaitExit(launched.second, *launched.first);
+            if (HasFailure()) return {};
         }
         ADD_FAILURE() << "she came each time while no press was down";
         return {};
@@ -699,6 +700,7 @@ protected:
     std::pair<std::unique_ptr<Process>, ::Window> LaunchBeforeHerVisit() {
         auto launched = LaunchPastTheTutorial("", true, 0);
         const ::Window window = launched.second;
+        clear = 0;
         screen.AwaitPicture(window, InTheHall, "the hall");
         for (int key = 0; key < 4; ++key) {
             screen.Key(window, "Escape");
@@ -725,6 +727,9 @@ protected:
             if (Heard(kHerVisit) > 0) return false;
             const int before = others();
             screen.Mouse(window, "mousedown 1", at);
+            // A busy machine may take the press a few frames late: if she came in that time, her card came first.
+            std::this_thread::sleep_for(1500ms);
+            if (others() == before && Heard(kHerVisit) > 0) return false;
             for (const auto end = Clock::now() + 150s;
                  Clock::now() < end && others() == before && Heard(kHerVisit) == 0;) {
                 meanwhile(window);
